@@ -1,0 +1,135 @@
+// Test doubles for the ports: a recording canvas, silent audio that remembers what it was told,
+// scripted dialogs, a manual clock. Plain C++, so tests run without a display or a sound card.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/desktop.h"
+#include "platform/game_window.h"
+
+namespace orvane {
+
+class RecordingCanvas : public Canvas {
+ public:
+  struct Op {
+    enum Kind { Clear, Polygon, Rectangle, Refresh } kind;
+    Rgb fill = 0, outline = 0;
+    std::array<Point, 4> pts{};   // polygon points, or left, top / right, bottom in pts[0], pts[1]
+  };
+  RecordingCanvas(float w = 390, float h = 390) : w_(w), h_(h) {}
+  void Clear() override { ops.push_back({Op::Clear}); }
+  void SetFillColor(Rgb c) override { fill_ = c; }
+  void SetOutlineColor(Rgb c) override { outline_ = c; }
+  void Polygon(const std::array<Point, 4>& p) override { ops.push_back({Op::Polygon, fill_, outline_, p}); }
+  void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override {
+    ops.push_back({Op::Rectangle, fill_, outline_, {Point{l, t}, Point{r, b}, Point{}, Point{}}});
+  }
+  void Refresh() override { ops.push_back({Op::Refresh}); }
+  float ScaleWidth() const override { return w_; }
+  float ScaleHeight() const override { return h_; }
+  void Resize(float w, float h) { w_ = w; h_ = h; }
+  std::vector<Op> Of(Op::Kind k) const {
+    std::vector<Op> out;
+    for (const auto& op : ops) if (op.kind == k) out.push_back(op);
+    return out;
+  }
+  std::vector<Op> ops;
+
+ private:
+  float w_, h_;
+  Rgb fill_ = 0, outline_ = 0;
+};
+
+// Remembers every call as a short word: "open <path>", "play", "stop", "close", "status".
+class FakeMusic : public Music {
+ public:
+  bool Open(const std::string& path) override {
+    log.push_back("open " + path);
+    if (!openSucceeds) return false;
+    status = MusicStatus::Playing;
+    return true;
+  }
+  void PlayFromStart() override {
+    log.push_back("play");
+    if (status != MusicStatus::NotOpen) status = MusicStatus::Playing;
+  }
+  MusicStatus Status() override { return status; }
+  void Stop() override {
+    log.push_back("stop");
+    if (status != MusicStatus::NotOpen) status = MusicStatus::Stopped;
+  }
+  void Close() override {
+    log.push_back("close");
+    status = MusicStatus::NotOpen;
+  }
+  std::vector<std::string> log;
+  MusicStatus status = MusicStatus::NotOpen;
+  bool openSucceeds = true;
+};
+
+class FakeWaves : public Waves {
+ public:
+  void Play(const std::string& path) override { played.push_back(path); }
+  std::vector<std::string> played;
+};
+
+class FakeShell : public Shell {
+ public:
+  void Open(const std::string& target) override { opened.push_back(target); }
+  std::vector<std::string> opened;
+};
+
+// Answers queued in advance; an empty queue answers No / an empty text.
+class ScriptedDialogs : public Dialogs {
+ public:
+  struct Shown { std::string kind, caption, text; };
+  bool YesNo(const std::string& caption, const std::string& text) override {
+    shown.push_back({"yesno", caption, text});
+    if (yesNo.empty()) return false;
+    bool a = yesNo.front();
+    yesNo.pop_front();
+    return a;
+  }
+  std::string Input(const std::string& prompt, const std::string& title) override {
+    shown.push_back({"input", title, prompt});
+    if (inputs.empty()) return {};
+    std::string a = inputs.front();
+    inputs.pop_front();
+    return a;
+  }
+  void Message(const std::string& caption, const std::string& text) override {
+    shown.push_back({"message", caption, text});
+  }
+  std::deque<bool> yesNo;
+  std::deque<std::string> inputs;
+  std::vector<Shown> shown;
+};
+
+class ManualClock : public Clock {
+ public:
+  double Now() override { return now; }
+  uint64_t SeedTicks() override { return ++seed; }
+  double now = 1000.0;
+  uint64_t seed = 0;
+};
+
+class FakeBeep : public SystemBeep {
+ public:
+  void Beep() override { ++count; }
+  int count = 0;
+};
+
+class FakeGameWindow : public GameWindow {
+ public:
+  void SetCaption(const std::string& text) override { caption = text; }
+  std::string Caption() const override { return caption; }
+  void SetGoalLabel(const std::string& text) override { goal = text; }
+  std::string caption = "Orvane";
+  std::string goal;
+};
+
+}  // namespace orvane

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "platform/fake/fakes.h"
+#include "world/builders.h"
+
+namespace orvane {
+namespace {
+
+struct FigureBench {
+  World w;
+  FakeMusic music;
+  FakeWaves waves;
+  FakeShell shell;
+  Sound sound{music, waves, shell, "/game"};
+  FakeGameWindow window;
+  FigureBench() {
+    InitWorld(w);
+    w.PlayMode = 0;
+    FillShellAndOpenBox(w);
+  }
+  void Build(int dim, const std::string& name) {
+    w.DimLevel = static_cast<int16_t>(dim);
+    MakeFigure(w, name, sound, window);
+  }
+  int CountInBox(int16_t code) const {
+    int n = 0;
+    for (int wc = BoxLow; wc <= BoxHigh; ++wc)
+      for (int z = BoxLow; z <= BoxHigh; ++z)
+        for (int y = BoxLow; y <= BoxHigh; ++y)
+          for (int x = BoxLow; x <= BoxHigh; ++x) n += w.Cell(x, y, z, wc) == code;
+    return n;
+  }
+  int CountOutsideBoxNot(int16_t code) const {
+    int n = 0;
+    for (int i = 0; i < GridCells; ++i) {
+      const int x = i % 21, y = i / 21 % 21, z = i / 441 % 21, wc = i / 9261;
+      if (!(InBox(x) && InBox(y) && InBox(z) && InBox(wc))) n += w.Maze[i] != code;
+    }
+    return n;
+  }
+};
+
+TEST(Figures, CircleBodySizes) {
+  // Open cells of the used plane/slice/box, wall everywhere else in the box.
+  struct Case { int dim; int body; int open; };
+  for (const Case c : {Case{1, 69, 169 - 69}, Case{2, 485, 2197 - 485}, Case{3, 2873, 28561 - 2873}}) {
+    FigureBench b;
+    b.Build(c.dim, "Circle");
+    EXPECT_EQ(b.CountInBox(CellOpen), c.open) << c.dim;
+    EXPECT_EQ(b.CountInBox(CellWall), 28561 - c.open) << c.dim;
+    EXPECT_EQ(b.window.caption, std::to_string(c.dim + 1) + "次元迷路： 球");
+  }
+}
+
+TEST(Figures, NamedCellsOfTheDisc) {
+  FigureBench b;
+  b.Build(1, "Circle");
+  EXPECT_EQ(b.w.Cell(11, 11, 4, 4), CellWall);
+  EXPECT_EQ(b.w.Cell(16, 11, 4, 4), CellOpen);  // squared distance exactly 25 is open
+  EXPECT_EQ(b.w.Cell(7, 8, 4, 4), CellOpen);
+  EXPECT_EQ(b.w.Cell(7, 9, 4, 4), CellWall);
+  EXPECT_EQ(b.w.Cell(11, 11, 5, 4), CellWall);   // the walled rest of the box
+  EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellOpen);
+}
+
+TEST(Figures, BlankInEachDimension) {
+  struct Case { int dim; int open; };
+  for (const Case c : {Case{1, 169}, Case{2, 2197}, Case{3, 28561}}) {
+    FigureBench b;
+    b.Build(c.dim, "Blank");
+    EXPECT_EQ(b.CountInBox(CellOpen), c.open);
+    EXPECT_EQ(b.CountOutsideBoxNot(CellBorder), 0);
+    EXPECT_EQ(b.window.caption, std::to_string(c.dim + 1) + "次元迷路： ブランク");
+    EXPECT_EQ(b.window.goal, "ありません");
+    EXPECT_EQ(b.w.WallColor, (std::array<int16_t, 3>{0, 255, 0}));
+    EXPECT_EQ(b.music.log.front(), "stop");
+    EXPECT_EQ(b.music.log.back(), "play");
+  }
+}
+
+TEST(Figures, FourDBlankRewritesTheShellAndLowerFiguresLeaveItAlone) {
+  FigureBench b;
+  b.w.Maze.assign(GridCells, 7);  // scribble everywhere
+  b.Build(3, "Blank");
+  EXPECT_EQ(b.CountOutsideBoxNot(CellBorder), 0);
+  EXPECT_EQ(b.CountInBox(CellOpen), 28561);
+
+  b.w.Cell(0, 0, 0, 0) = 9;  // a mark outside the box that a 2-D or 3-D figure must not touch
+  b.w.Cell(16, 16, 16, 16) = CellGoal;
+  b.Build(2, "Circle");
+  EXPECT_EQ(b.w.Cell(0, 0, 0, 0), 9);
+  EXPECT_EQ(b.w.Cell(16, 16, 16, 16), CellWall);  // the old goal is overwritten
+  b.Build(1, "Blank");
+  EXPECT_EQ(b.w.Cell(0, 0, 0, 0), 9);
+  EXPECT_EQ(b.CountInBox(CellGoal), 0);
+}
+
+TEST(Figures, UnknownNameBuildsNothingButKeepsTheMusicAndGoalCalls) {
+  FigureBench b;
+  b.window.caption = "before";
+  const auto before = b.w.Maze;
+  b.Build(3, "blank");  // case matters
+  EXPECT_EQ(b.w.Maze, before);
+  EXPECT_EQ(b.window.caption, "before");
+  EXPECT_EQ(b.window.goal, "ありません");
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <tuple>
+
+#include "platform/fake/fakes.h"
+#include "world/builders.h"
+
+namespace orvane {
+namespace {
+
+struct Bench {
+  World w;
+  Random rng;
+  FakeMusic music;
+  FakeWaves waves;
+  FakeShell shell;
+  Sound sound{music, waves, shell, "/game"};
+  FakeGameWindow window;
+  Bench() {
+    InitWorld(w);
+    FillShellAndOpenBox(w);
+  }
+  MazeStats Practice(int dim, int difficulty, uint64_t seed) {
+    w.PlayMode = 0;
+    w.DimLevel = static_cast<int16_t>(dim);
+    w.Difficulty = static_cast<int16_t>(difficulty);
+    return MakeMaze(w, rng, sound, window, seed);
+  }
+  MazeStats Tower(int floor, Vec4 start = {4, 4, 4, 4}) {
+    w.PlayMode = 1;
+    NewTowerStart(w);
+    w.Floor = static_cast<int16_t>(floor);
+    for (int k = 0; k < 4; ++k) w.Start(0, k) = static_cast<int16_t>(start[k]);
+    return MakeMaze(w, rng, sound, window, 0);
+  }
+};
+
+bool OutsideBox(int x, int y, int z, int wc) { return !(InBox(x) && InBox(y) && InBox(z) && InBox(wc)); }
+
+// Cells reachable from `from` through cells that are not walls (open and goal).
+bool Reachable(const World& w, Vec4 from, Vec4 to) {
+  std::vector<char> seen(GridCells, 0);
+  std::deque<Vec4> queue{from};
+  seen[CellIndex(from[0], from[1], from[2], from[3])] = 1;
+  while (!queue.empty()) {
+    const Vec4 c = queue.front();
+    queue.pop_front();
+    if (c == to) return true;
+    for (int axis = 0; axis < 4; ++axis)
+      for (int s : {-1, 1}) {
+        Vec4 n = c;
+        n[axis] += s;
+        const int i = CellIndex(n[0], n[1], n[2], n[3]);
+        if (seen[i] || (w.Maze[i] != CellOpen && w.Maze[i] != CellGoal)) continue;
+        seen[i] = 1;
+        queue.push_back(n);
+      }
+  }
+  return false;
+}
+
+struct Census {
+  int goals = 0, shellNot2 = 0, offSliceNot1 = 0;
+  Vec4 goal{};
+};
+
+Census Count(const World& w, int dim) {
+  Census c;
+  for (int wc = 0; wc < GridSize; ++wc)
+    for (int z = 0; z < GridSize; ++z)
+      for (int y = 0; y < GridSize; ++y)
+        for (int x = 0; x < GridSize; ++x) {
+          const int16_t v = w.Cell(x, y, z, wc);
+          if (v == CellGoal) { ++c.goals; c.goal = {x, y, z, wc}; }
+          if (OutsideBox(x, y, z, wc)) { c.shellNot2 += v != CellBorder; continue; }
+          const bool offSlice = (dim < 3 && wc != 4) || (dim < 2 && z != 4);
+          if (offSlice) c.offSliceNot1 += v != CellWall;
+        }
+  return c;
+}
+
+class PracticeMaze : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(PracticeMaze, InvariantsHold) {
+  const auto [dim, grade] = GetParam();
+  Bench b;
+  const MazeStats s = b.Practice(dim, 2 * grade - 1, 1000 + dim * 10 + grade);
+  const Census c = Count(b.w, dim);
+  EXPECT_EQ(c.goals, 1);
+  EXPECT_EQ(c.shellNot2, 0);
+  EXPECT_EQ(c.offSliceNot1, 0);
+  const Vec4 goal{16, 16, dim >= 2 ? 16 : 4, dim == 3 ? 16 : 4};
+  EXPECT_EQ(c.goal, goal);
+  EXPECT_TRUE(Reachable(b.w, {4, 4, 4, 4}, goal));
+  EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellOpen);
+  EXPECT_GE(s.jumps, 1001);
+  EXPECT_EQ(b.w.WallColor, (std::array<int16_t, 3>{0, 255, 0}));
+  EXPECT_EQ(b.window.caption, "Orvane");  // practice leaves the caption to the menus
+  EXPECT_EQ(b.music.log.front(), "stop");
+  EXPECT_EQ(b.music.log.back(), "play");
+  EXPECT_EQ(b.music.log[b.music.log.size() - 2], "open /game/bgm.mid");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDimensionsAndGrades, PracticeMaze,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(1, 2, 3, 4)));
+
+TEST(PracticeMaze, GoalLabels) {
+  const std::pair<int, const char*> cases[] = {{1, "12,12,0,0です"}, {2, "12,12,12,0です"}, {3, "12,12,12,12です"}};
+  for (const auto& [dim, text] : cases) {
+    Bench b;
+    b.Practice(dim, 1, 5);
+    EXPECT_EQ(b.window.goal, text);
+  }
+}
+
+TEST(PracticeMaze, ClockSeedsDiffer) {
+  Bench a, b;
+  a.Practice(2, 3, 1);
+  b.Practice(2, 3, 2);
+  EXPECT_NE(a.w.Maze, b.w.Maze);
+}
+
+TEST(PracticeMaze, TwoDimensionalRunsTestOneDirectionPerCell) {
+  // In 2-D every attempt's limit is 1: each walk is one carve or one failed try, three draws each.
+  Bench b;
+  const MazeStats s = b.Practice(1, 7, 99);
+  // draws = 1 first step + per attempt 3 + per jump (1 + 2 per pick); a pure count check of that shape
+  EXPECT_EQ((s.draws - 1 - s.jumps - 2 * s.picks) % 3, 0u);
+}
+
+TEST(TowerFloor, SameFloorAndStartGiveTheSameMaze) {
+  for (int floor : {1, 99, 112}) {
+    Bench a, b;
+    a.rng.SeedClock(1);  // whatever was drawn before must not matter
+    a.rng.Next();
+    a.Tower(floor, {8, 6, 4, 12});
+    b.Tower(floor, {8, 6, 4, 12});
+    EXPECT_EQ(a.w.Maze, b.w.Maze);
+    EXPECT_EQ(a.w.StairPos, b.w.StairPos);
+    EXPECT_EQ(a.w.Difficulty, b.w.Difficulty);
+    EXPECT_EQ(a.w.WallColor, b.w.WallColor);
+    EXPECT_EQ(a.window.caption, b.window.caption);
+    EXPECT_EQ(a.window.goal, b.window.goal);
+  }
+}
+
+uint64_t Fingerprint(const World& w) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a over the grid and the floor's values
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (int16_t c : w.Maze) mix(static_cast<uint16_t>(c));
+  for (int16_t s : w.StairPos) mix(static_cast<uint16_t>(s));
+  for (int16_t c : w.WallColor) mix(static_cast<uint16_t>(c));
+  mix(static_cast<uint16_t>(w.Difficulty));
+  return h;
+}
+
+TEST(TowerFloor, PinnedFingerprints) {
+  // A change of the generator or the random source would silently move every saved tower.
+  const std::pair<int, uint64_t> pinned[] = {{1, 5479616199420151780ull}, {99, 1026216190724852453ull}, {112, 11070235038311044154ull}};
+  for (const auto& [floor, hash] : pinned) {
+    Bench b;
+    b.Tower(floor);
+    EXPECT_EQ(Fingerprint(b.w), hash) << "floor " << floor;
+  }
+}
+
+TEST(TowerFloor, InvariantsAndTexts) {
+  for (int floor : {1, 7, 8, 50, 99, 111, 112, 1000}) {
+    Bench b;
+    b.Tower(floor);
+    const Census c = Count(b.w, 3);
+    EXPECT_EQ(c.goals, 1) << floor;
+    EXPECT_EQ(c.shellNot2, 0) << floor;
+    const Vec4 stairs{b.w.StairPos[0], b.w.StairPos[1], b.w.StairPos[2], b.w.StairPos[3]};
+    EXPECT_EQ(c.goal, stairs);
+    EXPECT_TRUE(IsLatticeCell(stairs));
+    EXPECT_TRUE(Reachable(b.w, {4, 4, 4, 4}, stairs)) << floor;
+    EXPECT_EQ(b.window.caption, "5rodi：" + std::to_string(floor) + "階");
+    EXPECT_EQ(b.window.goal, std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
+                                 std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
+    int sum = 0;
+    for (int16_t ch : b.w.WallColor) {
+      EXPECT_GE(ch, 1);
+      EXPECT_LE(ch, 298);
+      sum += ch;
+    }
+    EXPECT_NEAR(sum, 300, 2);
+  }
+}
+
+TEST(TowerFloor, DifficultyRanges) {
+  struct Range { int from, to, low, high; };
+  const Range ranges[] = {{1, 7, 1, 5}, {99, 99, 13, 17}, {104, 111, 14, 18}, {112, 140, 4, 10}, {5000, 5010, 4, 10}};
+  for (const Range& r : ranges)
+    for (int floor = r.from; floor <= r.to; ++floor) {
+      // The difficulty is drawn before any carving: seed as the build does and read it off.
+      Bench b;
+      b.Tower(floor);
+      EXPECT_GE(b.w.Difficulty, r.low) << floor;
+      EXPECT_LE(b.w.Difficulty, r.high) << floor;
+    }
+}
+
+TEST(TowerFloor, StaircaseOnTheStartCell) {
+  // Find a floor whose staircase is drawn on (4,4,4,4): the player then starts on a 3.
+  for (int floor = 1; floor < 20000; ++floor) {
+    Random r;
+    r.SeedFloor(floor);
+    r.Next();
+    bool corner = true;
+    for (int i = 0; i < 4; ++i) corner = corner && static_cast<int>(7 * r.Next()) == 0;
+    if (!corner) continue;
+    Bench b;
+    const MazeStats s = b.Tower(floor);
+    EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellGoal);
+    EXPECT_EQ(s.jumps, 1001);
+    return;
+  }
+  GTEST_SKIP() << "no floor below 20000 has its staircase on the start cell";
+}
+
+TEST(TowerFloor, StartCellOffTheLatticeIsRejectedBeforeAnyChange) {
+  for (Vec4 bad : {Vec4{3, 4, 4, 4}, Vec4{4, 4, 4, 17}, Vec4{-30000, 4, 4, 4}, Vec4{5, 5, 5, 5}, Vec4{20, 4, 4, 4}}) {
+    Bench b;
+    const auto before = b.w.Maze;
+    EXPECT_THROW(b.Tower(3, bad), BadStartCell);
+    EXPECT_EQ(b.w.Maze, before);
+    EXPECT_TRUE(b.music.log.empty());
+    EXPECT_EQ(b.window.caption, "Orvane");
+  }
+}
+
+TEST(TowerFloor, ReachesEveryAxisFromAnotherStart) {
+  Bench b;
+  b.Tower(30, {16, 16, 16, 16});
+  EXPECT_NE(b.w.Cell(16, 16, 16, 16), CellWall);
+  const Vec4 stairs{b.w.StairPos[0], b.w.StairPos[1], b.w.StairPos[2], b.w.StairPos[3]};
+  EXPECT_TRUE(Reachable(b.w, {16, 16, 16, 16}, stairs));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "world/random.h"
+#include "world/world.h"
+
+namespace orvane {
+namespace {
+
+TEST(World, LinearIndexIsXFastest) {
+  EXPECT_EQ(CellIndex(16, 16, 16, 16), 155584);
+  EXPECT_EQ(CellIndex(4, 4, 4, 4), 38896);
+  EXPECT_EQ(CellIndex(1, 0, 0, 0), 1);
+  EXPECT_EQ(CellIndex(0, 0, 0, 1), 9261);
+}
+
+TEST(World, InitSetsStartUpValues) {
+  World w;
+  InitWorld(w);
+  EXPECT_EQ(w.Dir, IdentityDir());
+  EXPECT_EQ(w.DimLevel, 3);
+  EXPECT_EQ(w.PlayMode, -2);
+  EXPECT_EQ(w.Pos, (Vec4{4, 4, 4, 4}));
+  EXPECT_EQ(w.RotPattern[0], "1211011111211112");
+  EXPECT_EQ(w.RotPattern[11], "2111121111101121");
+}
+
+Vec4 Column(const Mat4& m, int v) { return {At(m, 0, v), At(m, 1, v), At(m, 2, v), At(m, 3, v)}; }
+
+TEST(World, TurnsFromIdentity) {
+  World w;
+  InitWorld(w);
+  const Mat4 left = Turned(w, w.Dir, 0);
+  EXPECT_EQ(Column(left, 0), (Vec4{0, 1, 0, 0}));
+  EXPECT_EQ(Column(left, 1), (Vec4{-1, 0, 0, 0}));
+  const Mat4 deeper = Turned(w, w.Dir, 4);
+  EXPECT_EQ(Column(deeper, 0), (Vec4{0, 0, 0, 1}));
+  EXPECT_EQ(Column(deeper, 3), (Vec4{-1, 0, 0, 0}));
+}
+
+TEST(World, PairedTurnsAndFourEqualTurnsRestoreDir) {
+  World w;
+  InitWorld(w);
+  const Mat4 start = Turned(w, Turned(w, w.Dir, 7), 2);  // some non-identity pose
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(Turned(w, Turned(w, start, 2 * k), 2 * k + 1), start) << "plane " << k;
+    EXPECT_EQ(Turned(w, Turned(w, start, 2 * k + 1), 2 * k), start) << "plane " << k;
+  }
+  for (int k = 0; k < 12; ++k) {
+    Mat4 m = start;
+    for (int i = 0; i < 4; ++i) m = Turned(w, m, k);
+    EXPECT_EQ(m, start) << "turn " << k;
+  }
+}
+
+TEST(World, TurnsKeepAProperSignedPermutation) {
+  World w;
+  InitWorld(w);
+  Random rng;
+  rng.SeedClock(7);
+  Mat4 m = w.Dir;
+  for (int i = 0; i < 5000; ++i) {
+    m = Turned(w, m, static_cast<int>(rng.Next() * 12));
+    ASSERT_TRUE(IsProperSignedPermutation(m)) << "after turn " << i;
+  }
+}
+
+TEST(World, SignedPermutationCheckRejectsBadMatrices) {
+  Mat4 swap{};  // a reflection: rows x and y swapped, determinant -1
+  At(swap, 1, 0) = 1; At(swap, 0, 1) = 1; At(swap, 2, 2) = 1; At(swap, 3, 3) = 1;
+  EXPECT_FALSE(IsProperSignedPermutation(swap));
+  Mat4 twice = IdentityDir();
+  At(twice, 0, 1) = 1;
+  EXPECT_FALSE(IsProperSignedPermutation(twice));
+  Mat4 big = IdentityDir();
+  At(big, 0, 0) = 2;
+  EXPECT_FALSE(IsProperSignedPermutation(big));
+  Mat4 flipTwo = IdentityDir();
+  At(flipTwo, 0, 0) = -1; At(flipTwo, 1, 1) = -1;
+  EXPECT_TRUE(IsProperSignedPermutation(flipTwo));
+}
+
+TEST(World, SnapshotAndResetRoundTrip) {
+  World w;
+  InitWorld(w);
+  w.PlayMode = 1;
+  w.Dir = Turned(w, Turned(w, w.Dir, 0), 10);
+  const Mat4 dir = w.Dir;
+  SnapshotStart(w, {16, 8, 4, 12});
+  w.Pos = {5, 5, 5, 5};
+  w.Dir = IdentityDir();
+  ResetToStart(w);
+  EXPECT_EQ(w.Pos, (Vec4{16, 8, 4, 12}));
+  EXPECT_EQ(w.Dir, dir);
+
+  w.PlayMode = 0;  // practice always starts at the corner facing +x
+  ResetToStart(w);
+  EXPECT_EQ(w.Pos, (Vec4{4, 4, 4, 4}));
+  EXPECT_EQ(w.Dir, IdentityDir());
+}
+
+TEST(Random, FloorSeedRestartsTheSameSequence) {
+  Random a, b;
+  a.SeedFloor(12);
+  a.Next();
+  a.SeedFloor(99);
+  b.SeedFloor(99);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Next(), b.Next());
+  Random c;
+  c.SeedFloor(100);
+  EXPECT_NE(a.Next(), c.Next());
+}
+
+TEST(Random, ValuesLieInUnitIntervalAndAreSpread) {
+  Random r;
+  r.SeedClock(123456789);
+  int buckets[10] = {};
+  for (int i = 0; i < 100000; ++i) {
+    const double v = r.Next();
+    ASSERT_GE(v, 0.0);
+    ASSERT_LT(v, 1.0);
+    ++buckets[static_cast<int>(v * 10)];
+  }
+  for (int b : buckets) EXPECT_NEAR(b, 10000, 500);
+  EXPECT_EQ(r.Draws(), 100000u);
+}
+
+TEST(Random, PinnedFirstValues) {
+  // A change of the generator, the seeding or the conversion would move every tower floor.
+  Random r;
+  r.SeedFloor(1);
+  EXPECT_EQ(r.NextBits(), 15906722195525384134ull);
+  EXPECT_DOUBLE_EQ(r.Next(), 0.23305560192349972);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,99 @@
+#include "world/world.h"
+
+namespace orvane {
+
+const std::array<const char*, 12> RotPatternTable = {
+    "1211011111211112", "1011211111211112", "1121121101111112", "1101121121111112",
+    "1112121111210111", "1110121111212111", "2111112110111112", "2111110112111112",
+    "2111111211211011", "2111111011211211", "2111121111121101", "2111121111101121",
+};
+
+Mat4 IdentityDir() {
+  Mat4 m{};
+  for (int i = 0; i < 4; ++i) At(m, i, i) = 1;
+  return m;
+}
+
+void InitWorld(World& w) {
+  for (int i = 0; i < 4; ++i) At(w.Dir, i, i) = 1;
+  for (int k = 0; k < 12; ++k) w.RotPattern[k] = RotPatternTable[k];
+  w.DimLevel = 3;
+  w.PlayMode = -2;
+  w.Pos = {4, 4, 4, 4};
+}
+
+void ResetToStart(World& w) {
+  if (w.PlayMode == 0) {
+    w.Pos = {4, 4, 4, 4};
+    w.Dir = IdentityDir();
+    return;
+  }
+  for (int j = 0; j < 4; ++j) w.Pos[j] = w.Start(0, j);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) At(w.Dir, i, j) = w.Start(i + 1, j);
+}
+
+void SnapshotStart(World& w, const Vec4& cell) {
+  for (int k = 0; k < 4; ++k) w.Start(0, k) = static_cast<int16_t>(cell[k]);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) w.Start(i + 1, j) = static_cast<int16_t>(At(w.Dir, i, j));
+}
+
+void NewTowerStart(World& w) {
+  w.Floor = 1;
+  for (int k = 0; k < 4; ++k) w.Start(0, k) = 4;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) w.Start(i + 1, j) = (i == j) ? 1 : 0;
+}
+
+void FillShellAndOpenBox(World& w) {
+  for (int wc = 0; wc < GridSize; ++wc)
+    for (int z = 0; z < GridSize; ++z)
+      for (int y = 0; y < GridSize; ++y)
+        for (int x = 0; x < GridSize; ++x)
+          w.Cell(x, y, z, wc) = (InBox(x) && InBox(y) && InBox(z) && InBox(wc)) ? CellOpen : CellBorder;
+}
+
+int RotEntry(const World& w, int k, int r, int c) {
+  return w.RotPattern[k][4 * r + c] - '0' - 1;
+}
+
+Mat4 Turned(const World& w, const Mat4& dir, int k) {
+  Mat4 out{};
+  for (int r = 0; r < 4; ++r)
+    for (int a = 0; a < 4; ++a) {
+      int32_t sum = 0;
+      for (int c = 0; c < 4; ++c) sum += At(dir, a, c) * RotEntry(w, k, r, c);
+      At(out, a, r) = sum;
+    }
+  return out;
+}
+
+bool IsProperSignedPermutation(const Mat4& m) {
+  std::array<int, 4> perm{};
+  int sign = 1;
+  for (int v = 0; v < 4; ++v) {
+    int nonzero = 0;
+    for (int a = 0; a < 4; ++a) {
+      int e = At(m, a, v);
+      if (e == 0) continue;
+      if (e != 1 && e != -1) return false;
+      ++nonzero;
+      perm[v] = a;
+      sign *= e;
+    }
+    if (nonzero != 1) return false;
+  }
+  for (int a = 0; a < 4; ++a) {
+    int hits = 0;
+    for (int v = 0; v < 4; ++v) hits += perm[v] == a;
+    if (hits != 1) return false;
+  }
+  // Parity of the permutation by counting inversions.
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (perm[i] > perm[j]) sign = -sign;
+  return sign == 1;
+}
+
+}  // namespace orvane
