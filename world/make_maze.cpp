@@ -6,8 +6,10 @@
 namespace orvane {
 namespace {
 
-inline int16_t Nearest(double v) { return static_cast<int16_t>(std::nearbyint(v)); }
-inline int16_t Floor16(double v) { return static_cast<int16_t>(std::floor(v)); }
+// Every value rounded here is non-negative and small, so these are exact and avoid library calls:
+// adding and removing 2^52 rounds to the nearest integer, halves to even (the default mode).
+inline int16_t Nearest(double v) { return static_cast<int16_t>((v + 0x1p52) - 0x1p52); }
+inline int16_t Floor16(double v) { return static_cast<int16_t>(v); }
 
 void FillBox(World& w) {
   for (int wc = BoxLow; wc <= BoxHigh; ++wc)
@@ -49,10 +51,10 @@ struct Walker {
   void Walk() {
     int16_t tryCount = 0;
     for (;;) {
-      const int o = static_cast<int>(std::floor(rng.Next() * (2 * dim + 2)));
+      const int o = Floor16(rng.Next() * (2 * dim + 2));
       const double a = rng.Next();
       const double b = rng.Next();
-      const int16_t runLimit = Nearest(p + std::floor(a * p) + std::floor(b * p));
+      const int16_t runLimit = Nearest(p + Floor16(a * p) + Floor16(b * p));
       std::array<int16_t, 4> step{};
       step[o / 2] = static_cast<int16_t>(o % 2 == 0 ? stepLen : -stepLen);
       if (++tryCount > runLimit) return;

@@ -12,13 +12,28 @@ class Random {
   void SeedFloor(int floor);
   // Practice: a fresh sequence from a clock reading.
   void SeedClock(uint64_t clockTicks);
-  // Next uniform value in [0, 1).
-  double Next();
-  uint64_t NextBits();
+  // Next uniform value in [0, 1): the top 53 bits of the next output.
+  double Next() {
+    ++draws_;
+    return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+  }
+  // xoshiro256**.
+  uint64_t NextBits() {
+    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
   // Values drawn since this source was made (seeding does not reset it).
   uint64_t Draws() const { return draws_; }
 
  private:
+  static constexpr uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   void Seed(uint64_t seed);
   uint64_t s_[4]{1, 2, 3, 4};
   uint64_t draws_ = 0;
