@@ -1,9 +1,23 @@
-// What the game tells the game window: captions and label texts.
+// What the game tells the game window: captions, read-outs, overlays, menus, the ranking table
+// and the ending. The Qt window implements it; tests use FakeGameWindow.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/canvas.h"
+
 namespace orvane {
+
+// Check marks and enabled states of the game window's menus.
+struct MenuState {
+  int animationChecked = -1;   // index of the checked animation item, -1 none
+  bool repeatEnabled = true;   // "同じ条件でもう一度"
+  bool createEnabled = true;   // "作成", greyed out for the whole tower run
+  bool operator==(const MenuState&) const = default;
+};
 
 class GameWindow {
  public:
@@ -11,6 +25,20 @@ class GameWindow {
   virtual void SetCaption(const std::string& text) = 0;
   virtual std::string Caption() const = 0;
   virtual void SetGoalLabel(const std::string& text) = 0;
+  // Direction labels lblHoukou(0..6) and the back colours of (3) and (6).
+  virtual void SetDirection(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) = 0;
+  virtual void SetPositionText(const std::string& text) = 0;
+  virtual int32_t OuterWidthTwips() const = 0;
+  virtual void SetClockText(const std::string& text) = 0;
+  virtual void SetClockRunning(bool running) = 0;
+  // Busy: hourglass pointer and the "Please Wait" notice, painted at once.
+  virtual void SetBusy(bool busy) = 0;
+  virtual void ShowClearPanel(const std::string& timeText) = 0;
+  virtual void HideClearPanel() = 0;
+  virtual void ShowRanking(const std::array<std::string, 12>& times, const std::array<std::string, 12>& names) = 0;
+  virtual void SetMenus(const MenuState& menus) = 0;
+  // Plays the tower ending (timer-driven, no game input meanwhile), then calls done.
+  virtual void PlayEnding(std::function<void()> done) = 0;
 };
 
 }  // namespace orvane

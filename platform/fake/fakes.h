@@ -128,8 +128,44 @@ class FakeGameWindow : public GameWindow {
   void SetCaption(const std::string& text) override { caption = text; }
   std::string Caption() const override { return caption; }
   void SetGoalLabel(const std::string& text) override { goal = text; }
+  void SetDirection(const std::array<std::string, 7>& t, Rgb s3, Rgb s6) override {
+    direction = t;
+    swatch3 = s3;
+    swatch6 = s6;
+  }
+  void SetPositionText(const std::string& text) override { position = text; }
+  int32_t OuterWidthTwips() const override { return outerWidth; }
+  void SetClockText(const std::string& text) override { clock = text; }
+  void SetClockRunning(bool running) override { clockRunning = running; }
+  void SetBusy(bool b) override {
+    busy = b;
+    if (b) ++busyShown;
+  }
+  void ShowClearPanel(const std::string& timeText) override {
+    clearPanel = true;
+    clearTime = timeText;
+  }
+  void HideClearPanel() override { clearPanel = false; }
+  void ShowRanking(const std::array<std::string, 12>& t, const std::array<std::string, 12>& n) override {
+    ++rankingShown;
+    rankingTimes = t;
+    rankingNames = n;
+  }
+  void SetMenus(const MenuState& m) override { menus = m; }
+  void PlayEnding(std::function<void()> done) override {
+    ++endingsPlayed;
+    done();
+  }
+
   std::string caption = "Orvane";
-  std::string goal;
+  std::string goal, position, clock = "0:00", clearTime;
+  std::array<std::string, 7> direction{};
+  Rgb swatch3 = 0, swatch6 = 0;
+  int32_t outerWidth = 8610;
+  bool clockRunning = true, busy = false, clearPanel = false;
+  int busyShown = 0, rankingShown = 0, endingsPlayed = 0;
+  std::array<std::string, 12> rankingTimes{}, rankingNames{};
+  MenuState menus;
 };
 
 }  // namespace orvane
