@@ -1,0 +1,42 @@
+// Qt adapters of the small desktop ports: modal boxes, the clock, the system beep.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/desktop.h"
+
+namespace orvane {
+
+class QtDialogs : public Dialogs {
+ public:
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  bool YesNo(const std::string& caption, const std::string& text) override;
+  std::string Input(const std::string& prompt, const std::string& title) override;
+  void Message(const std::string& caption, const std::string& text) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// One monotonic clock for the clock label and the clear times.
+class QtClock : public Clock {
+ public:
+  QtClock() { timer_.start(); }
+  double Now() override { return static_cast<double>(timer_.nsecsElapsed()) / 1e9; }
+  uint64_t SeedTicks() override;
+
+ private:
+  QElapsedTimer timer_;
+};
+
+class QtBeep : public SystemBeep {
+ public:
+  void Beep() override;
+};
+
+// Text with bare CRs (the game's own line breaks) as Qt shows line breaks.
+QString DialogText(const std::string& text);
+
+}  // namespace orvane

@@ -1,0 +1,38 @@
+// The game window's resize arithmetic, in 1/1440 inch (twips), kept free of any widget.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace orvane {
+
+constexpr int32_t MinOuterHeight = 3960;
+constexpr int32_t MinOuterWidth = 2775;
+constexpr int32_t WideFromOuterWidth = 6390;
+constexpr int32_t StripHeight = 375;
+constexpr int32_t GoalLabelWidth = 2175;
+
+struct Size { int32_t w, h; };
+
+struct Layout {
+  bool wide = true;
+  int32_t panelWidth = 0, panelLeft = 0;
+  bool goalCaptionVisible = true;  // "ゴールは"
+  int32_t goalLeft = 0;
+  int32_t stripWidth = 0, stripTop = 0;
+  int32_t lineRight = 0;           // the rule under the menu bar runs 0..lineRight
+  int32_t viewWidth = 0, viewHeight = 0, viewTop = 0;
+  bool viewTakesFullHeight = false;
+};
+
+// The size the window must be enlarged to first, if it is below the minimum (height first).
+std::optional<Size> EnlargeToMinimum(Size outer);
+
+// The arrangement for an outer and inner size. A minimised window (inner size zero or less)
+// gets no arrangement: the controls keep where they were.
+std::optional<Layout> ArrangeWindow(Size outer, Size inner);
+
+// Top-left of an overlay of the given size centred in an area (any unit, integer halves dropped).
+int32_t CentreIn(int32_t area, int32_t size);
+
+}  // namespace orvane
