@@ -101,6 +101,7 @@ class Game {
   void DrawFrame(const Frame& f);
   void FinishMove();
   void ClearSequence();
+  void ShowRankingTable();
   void StairSequence(const Vec4& stairs);
   void AskToClimb(const Vec4& stairs);
   void Climb(const Vec4& stairs);

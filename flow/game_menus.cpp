@@ -44,6 +44,7 @@ void Game::mnuFMRe_Click() {
     ports_.window.SetClockRunning(true);
   }
   world_.StartTime = ports_.clock.Now();
+  mnuFile_Click();  // keep F6 in step with the grade just chosen
 }
 
 void Game::mnuFMStart_Click() {
@@ -77,6 +78,11 @@ void Game::mnuAnimation_Click(int16_t index) {
 }
 
 void Game::mnuHRanking_Click() {
+  if (ports_.window.RaiseRanking()) return;
+  ShowRankingTable();
+}
+
+void Game::ShowRankingTable() {
   const RankingTable table = LoadRanking(ini_);
   ports_.window.ShowRanking(table.times, table.names);
 }

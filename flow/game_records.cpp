@@ -13,7 +13,7 @@ void Game::ClearSequence() {
   if (record.saveFailed)
     ports_.dialogs.Message("Orvane", "新記録を保存できませんでした。\n設定ファイル " + ini_.IniPath() +
                                          " に書き込めるか確かめてください。");
-  if (record.newRecord) mnuHRanking_Click();
+  if (record.newRecord) ShowRankingTable();
 }
 
 }  // namespace orvane

@@ -35,7 +35,10 @@ class GameWindow {
   virtual void SetBusy(bool busy) = 0;
   virtual void ShowClearPanel(const std::string& timeText) = 0;
   virtual void HideClearPanel() = 0;
+  // Fills and shows the ranking table (filled afresh also when it is open).
   virtual void ShowRanking(const std::array<std::string, 12>& times, const std::array<std::string, 12>& names) = 0;
+  // Brings an open ranking table forward, unchanged; false when it is not open.
+  virtual bool RaiseRanking() = 0;
   virtual void SetMenus(const MenuState& menus) = 0;
   // Plays the tower ending (timer-driven, no game input meanwhile), then calls done.
   virtual void PlayEnding(std::function<void()> done) = 0;

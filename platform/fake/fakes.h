@@ -151,6 +151,11 @@ class FakeGameWindow : public GameWindow {
     rankingTimes = t;
     rankingNames = n;
   }
+  bool RaiseRanking() override {
+    if (rankingShown == 0) return false;
+    ++rankingRaised;
+    return true;
+  }
   void SetMenus(const MenuState& m) override { menus = m; }
   void PlayEnding(std::function<void()> done) override {
     ++endingsPlayed;
@@ -163,7 +168,7 @@ class FakeGameWindow : public GameWindow {
   Rgb swatch3 = 0, swatch6 = 0;
   int32_t outerWidth = 8610;
   bool clockRunning = true, busy = false, clearPanel = false;
-  int busyShown = 0, rankingShown = 0, endingsPlayed = 0;
+  int busyShown = 0, rankingShown = 0, rankingRaised = 0, endingsPlayed = 0;
   std::array<std::string, 12> rankingTimes{}, rankingNames{};
   MenuState menus;
 };
