@@ -1,0 +1,66 @@
+#include "play/readouts.h"
+
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+// Halves to even, like every conversion of a fraction to a whole number in the game.
+int Half(int a, int b) { return static_cast<int>(std::nearbyint((a + b) / 2.0)); }
+
+int16_t CodeAt(const World& w, const Vec4& cell) {
+  for (int32_t c : cell)
+    if (!InGrid(c)) return CellBorder;   // never reached from a cell inside the box
+  return w.Cell(cell);
+}
+
+Vec4 Along(const World& w, int viewAxis, int32_t sign) {
+  Vec4 cell{};
+  for (int k = 0; k < 4; ++k) cell[k] = w.Pos[k] + sign * At(w.Dir, k, viewAxis);
+  return cell;
+}
+
+std::string Flipped(std::string caption) {
+  caption.back() = caption.back() == '+' ? '-' : '+';
+  return caption;
+}
+
+}  // namespace
+
+std::string AxisCaption(const Mat4& dir, int viewAxis) {
+  static constexpr std::array<const char*, 5> Letters = {"", "X", "Y", "Z", "W"};
+  int a = 0;   // (world axis + 1) x sign
+  for (int j = 0; j < 4; ++j)
+    if (At(dir, j, viewAxis) != 0) a = (j + 1) * At(dir, j, viewAxis);
+  return std::string(Letters[static_cast<size_t>(std::abs(a))]) + (a > 0 ? " 軸 +" : " 軸 -");
+}
+
+Rgb SwatchColor(const World& w, int16_t code) {
+  const int r = w.WallColor[0], g = w.WallColor[1], b = w.WallColor[2];
+  if (code == CellOpen) return MakeRgb(0, 0, 0);
+  if (code == CellGoal) return MakeRgb(Half(g, b), Half(r, b), Half(r, g));
+  return MakeRgb(r, g, b);
+}
+
+DirectionReadout ExpDirection(const World& w) {
+  DirectionReadout out{};
+  out.text[0] = AxisCaption(w.Dir, 0) + "方向";
+  for (int b = 1; b <= 3; ++b) {
+    out.text[static_cast<size_t>(b)] = AxisCaption(w.Dir, b);
+    out.text[static_cast<size_t>(b + 3)] = Flipped(out.text[static_cast<size_t>(b)]);
+  }
+  out.swatch3 = SwatchColor(w, CodeAt(w, Along(w, 3, 1)));
+  out.swatch6 = SwatchColor(w, CodeAt(w, Along(w, 3, -1)));
+  return out;
+}
+
+std::string PositionText(const World& w, int32_t outerWidthTwips) {
+  std::string text = outerWidthTwips >= WideLayoutTwips ? "現在地は " : "";
+  for (int k = 0; k < 4; ++k) {
+    if (k > 0) text += ",";
+    text += std::to_string(w.Pos[k] - 4);
+  }
+  return text;
+}
+
+}  // namespace orvane
