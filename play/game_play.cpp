@@ -31,7 +31,7 @@ void Game::RunCommand(const Command& c) {
   if (c.kind == Command::Step) {
     StepPlan plan = PlanStep(world_, c.index, level);
     if (plan.kind == StepKind::Bump) {
-      sound_.PlayWave("dom.wav");
+      sound_.PlayWave(BumpSound);
       return;
     }
     if (plan.kind == StepKind::Goal) {
@@ -77,13 +77,12 @@ void Game::FinishAnimation() {
 }
 
 void Game::DrawFrame(const Frame& f) {
-  draw_.ViewMatrix = f.ViewMatrix;
-  draw_.MoveOffset = f.MoveOffset;
+  ApplyFrame(draw_, f);
   DrawSmooth(world_, draw_, ports_.canvas);
 }
 
 void Game::FinishMove() {
-  sound_.PlayWave("Za.wav");
+  sound_.PlayWave(MoveSound);
   ExpDirection();
   ShowPosition();
 }
