@@ -1,12 +1,16 @@
-// Placeholder start-up until the game window lands.
+// Orvane: title, then the game window with its first maze; the event loop does the rest.
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+
+#include "app/start.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label("Orvane: the game window is not built yet.");
-  label.setWindowTitle("Orvane");
-  label.resize(360, 120);
-  label.show();
+  app.setApplicationName("Orvane");
+  orvane::Program program(QCoreApplication::applicationDirPath(), QDir::currentPath());
+  program.Startup();
+  const int mode = program.ShowTitle();
+  if (mode < 0) return 0;
+  program.Begin(mode);
   return app.exec();
 }

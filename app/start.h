@@ -1,0 +1,36 @@
+// Start-up of the whole program: title, game window, first maze. Shared by main and the tests.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <memory>
+
+namespace orvane {
+
+class Form1;
+class Game;
+
+class Program {
+ public:
+  // programDir: where the settings file, the tune and the pictures are; workDir: the progress file.
+  Program(const QString& programDir, const QString& workDir);
+  ~Program();
+  // Steps before the title: settings path, world state.
+  void Startup();
+  // Shows the title and returns when it is decided: 0 practice, 1 tower, -1 quit.
+  int ShowTitle();
+  // The mode chosen: opens the game window and builds the first maze.
+  void Begin(int mode);
+
+  Game& game();
+  Form1& form();
+  QIcon icon() const { return icon_; }
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+  QString programDir_;
+  QIcon icon_;
+};
+
+}  // namespace orvane
