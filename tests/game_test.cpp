@@ -169,7 +169,7 @@ TEST_F(GameTest, ClimbingWritesTheProgressFileAndBuildsTheNextFloor) {
   game_->Rot_Click(0);
   RunAnimation();
   World& w = game_->world();
-  w.Pos = {16, 6, 4, 12};
+  w.Pos = {16, 7, 4, 12};
   const Vec4 stairs{16, 8, 4, 12};
   w.Cell(stairs) = CellGoal;
   dialogs_.yesNo.push_back(true);
