@@ -47,26 +47,31 @@ struct Walker {
 
   int16_t CellAt(const std::array<int16_t, 4>& c) const { return w.Cell(c[0], c[1], c[2], c[3]); }
 
-  // Attempts at the current cell until the walker gives up; carves on the way.
+  // Attempts at the current cell until the walker gives up; carves on the way. The outcome of an
+  // attempt is random, so it is applied without branching on it (selects instead of jumps).
   void Walk() {
+    static constexpr int Stride[4] = {1, 21, 441, 9261};
+    int16_t* maze = w.Maze.data();
+    int here = CellIndex(pos[0], pos[1], pos[2], pos[3]);
+    const bool jumpAfterCarve = 400 - 50 * difficulty < 1;  // hard floors jump after every carve
     int16_t tryCount = 0;
     for (;;) {
       const int o = Floor16(rng.Next() * (2 * dim + 2));
       const double a = rng.Next();
       const double b = rng.Next();
       const int16_t runLimit = Nearest(p + Floor16(a * p) + Floor16(b * p));
-      std::array<int16_t, 4> step{};
-      step[o / 2] = static_cast<int16_t>(o % 2 == 0 ? stepLen : -stepLen);
-      if (++tryCount > runLimit) return;
-      std::array<int16_t, 4> probe{};
-      for (int k = 0; k < 4; ++k) probe[k] = static_cast<int16_t>(pos[k] + step[k]);
-      if (CellAt(probe) != CellWall) continue;
-      w.Cell(probe[0], probe[1], probe[2], probe[3]) = CellOpen;
-      w.Cell(pos[0] + step[0] / stepLen, pos[1] + step[1] / stepLen, pos[2] + step[2] / stepLen,
-             pos[3] + step[3] / stepLen) = CellOpen;
-      pos = probe;
-      if (400 - 50 * difficulty < 1) return;  // hard floors jump after every carve
-      tryCount = 0;
+      if (++tryCount > runLimit) break;
+      const int axis = o / 2;
+      const int sign = o % 2 == 0 ? 1 : -1;
+      const int probe = here + sign * stepLen * Stride[axis];
+      const int between = here + sign * Stride[axis];
+      const bool carve = maze[probe] == CellWall;
+      maze[between] = carve ? CellOpen : maze[between];
+      maze[probe] = carve ? CellOpen : maze[probe];
+      here = carve ? probe : here;
+      pos[axis] = static_cast<int16_t>(pos[axis] + (carve ? sign * stepLen : 0));
+      tryCount = carve ? 0 : tryCount;
+      if (carve && jumpAfterCarve) break;
     }
   }
 
