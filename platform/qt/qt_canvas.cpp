@@ -1,0 +1,112 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QPen>
+#include <QPoint>
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+
+QRgb ToQRgb(Rgb c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+QtCanvas::QtCanvas(int width, int height) : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+  image_.fill(kBlack);
+}
+
+QtCanvas::~QtCanvas() { EndPainting(); }
+
+void QtCanvas::EndPainting() const {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
+
+QPainter& QtCanvas::Painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    toolsStale_ = true;
+  }
+  return *painter_;
+}
+
+void QtCanvas::Clear() {
+  EndPainting();
+  image_.fill(kBlack);
+}
+
+void QtCanvas::SetFillColor(Rgb c) {
+  const QRgb q = ToQRgb(c);
+  toolsStale_ |= q != fill_;
+  fill_ = q;
+}
+
+void QtCanvas::SetOutlineColor(Rgb c) {
+  const QRgb q = ToQRgb(c);
+  toolsStale_ |= q != outline_;
+  outline_ = q;
+}
+
+void QtCanvas::Polygon(const std::array<Point, 4>& pts) {
+  QPainter& p = Painter();
+  if (toolsStale_) {
+    QPen pen{QColor::fromRgb(outline_)};
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(QColor::fromRgb(fill_));
+    toolsStale_ = false;
+  }
+  const QPoint q[4] = {{pts[0].x, pts[0].y}, {pts[1].x, pts[1].y}, {pts[2].x, pts[2].y}, {pts[3].x, pts[3].y}};
+  p.drawPolygon(q, 4);
+}
+
+// Plain scanline writes: a block frame is 1521 of these, and nothing about them needs a painter.
+void QtCanvas::FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, image_.width());
+  bottom = std::min(bottom, image_.height());
+  if (left >= right || top >= bottom) return;
+  for (int32_t y = top; y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(line + left, line + right, colour);
+  }
+}
+
+void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  EndPainting();
+  if (left >= right || top >= bottom) return;
+  FillSpan(left, top, right, bottom, outline_);
+  if (fill_ != outline_) FillSpan(left + 1, top + 1, right - 1, bottom - 1, fill_);
+}
+
+void QtCanvas::Refresh() {
+  EndPainting();
+  if (shower_) shower_(image_);
+}
+
+float QtCanvas::ScaleWidth() const { return static_cast<float>(image_.width()); }
+float QtCanvas::ScaleHeight() const { return static_cast<float>(image_.height()); }
+
+void QtCanvas::Resize(int width, int height) {
+  EndPainting();
+  QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  next.fill(kBlack);
+  const int w = std::min(next.width(), image_.width()), h = std::min(next.height(), image_.height());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w, reinterpret_cast<QRgb*>(next.scanLine(y)));
+  image_ = std::move(next);
+}
+
+const QImage& QtCanvas::Image() const {
+  EndPainting();
+  return image_;
+}
+
+}  // namespace orvane

@@ -1,0 +1,154 @@
+// The Qt canvas draws what the recording canvas records: block centres and face interiors
+// carry the recorded colours; rectangles and polygons cover the pixels they promise.
+#include <QGuiApplication>
+#include <QtTest>
+#include <cmath>
+
+#include "platform/qt/qt_canvas.h"
+#include "tests/view_worlds.h"
+#include "view/render.h"
+
+using namespace orvane;
+using Op = RecordingCanvas::Op;
+
+namespace {
+
+QRgb Q(Rgb c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Signed distance of p from the edge a-b of a quadrilateral, positive on its inner side.
+double EdgeDistance(const std::array<Point, 4>& q, int i, double px, double py) {
+  const Point a = q[i], b = q[(i + 1) % 4];
+  const double ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+  if (len == 0) return 1e9;
+  double area = 0;  // orientation of the quadrilateral
+  for (int k = 0; k < 4; ++k) area += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;
+  const double cross = (ex * (py - a.y) - ey * (px - a.x)) / len;
+  return area > 0 ? cross : -cross;
+}
+
+// Distance of p from the quadrilateral's outline: positive inside, negative outside.
+double Inside(const std::array<Point, 4>& q, double px, double py) {
+  double d = 1e9;
+  for (int i = 0; i < 4; ++i) d = std::min(d, EdgeDistance(q, i, px, py));
+  return d;
+}
+
+}  // namespace
+
+class QtCanvasTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rectangleCoversLeftToRightMinusOne() {
+    QtCanvas c(20, 20);
+    c.SetFillColor(MakeRgb(255, 0, 0));
+    c.SetOutlineColor(MakeRgb(0, 0, 255));
+    c.Rectangle(2, 3, 7, 9);
+    const QImage& img = c.Image();
+    QCOMPARE(img.pixel(2, 3), qRgb(0, 0, 255));
+    QCOMPARE(img.pixel(6, 8), qRgb(0, 0, 255));
+    QCOMPARE(img.pixel(4, 5), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(7, 5), qRgb(0, 0, 0));
+    QCOMPARE(img.pixel(4, 9), qRgb(0, 0, 0));
+    QCOMPARE(img.pixel(1, 5), qRgb(0, 0, 0));
+    c.Rectangle(15, 15, 40, 40);  // cut off by the image edge: its far border lies outside
+    QCOMPARE(c.Image().pixel(15, 19), qRgb(0, 0, 255));
+    QCOMPARE(c.Image().pixel(19, 19), qRgb(255, 0, 0));
+  }
+
+  void polygonOutlineOnTheVertexPixelsAroundTheFill() {
+    QtCanvas c(30, 30);
+    c.SetFillColor(MakeRgb(0, 200, 0));
+    c.SetOutlineColor(0);
+    c.Rectangle(0, 0, 30, 30);  // a non-black ground, so the black outline shows
+    c.SetFillColor(MakeRgb(0, 200, 0));
+    c.SetOutlineColor(MakeRgb(255, 255, 255));
+    c.Polygon({Point{10, 10}, Point{20, 10}, Point{20, 20}, Point{10, 20}});
+    const QImage& img = c.Image();
+    for (int i = 10; i <= 20; ++i) {
+      QCOMPARE(img.pixel(i, 10), qRgb(255, 255, 255));
+      QCOMPARE(img.pixel(i, 20), qRgb(255, 255, 255));
+      QCOMPARE(img.pixel(10, i), qRgb(255, 255, 255));
+      QCOMPARE(img.pixel(20, i), qRgb(255, 255, 255));
+    }
+    QCOMPARE(img.pixel(11, 11), qRgb(0, 200, 0));
+    QCOMPARE(img.pixel(19, 19), qRgb(0, 200, 0));
+    QCOMPARE(img.pixel(21, 15), qRgb(0, 200, 0));  // the ground: nothing past the outline
+    QCOMPARE(img.pixel(15, 21), qRgb(0, 200, 0));
+  }
+
+  void smoothFrameBlocksCarryTheRecordedColours() {
+    testing::ViewWorld v;
+    v.Practice(4, 2, 5);
+    v.w.Dir = Turned(v.w, v.w.Dir, 2);
+    QtCanvas qt(390, 390);
+    RecordingCanvas rec(390, 390);
+    DrawState ds;
+    FillTrigTables(ds);
+    SetSmoothViewport(v.w, ds, qt);
+    int shown = 0;
+    qt.SetShower([&shown](const QImage& img) { shown += img.width() == 390; });
+    DrawSmooth(v.w, ds, qt);
+    DrawSmooth(v.w, ds, rec);
+    QCOMPARE(shown, 1);
+    const QImage& img = qt.Image();
+    int checked = 0;
+    for (const Op& op : rec.Of(Op::Rectangle)) {
+      const int x = (op.pts[0].x + op.pts[1].x) / 2, y = (op.pts[0].y + op.pts[1].y) / 2;
+      if (x >= img.width() || y >= img.height()) continue;
+      QCOMPARE(img.pixel(x, y), Q(op.fill));
+      ++checked;
+    }
+    QCOMPARE(checked, 38 * 38);  // the last column and row fall past a 390-pixel view's centres
+    QCOMPARE(img.pixel(2, 200), qRgb(0, 0, 0));  // the margin left of the grid stays black
+  }
+
+  // For a point well inside the last polygon that covers it (and well away from every later
+  // outline) the image shows that polygon's fill; no polygon at all leaves it black.
+  void polygonFrameFacesCarryTheRecordedColours() {
+    testing::ViewWorld v;
+    v.Practice(3, 3, 8);
+    QtCanvas qt(390, 390);
+    RecordingCanvas rec(390, 390);
+    DrawView(v.w, qt, 4);
+    DrawView(v.w, rec, 4);
+    const auto polys = rec.Of(Op::Polygon);
+    QVERIFY(polys.size() > 20);
+    const QImage& img = qt.Image();
+    int checked = 0;
+    for (const Op& face : polys) {
+      double cx = 0, cy = 0;
+      for (const Point& p : face.pts) cx += p.x / 4.0, cy += p.y / 4.0;
+      const int px = static_cast<int>(std::floor(cx)), py = static_cast<int>(std::floor(cy));
+      if (px < 0 || py < 0 || px >= 390 || py >= 390) continue;
+      QRgb expected = qRgb(0, 0, 0);
+      bool clear = true;
+      for (auto it = polys.rbegin(); it != polys.rend(); ++it) {
+        const double d = Inside(it->pts, px, py);
+        if (std::fabs(d) < 2.5) { clear = false; break; }  // too near an edge to say
+        if (d > 0) { expected = Q(it->fill); break; }
+      }
+      if (!clear) continue;
+      QCOMPARE(img.pixel(px, py), expected);
+      ++checked;
+    }
+    QVERIFY2(checked >= 10, qPrintable(QString::number(checked)));
+  }
+
+  void resizeKeepsTheTopLeftAndBlackensTheRest() {
+    QtCanvas c(10, 10);
+    c.SetFillColor(MakeRgb(9, 9, 9));
+    c.SetOutlineColor(MakeRgb(9, 9, 9));
+    c.Rectangle(0, 0, 10, 10);
+    c.Resize(20, 5);
+    QCOMPARE(c.ScaleWidth(), 20.0f);
+    QCOMPARE(c.ScaleHeight(), 5.0f);
+    QCOMPARE(c.Image().pixel(9, 4), qRgb(9, 9, 9));
+    QCOMPARE(c.Image().pixel(10, 4), qRgb(0, 0, 0));
+    c.Clear();
+    QCOMPARE(c.Image().pixel(0, 0), qRgb(0, 0, 0));
+  }
+};
+
+QTEST_MAIN(QtCanvasTest)
+#include "qt_canvas_test.moc"

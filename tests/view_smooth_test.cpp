@@ -1,0 +1,257 @@
+// The block ray-caster: tables, the walk and its distances, shades and colours, glides, the
+// block grid, and the fast frame caster against the step-by-step walk.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/view_worlds.h"
+#include "view/nint.h"
+#include "view/ray_frame.h"
+#include "view/ray_walk.h"
+#include "view/render.h"
+
+namespace orvane {
+namespace {
+
+using testing::ViewWorld;
+using Op = RecordingCanvas::Op;
+
+constexpr size_t kCentreBlock = 19 * 39 + 19;  // columns outer, rows inner
+
+DrawState Drawing(const World& w, const Canvas& c) {
+  DrawState ds;
+  FillTrigTables(ds);
+  SetSmoothViewport(w, ds, c);
+  return ds;
+}
+
+Op CentreBlock(const World& w, const DrawState& ds) {
+  RecordingCanvas c;
+  DrawSmooth(w, ds, c);
+  const auto blocks = c.Of(Op::Rectangle);
+  EXPECT_EQ(blocks.size(), 1521u);
+  return blocks.at(kCentreBlock);
+}
+
+TEST(ViewSmooth, TrigTablesTellingRowsAndSymmetry) {
+  DrawState ds;
+  FillTrigTables(ds);
+  struct Row { int i; int32_t cos, sin; };
+  for (const Row r : {Row{0, 7880, -6157}, Row{9, 9397, -3420}, Row{10, 9511, -3090}, Row{19, 10000, 0},
+                      Row{29, 9397, 3420}, Row{38, 7880, 6157}}) {
+    EXPECT_EQ(ds.CosTab[r.i], r.cos) << r.i;
+    EXPECT_EQ(ds.SinTab[r.i], r.sin) << r.i;
+  }
+  for (int i = 0; i < 39; ++i) {
+    EXPECT_EQ(ds.CosTab[38 - i], ds.CosTab[i]) << i;
+    EXPECT_EQ(ds.SinTab[38 - i], -ds.SinTab[i]) << i;
+  }
+}
+
+// Straight down an open corridor from (4, 4, 4, 4) facing +x, a solid cell `cells` ahead.
+TEST(ViewSmooth, CentreBlockByDistanceOfTheCellAhead) {
+  struct Row { int cells; int32_t dist; float sd; Rgb wall, goal; };
+  const Row rows[] = {
+      {1, 1000, 0.8333f, MakeRgb(0, 255, 0), MakeRgb(255, 0, 255)},
+      {2, 3000, 1.5f, MakeRgb(0, 170, 0), MakeRgb(170, 0, 170)},
+      {3, 5000, 2.1667f, MakeRgb(0, 118, 0), MakeRgb(118, 0, 118)},
+      {4, 7000, 2.8333f, MakeRgb(0, 90, 0), MakeRgb(90, 0, 90)},
+      {9, 17000, 6.1667f, MakeRgb(0, 41, 0), MakeRgb(41, 0, 41)},
+  };
+  for (const Row& r : rows) {
+    for (const int16_t code : {CellWall, CellGoal}) {
+      ViewWorld v;
+      v.SolidBox();
+      v.Corridor(r.cells - 1, code);
+      RecordingCanvas c;
+      const DrawState ds = Drawing(v.w, c);
+      const RayHit hit = WalkRay(v.w, EyeFromOffset(ds.MoveOffset, ds.ViewMatrix), RayOf(ds, 0, 0));
+      EXPECT_EQ(hit.dist, r.dist) << r.cells;
+      EXPECT_EQ(hit.code, code) << r.cells;
+      EXPECT_NEAR(ShadeDivisor(hit.dist), r.sd, 1e-4) << r.cells;
+      const Op block = CentreBlock(v.w, ds);
+      EXPECT_EQ(block.fill, code == CellGoal ? r.goal : r.wall) << r.cells << " code " << code;
+      EXPECT_EQ(block.outline, block.fill);
+    }
+  }
+}
+
+TEST(ViewSmooth, RayEscapesAfterNineOpenCells) {
+  ViewWorld v;
+  v.SolidBox();
+  v.Corridor(9, CellGoal);  // the goal ten cells ahead is out of reach
+  RecordingCanvas c;
+  const DrawState ds = Drawing(v.w, c);
+  const RayHit hit = WalkRay(v.w, EyeFromOffset(ds.MoveOffset, ds.ViewMatrix), RayOf(ds, 0, 0));
+  EXPECT_EQ(hit.dist, 20000);
+  EXPECT_EQ(hit.code, CellOpen);
+  EXPECT_EQ(hit.cnt[0], 11);
+  EXPECT_NEAR(ShadeDivisor(hit.dist), 7.1667, 1e-4);
+  EXPECT_EQ(CentreBlock(v.w, ds).fill, MakeRgb(0, 36, 0));
+}
+
+TEST(ViewSmooth, ForwardGlideHalfwayToAWallOneCellAhead) {
+  ViewWorld v;
+  v.SolidBox();
+  v.Corridor(0);
+  RecordingCanvas c;
+  DrawState ds = Drawing(v.w, c);
+  ds.MoveOffset = {5000, 0, 0, 0};
+  const RayHit hit = WalkRay(v.w, EyeFromOffset(ds.MoveOffset, ds.ViewMatrix), RayOf(ds, 0, 0));
+  EXPECT_EQ(hit.dist, 2000);
+  EXPECT_NEAR(ShadeDivisor(hit.dist), 1.1667, 1e-4);
+  EXPECT_EQ(CentreBlock(v.w, ds).fill, MakeRgb(0, 219, 0));
+}
+
+// Gliding back: the eye is in the cell ahead of Pos, half a cell behind its centre; the offset's
+// fixed term leans the same way whichever way the player faces, hence 2010 against 1990.
+TEST(ViewSmooth, BackGlideDependsOnTheSignOfTheFacingAxis) {
+  struct Row { int turns; int32_t dist; };
+  for (const Row r : {Row{0, 2010}, Row{2, 1990}}) {
+    ViewWorld v;
+    v.SolidBox();
+    v.w.Pos = {10, 8, 8, 8};
+    for (int i = 0; i < r.turns; ++i) v.w.Dir = Turned(v.w, v.w.Dir, 0);  // two quarter turns face -x
+    v.Set(v.w.Pos, CellOpen);
+    v.Set(v.Rel(1, 0, 0), CellOpen);
+    RecordingCanvas c;
+    DrawState ds = Drawing(v.w, c);
+    ds.MoveOffset = {-5000, 0, 0, 0};
+    const EyeShift eye = EyeFromOffset(ds.MoveOffset, ds.ViewMatrix);
+    EXPECT_EQ(eye.bk[0], 5000);
+    const RayHit hit = WalkRay(v.w, eye, RayOf(ds, 0, 0));
+    EXPECT_EQ(hit.dist, r.dist) << r.turns;
+    EXPECT_EQ(FrameCaster(v.w, ds).Cast(0, 0), hit) << r.turns;
+  }
+}
+
+TEST(ViewSmooth, TieBetweenAxesOneAndTwoCrossesAxisOneFirst) {
+  ViewWorld v;
+  v.SolidBox();
+  v.w.Pos = {8, 8, 8, 8};
+  v.Set(v.w.Pos, CellOpen);
+  v.Set({8, 8, 9, 8}, CellOpen);  // open on axis 2, wall on axis 1
+  const RayHit hit = WalkRay(v.w, EyeShift{}, {100, 5000, 5000, 0});
+  EXPECT_EQ(hit.best, 1);
+  EXPECT_EQ(hit.code, CellWall);
+  EXPECT_EQ(hit.cnt, (std::array<int32_t, 4>{1, 2, 1, 1}));
+}
+
+TEST(ViewSmooth, WideChannelIsDrawnFull) {
+  ViewWorld v;
+  v.SolidBox();
+  v.Corridor(0);
+  v.w.WallColor = {298, 1, 1};
+  RecordingCanvas c;
+  const DrawState ds = Drawing(v.w, c);
+  EXPECT_EQ(CentreBlock(v.w, ds).fill, MakeRgb(255, 1, 1));  // 298 / 0.8333 = 358
+  EXPECT_EQ(SmoothColor({298, 1, 1}, CellWall, 3000), MakeRgb(199, 1, 1));
+  EXPECT_EQ(SmoothColor({298, 1, 1}, CellGoal, 1000), MakeRgb(2, 255, 255));
+}
+
+TEST(ViewSmooth, NothingDrawnBeforeAnyMazeExists) {
+  World w;
+  InitWorld(w);
+  DrawState ds;  // the tables are not even filled yet on the first call
+  RecordingCanvas c;
+  DrawSmooth(w, ds, c);
+  EXPECT_TRUE(c.ops.empty());
+}
+
+TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
+  struct Row { float width; int32_t unit, centre, first, last; };
+  for (const Row r : {Row{390, 10, 195, 5, 394}, Row{400, 10, 200, 10, 399}, Row{389.5f, 10, 195, 5, 394},
+                      Row{780, 20, 390, 10, 789}}) {
+    ViewWorld v;
+    v.Practice(4, 1, 3);
+    RecordingCanvas c(r.width, r.width);
+    const DrawState ds = Drawing(v.w, c);
+    EXPECT_EQ(ds.UnitX, r.unit);
+    EXPECT_EQ(ds.UnitY, r.unit);
+    EXPECT_EQ(ds.CenterX, r.centre);
+    DrawSmooth(v.w, ds, c);
+    int32_t lo = 1 << 30, hi = -(1 << 30);
+    for (const Op& op : c.Of(Op::Rectangle)) {
+      EXPECT_EQ(op.pts[1].x - op.pts[0].x, r.unit);
+      EXPECT_EQ(op.pts[1].y - op.pts[0].y, r.unit);
+      lo = std::min(lo, op.pts[0].x);
+      hi = std::max(hi, op.pts[1].x - 1);
+    }
+    EXPECT_EQ(lo, r.first) << r.width;
+    EXPECT_EQ(hi, r.last) << r.width;
+    ASSERT_EQ(c.ops.size(), 1522u);
+    EXPECT_EQ(c.ops.back().kind, Op::Refresh);
+    EXPECT_EQ(c.ops.front().pts[0], (Point{r.first, r.first}));  // top-left block first, then down
+    EXPECT_EQ(c.ops[1].pts[0], (Point{r.first, r.first + r.unit}));
+  }
+}
+
+// A quarter turn's in-between orientation: entries that change swing by cos and sin of t.
+Mat4 TurnFrame(const World& w, int turn, int frame, int frames) {
+  const Mat4 next = Turned(w, w.Dir, turn);
+  const double t = frame * 3.1415926525 / (2 * frames);
+  Mat4 m{};
+  for (int i = 0; i < 16; ++i) {
+    const int32_t s = w.Dir[i] * 10000, e = next[i] * 10000;
+    m[i] = s == e ? s : Nint32(e == 0 ? s * std::cos(t) : e * std::sin(t));
+  }
+  return m;
+}
+
+TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  int worlds = 0;
+  for (int kind = 0; kind < 6; ++kind) {
+    ViewWorld v;
+    if (kind == 0) v.Figure(4, "Blank");
+    else if (kind == 1) v.Figure(4, "Circle");
+    else v.Practice(kind == 2 ? 2 : (kind == 3 ? 3 : 4), 1 + kind % 4, 100 + kind);
+    std::vector<Vec4> open;
+    for (int i = 0; i < GridCells; ++i)
+      if (v.w.Maze[i] == CellOpen) open.push_back({i % 21, i / 21 % 21, i / 441 % 21, i / 9261});
+    ++worlds;
+    for (int pose = 0; pose < 6; ++pose) {
+      v.w.Pos = open[next(static_cast<uint32_t>(open.size()))];
+      for (int i = 0; i < 5; ++i) v.w.Dir = Turned(v.w, v.w.Dir, static_cast<int>(next(12)));
+      RecordingCanvas c;
+      DrawState ds = Drawing(v.w, c);
+      int facing = 0;
+      while (At(v.w.Dir, facing, 0) == 0) ++facing;
+      const std::array<int32_t, 6> offsets = {0, 8750, -5000, 156, -9844, 3750};
+      for (size_t view = 0; view < offsets.size() + 2; ++view) {
+        ds.MoveOffset = {};
+        SetSmoothViewport(v.w, ds, c);
+        if (view < offsets.size()) ds.MoveOffset[facing] = offsets[view];
+        else ds.ViewMatrix = TurnFrame(v.w, static_cast<int>(next(12)), 1 + static_cast<int>(next(63)), 64);
+        const FrameCaster fast(v.w, ds);
+        const EyeShift eye = EyeFromOffset(ds.MoveOffset, ds.ViewMatrix);
+        for (int col = -19; col <= 19; ++col)
+          for (int row = -19; row <= 19; ++row)
+            ASSERT_EQ(fast.Cast(col, row), WalkRay(v.w, eye, RayOf(ds, col, row)))
+                << "world " << kind << " pose " << pose << " view " << view << " block " << col << "," << row;
+      }
+    }
+  }
+  EXPECT_EQ(worlds, 6);
+}
+
+TEST(ViewSmooth, FourthViewAxisIsNeverRead) {
+  ViewWorld v;
+  v.Practice(4, 3, 21);
+  RecordingCanvas a, b;
+  DrawState ds = Drawing(v.w, a);
+  ds.ViewMatrix = TurnFrame(v.w, 4, 20, 64);  // a turn that swings view axis 3 with the forward axis
+  DrawSmooth(v.w, ds, a);
+  for (int k = 0; k < 4; ++k) At(ds.ViewMatrix, k, 3) = 7777;
+  DrawSmooth(v.w, ds, b);
+  ASSERT_EQ(a.ops.size(), b.ops.size());
+  for (size_t i = 0; i < a.ops.size(); ++i) EXPECT_EQ(a.ops[i].fill, b.ops[i].fill) << i;
+}
+
+}  // namespace
+}  // namespace orvane

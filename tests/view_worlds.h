@@ -1,0 +1,57 @@
+// Worlds for the view tests: built mazes through the real builders, and hand-made scenes in a
+// box of solid wall where only the named cells are open.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/fake/fakes.h"
+#include "world/builders.h"
+
+namespace orvane::testing {
+
+struct ViewWorld {
+  World w;
+  FakeMusic music;
+  FakeWaves waves;
+  FakeShell shell;
+  Sound sound{music, waves, shell, "."};
+  FakeGameWindow window;
+  Random rng;
+
+  ViewWorld() {
+    InitWorld(w);
+    w.PlayMode = 0;
+    FillShellAndOpenBox(w);
+    w.WallColor = {0, 255, 0};
+  }
+  // dim 2..4, grade 1..4.
+  void Practice(int dim, int grade, uint64_t seed) {
+    w.DimLevel = static_cast<int16_t>(dim - 1);
+    w.Difficulty = static_cast<int16_t>(2 * grade - 1);
+    MakeMaze(w, rng, sound, window, seed);
+  }
+  void Figure(int dim, const std::string& name) {
+    w.DimLevel = static_cast<int16_t>(dim - 1);
+    MakeFigure(w, name, sound, window);
+  }
+  // Every cell of the box a wall; the shell stays border.
+  void SolidBox() {
+    for (int i = 0; i < GridCells; ++i)
+      if (w.Maze[i] == CellOpen) w.Maze[i] = CellWall;
+  }
+  void Set(const Vec4& p, int16_t code) { w.Cell(p) = code; }
+  // The cell at Pos + f forward + l left + u up (Dir columns 0, 1, 2).
+  Vec4 Rel(int f, int l, int u) const {
+    Vec4 p{};
+    for (int k = 0; k < 4; ++k) p[k] = w.Pos[k] + f * At(w.Dir, k, 0) + l * At(w.Dir, k, 1) + u * At(w.Dir, k, 2);
+    return p;
+  }
+  // A straight open corridor from the player's cell, `length` cells ahead, then `end`.
+  void Corridor(int length, int16_t end = CellWall) {
+    for (int i = 0; i <= length; ++i) Set(Rel(i, 0, 0), CellOpen);
+    Set(Rel(length + 1, 0, 0), end);
+  }
+};
+
+}  // namespace orvane::testing

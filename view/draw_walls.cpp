@@ -1,0 +1,62 @@
+#include <array>
+
+#include "view/render.h"
+#include "view/wall_cells.h"
+
+namespace orvane {
+namespace {
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// Cell reached from the player's cell by n forward, a left and b up; Dir column 3 is never read.
+Vec4 CellAt(const World& w, int n, int a, int b) {
+  Vec4 c{};
+  for (int k = 0; k < 4; ++k) c[k] = w.Pos[k] + n * At(w.Dir, k, 0) + a * At(w.Dir, k, 1) + b * At(w.Dir, k, 2);
+  return c;
+}
+
+// Cells off the grid read as border: only a deeper level than the game ever draws reaches them.
+int16_t CodeAt(const World& w, const Vec4& p) {
+  for (int k = 0; k < 4; ++k)
+    if (!InGrid(p[k])) return CellBorder;
+  return w.Cell(p);
+}
+
+bool OpenBeside(const World& w, const Vec4& cell, int axis, int toward) {
+  Vec4 p = cell;
+  for (int k = 0; k < 4; ++k) p[k] -= toward * At(w.Dir, k, axis);
+  return CodeAt(w, p) == CellOpen;
+}
+
+// Side faces only where they look toward the line of sight onto open space; the near face from
+// level 1 on (level 0's are larger than the view and the player stands in the centre one).
+void DrawCell(const World& w, Canvas& c, int16_t n, int16_t m, float side, LevelCell cell) {
+  const auto fade = CellFade(n, cell.a, cell.b, m);
+  if (!fade) return;
+  const Vec4 at = CellAt(w, n, cell.a, cell.b);
+  const int16_t code = CodeAt(w, at);
+  c.SetFillColor(FadedColor(w.WallColor, code == CellGoal, *fade));
+  c.SetOutlineColor(0);
+  if (code == CellOpen) return;
+  const CellFaces f = FacesOf(c.ScaleWidth(), c.ScaleHeight(), side, cell.a, cell.b);
+  if (cell.a != 0 && OpenBeside(w, at, 1, Sign(cell.a))) c.Polygon(f.lateral);
+  if (cell.b != 0 && OpenBeside(w, at, 2, Sign(cell.b))) c.Polygon(f.vertical);
+  if (n >= 1) c.Polygon(f.nearFace);
+}
+
+}  // namespace
+
+void DrawWalls(const World& w, Canvas& c, int16_t n, int16_t m) {
+  const float side = FaceSide(c.ScaleWidth(), n);
+  for (const LevelCell cell : LevelOrder(n, m)) DrawCell(w, c, n, m, side, cell);
+  if (n > 0) DrawWalls(w, c, static_cast<int16_t>(n - 1), m);
+  // The window refresh after each level shows nothing new here: the view refreshes once at the end.
+}
+
+void DrawView(const World& w, Canvas& c, int16_t n) {
+  c.Clear();
+  DrawWalls(w, c, n, n);
+  c.Refresh();
+}
+
+}  // namespace orvane

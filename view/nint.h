@@ -1,0 +1,20 @@
+// Rounding as the renderers need it: to the nearest integer, halves to the even neighbour.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace orvane {
+
+// Adding and removing 1.5 * 2^52 rounds a double to an integer in the default rounding mode
+// (to nearest, ties to even), exactly for |x| < 2^51, without the library call that nearbyint
+// costs in the ray walk. Compilers keep the pair of operations unless told to break IEEE rules.
+inline double NintD(double x) {
+  constexpr double kMagic = 6755399441055744.0;  // 1.5 * 2^52
+  if (!(std::fabs(x) < 2251799813685248.0)) return std::nearbyint(x);
+  return (x + kMagic) - kMagic;
+}
+
+inline int32_t Nint32(double x) { return static_cast<int32_t>(NintD(x)); }
+
+}  // namespace orvane
