@@ -18,9 +18,12 @@ std::vector<std::string> Segments(const std::string& s) {
   for (;;) {
     size_t nl = s.find('\n', pos);
     std::string seg = s.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+    if (nl == std::string::npos) {
+      out.push_back(seg);  // the last line keeps a CR of its own: it is not part of a line end
+      return out;
+    }
     if (!seg.empty() && seg.back() == '\r') seg.pop_back();
     out.push_back(seg);
-    if (nl == std::string::npos) return out;
     pos = nl + 1;
   }
 }
