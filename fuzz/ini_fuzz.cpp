@@ -18,12 +18,8 @@ std::vector<std::string> Segments(const std::string& s) {
   for (;;) {
     size_t nl = s.find('\n', pos);
     std::string seg = s.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-    if (nl == std::string::npos) {
-      out.push_back(seg);  // the last line keeps a CR of its own: it is not part of a line end
-      return out;
-    }
-    if (!seg.empty() && seg.back() == '\r') seg.pop_back();
-    out.push_back(seg);
+    out.push_back(seg);  // a CR before the LF stays: lines are compared byte for byte
+    if (nl == std::string::npos) return out;
     pos = nl + 1;
   }
 }
@@ -59,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (orvane::SetIniValue(out, section, key, value) != out) std::abort();
 
   // Every line of the old file is still there: the two files differ only in one stretch, which held
-  // at most the key's old line and holds at most a header, the key and a line end.
+  // at most the key's old line and holds at most the old last line with a line end added, a header,
+  // the key and the empty rest after the new final line end.
   const auto before = Segments(text), after = Segments(out);
   size_t head = 0;
   while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
@@ -67,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (tail < before.size() - head && tail < after.size() - head &&
          before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
     ++tail;
-  if (before.size() - head - tail > 1 || after.size() - head - tail > 3) std::abort();
+  if (before.size() - head - tail > 1 || after.size() - head - tail > 4) std::abort();
   return 0;
 }
