@@ -1,0 +1,78 @@
+#include "app/ranking_window.h"
+
+#include <QGridLayout>
+#include <QString>
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+constexpr int OuterWidthTwips = 5055;
+constexpr int OuterHeightTwips = 2385;
+// A single fixed border and a caption bar, as the window had them: 4 px a side, 20 px caption.
+constexpr int BorderTwips = 60;
+constexpr int CaptionTwips = 300;
+
+int ToPixels(int twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text, Qt::Alignment align) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  // Names are typed by players: never read them as rich text.
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(align | Qt::AlignVCenter);
+  return label;
+}
+
+}  // namespace
+
+QSize RankingWindow::OuterSize(int dpiX, int dpiY) {
+  return {ToPixels(OuterWidthTwips, dpiX), ToPixels(OuterHeightTwips, dpiY)};
+}
+
+QSize RankingWindow::ClientSize(int dpiX, int dpiY) {
+  return {ToPixels(OuterWidthTwips - 2 * BorderTwips, dpiX),
+          ToPixels(OuterHeightTwips - 2 * BorderTwips - CaptionTwips, dpiY)};
+}
+
+RankingWindow::RankingWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("ランキング表"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(0);
+
+  const QString grades[] = {QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級"),
+                            QStringLiteral("特級")};
+  const QString dims[] = {QStringLiteral("２次元"), QStringLiteral("３次元"), QStringLiteral("４次元")};
+  for (int g = 0; g < 4; ++g)
+    grid->addWidget(MakeLabel(this, QStringLiteral("lblGrade%1").arg(g), grades[g], Qt::AlignHCenter), 0, 1 + g);
+  for (int d = 0; d < 3; ++d) {
+    // Each dimension takes two grid rows: the names, then the times under them.
+    grid->addWidget(MakeLabel(this, QStringLiteral("lblDim%1").arg(d), dims[d], Qt::AlignLeft), 1 + 2 * d, 0, 2, 1);
+    for (int g = 0; g < 4; ++g) {
+      const int k = 4 * d + g;
+      lblName_[k] = MakeLabel(this, QStringLiteral("lblName%1").arg(k), QString(), Qt::AlignLeft);
+      lblTime_[k] = MakeLabel(this, QStringLiteral("lblTime%1").arg(k), QString(), Qt::AlignRight);
+      // A long name is cut at the cell's edge instead of widening the fixed window.
+      lblName_[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+      grid->addWidget(lblName_[k], 1 + 2 * d, 1 + g);
+      grid->addWidget(lblTime_[k], 2 + 2 * d, 1 + g);
+    }
+  }
+  for (int c = 1; c <= 4; ++c) grid->setColumnStretch(c, 1);
+  setFixedSize(ClientSize(logicalDpiX(), logicalDpiY()));
+}
+
+void RankingWindow::Fill(const RankingTable& table) {
+  for (int k = 0; k < 12; ++k) {
+    const QString name = QString::fromStdString(table.names[k]);
+    lblName_[k]->setText(name);
+    lblName_[k]->setToolTip(name);
+    lblTime_[k]->setText(QString::fromStdString(table.times[k]));
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,57 @@
+#include "flow/ending.h"
+
+#include "about/maker.h"
+
+namespace orvane {
+
+const std::array<const char*, EndingLineCount> EndingLines = {
+    "You are the greatest!!",
+    "",
+    "あなたは99層におよぶ塔を登りきりました。",
+    "100層目には約束された世界が広がっています。",
+    "そこはまさに絵にも描けない美しき世界。",
+    "",
+    "しかしそこにはあまりにも平板な時間が待っているだけだった。",
+    "",
+    "やがてあなたは更なる刺激を求めて",
+    "また塔へと戻り挑戦を続ける．．．。",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "まさかクリアする人がいるとは!!",
+    "是非メール下さい。",
+    "このエンディングを見たあなたは",
+    "すでに世界有数の4次元マニアです。",
+    "ぜひメールください。",
+    "",
+    "塔はこれから先も続きます。",
+    "難易度はランダムになりますが。",
+    "",
+    "それでは無限の高みを目指して",
+    "永遠に登り続けてください｡ ",  // half-width stop and a blank, as it always was
+    "",
+    "",
+    "",
+    "",
+    "「Orvane」",
+    "",
+};
+
+std::string EndingMailLink() {
+  return std::string("mailto:") + MakerMail + "?subject=zudizクリアしました";
+}
+
+EndingStep EndingSequence::Next() {
+  const int n = next_++;
+  if (n == 0) return {EndingStep::Kind::ShowPanel, 0.0, 1000};
+  if (n <= ScrollSteps) {
+    // s = (n - 1) / 16 exactly: the scroll rises one line height every 16 frames.
+    const double s = static_cast<double>(n - 1) * 0.0625;
+    return {EndingStep::Kind::Scroll, -static_cast<double>(h_) * s, 100};
+  }
+  return {EndingStep::Kind::OpenMail, -static_cast<double>(h_) * 34.0, 5000};  // the box stays put
+}
+
+}  // namespace orvane

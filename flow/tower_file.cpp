@@ -1,0 +1,133 @@
+#include "flow/tower_file.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "flow/ini.h"
+#include "world/world.h"
+
+namespace orvane {
+namespace {
+
+constexpr int TowerValues = 21;
+
+// A decimal 16-bit integer with an optional sign and blanks around it.
+bool ParseInt16(const std::string& token, int16_t& out) {
+  size_t i = 0, end = token.size();
+  while (i < end && (token[i] == ' ' || token[i] == '\t')) ++i;
+  while (end > i && (token[end - 1] == ' ' || token[end - 1] == '\t')) --end;
+  bool negative = false;
+  if (i < end && (token[i] == '-' || token[i] == '+')) negative = token[i++] == '-';
+  if (i == end) return false;
+  int32_t v = 0;
+  for (; i < end; ++i) {
+    if (token[i] < '0' || token[i] > '9') return false;
+    v = v * 10 + (token[i] - '0');
+    if (v > 32768) return false;
+  }
+  if (negative) v = -v;
+  if (v < -32768 || v > 32767) return false;
+  out = static_cast<int16_t>(v);
+  return true;
+}
+
+// The non-empty fields between line ends and commas (a CR LF gives no empty field).
+std::vector<std::string> Fields(const std::string& text) {
+  std::vector<std::string> fields;
+  std::string cur;
+  bool any = false;
+  for (char c : text) {
+    if (c == '\r' || c == '\n' || c == ',') {
+      if (any || c == ',') fields.push_back(cur);
+      cur.clear();
+      any = false;
+    } else {
+      cur += c;
+      any = true;
+    }
+  }
+  if (any) fields.push_back(cur);
+  return fields;
+}
+
+bool OnLattice(int16_t c) { return c >= BoxLow && c <= BoxHigh && c % 2 == 0; }
+
+bool Valid(const TowerProgress& p) {
+  if (p.Floor < 1) return false;
+  for (int k = 0; k < 4; ++k)
+    if (!OnLattice(p.StartState[5 * k])) return false;
+  Mat4 dir{};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) At(dir, i, j) = p.StartState[(i + 1) + 5 * j];
+  return IsProperSignedPermutation(dir);
+}
+
+std::string DisplayName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+TowerProgress NewTowerProgress() {
+  TowerProgress p;
+  p.Floor = 1;
+  for (int k = 0; k < 4; ++k) p.StartState[5 * k] = 4;
+  for (int i = 0; i < 4; ++i) p.StartState[(i + 1) + 5 * i] = 1;
+  return p;
+}
+
+std::string FormatTower(const TowerProgress& p) {
+  std::string s = std::to_string(p.Floor) + "\r\n";
+  for (int k = 0; k < 4; ++k) s += std::to_string(p.StartState[5 * k]) + "\r\n";
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) s += std::to_string(p.StartState[(i + 1) + 5 * j]) + "\r\n";
+  return s;
+}
+
+TowerLoad ParseTower(const std::string& text) {
+  const TowerLoad damaged{TowerLoadStatus::Damaged, NewTowerProgress(), ""};
+  const auto fields = Fields(text);
+  // Anything after the 21st value is ignored, as the file was always read.
+  if (fields.size() < TowerValues) return damaged;
+  std::array<int16_t, TowerValues> v{};
+  for (int n = 0; n < TowerValues; ++n)
+    if (!ParseInt16(fields[n], v[n])) return damaged;
+  TowerProgress p;
+  p.Floor = v[0];
+  for (int k = 0; k < 4; ++k) p.StartState[5 * k] = v[1 + k];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) p.StartState[(i + 1) + 5 * j] = v[5 + 4 * i + j];
+  if (!Valid(p)) return damaged;
+  return {TowerLoadStatus::Loaded, p, ""};
+}
+
+TowerLoad LoadTower(const std::string& path) {
+  std::string text;
+  const FileRead r = ReadWholeFile(path, text);
+  if (r == FileRead::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), ""};
+  TowerLoad load = r == FileRead::Ok ? ParseTower(text)
+                                     : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), ""};
+  if (load.status != TowerLoadStatus::Damaged) return load;
+  const std::string bad = path + ".bad";
+  std::error_code ec;
+  std::filesystem::rename(path, bad, ec);
+  const std::string name = DisplayName(path);
+  if (!ec) {
+    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、「" + DisplayName(bad) +
+                   "」という名前で残しました。\n1階から始めます。";
+  } else {
+    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、1階から始めます。\n(" +
+                   ec.message() + ")";
+  }
+  return load;
+}
+
+bool SaveTower(const std::string& path, const TowerProgress& p, std::string& error) {
+  std::string reason;
+  if (ReplaceFileAtomically(path, FormatTower(p), reason)) return true;
+  error = "塔の記録ファイル「" + DisplayName(path) + "」に保存できませんでした。\n(" + reason +
+          ")\n階段は登らずに、この階にとどまります。";
+  return false;
+}
+
+}  // namespace orvane

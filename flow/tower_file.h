@@ -1,0 +1,43 @@
+// The tower's progress file "tower": the floor about to be played, the start cell and the start
+// orientation, 21 decimal lines ended by CR LF. Written whole and atomically on every climb; read
+// when the tower is chosen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+inline constexpr const char* TowerFileName = "tower";
+
+struct TowerProgress {
+  int16_t Floor = 1;
+  std::array<int16_t, 20> StartState{};  // laid out as World::StartState: (i, j) at i + 5*j
+};
+
+// Floor 1 at the cell (4, 4, 4, 4) facing +x: a new tower.
+TowerProgress NewTowerProgress();
+
+enum class TowerLoadStatus { Missing, Loaded, Damaged };
+struct TowerLoad {
+  TowerLoadStatus status;
+  TowerProgress progress;  // a new tower unless Loaded
+  std::string message;     // for the player when Damaged, else empty
+};
+
+// The 21 lines: floor, start x y z w, then Dir(i, j) for i = 0..3 (outer) and j = 0..3 (inner).
+std::string FormatTower(const TowerProgress& p);
+// Reads 21 integers separated by line ends or commas. A short or non-numeric file, a floor outside
+// 1..32767, a start cell off the even lattice 4..16 or an orientation that is not a proper signed
+// permutation gives Damaged (message empty; LoadTower adds it).
+TowerLoad ParseTower(const std::string& text);
+
+// Missing file: a new tower. Damaged file: a new tower, and the file is renamed to "<path>.bad" so
+// the next climb does not overwrite it; the message tells the player.
+TowerLoad LoadTower(const std::string& path);
+// Replaces the file atomically; on failure the old file is intact and error holds a message for
+// the player.
+bool SaveTower(const std::string& path, const TowerProgress& p, std::string& error);
+
+}  // namespace orvane

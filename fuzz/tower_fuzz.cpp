@@ -1,0 +1,36 @@
+// Feeds arbitrary progress files to the reader. A file that loads must describe a floor the game can
+// start (floor >= 1, start cell on the even lattice, a proper orientation) and survive a write and
+// read; anything else must give a new tower.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "flow/tower_file.h"
+#include "world/world.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace orvane;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const TowerLoad load = ParseTower(text);
+  if (load.status == TowerLoadStatus::Missing) std::abort();
+  if (load.status == TowerLoadStatus::Damaged) {
+    const TowerProgress fresh = NewTowerProgress();
+    if (load.progress.Floor != fresh.Floor || load.progress.StartState != fresh.StartState) std::abort();
+    return 0;
+  }
+  const TowerProgress& p = load.progress;
+  if (p.Floor < 1) std::abort();
+  Mat4 dir{};
+  for (int j = 0; j < 4; ++j) {
+    const int16_t c = p.StartState[5 * j];
+    if (c < BoxLow || c > BoxHigh || c % 2 != 0) std::abort();
+    for (int i = 0; i < 4; ++i) At(dir, i, j) = p.StartState[(i + 1) + 5 * j];
+  }
+  if (!IsProperSignedPermutation(dir)) std::abort();
+  const TowerLoad again = ParseTower(FormatTower(p));
+  if (again.status != TowerLoadStatus::Loaded || again.progress.Floor != p.Floor ||
+      again.progress.StartState != p.StartState)
+    std::abort();
+  return 0;
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "flow/ini.h"
+#include "platform/fake/records_fakes.h"
+
+namespace orvane {
+namespace {
+
+struct IniCase {
+  const char* name;
+  bool fileExists;
+  std::string before;
+  const char* key;
+  const char* def;
+  std::string expectRead;
+  std::string after;  // the whole file afterwards, byte for byte
+};
+
+class IniFile : public ::testing::TestWithParam<IniCase> {};
+
+TEST_P(IniFile, ReadGivesValueAndLeavesFileAsExpected) {
+  const IniCase& c = GetParam();
+  TempFolder dir;
+  if (c.fileExists) dir.Write("Orvane.ini", c.before);
+  Ini ini;
+  ini.SetIniPath(dir.Path().string());
+  EXPECT_EQ(ini.ReadIni("Orvane", c.key, c.def), c.expectRead);
+  EXPECT_EQ(dir.Read("Orvane.ini"), c.after);
+  EXPECT_FALSE(dir.Exists("Orvane.ini.tmp"));
+}
+
+const std::string kLong300(300, 'a');
+// 253 ASCII bytes, then a three-byte letter straddling the 254-byte cut.
+const std::string kStraddle = std::string(253, 'b') + "名";
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, IniFile,
+    ::testing::Values(
+        IniCase{"MissingFile", false, "", "Animation", "3", "3", "[Orvane]\r\nAnimation=3\r\n"},
+        IniCase{"MissingSection", true, "[Other]\r\nx=1\r\n", "Time10", "3600", "3600",
+                "[Other]\r\nx=1\r\n[Orvane]\r\nTime10=3600\r\n"},
+        IniCase{"KeyInAnotherCase", true, "[ORVANE]\r\nANIMATION=5\r\n", "Animation", "3", "5",
+                "[ORVANE]\r\nANIMATION=5\r\n"},
+        IniCase{"BlanksAroundNames", true, "[ Orvane ]\r\n  time10 = 95 \r\n", "Time10", "3600", "95",
+                "[ Orvane ]\r\n  time10 = 95 \r\n"},
+        IniCase{"EmptyValueIsRewritten", true, "[Orvane]\r\nName21=\r\nTime21=80\r\n", "Name21", "Pellion",
+                "Pellion", "[Orvane]\r\nName21=Pellion\r\nTime21=80\r\n"},
+        IniCase{"LongValueIsCut", true, "[Orvane]\r\nName10=" + kLong300 + "\r\n", "Name10", "Pellion",
+                std::string(254, 'a'), "[Orvane]\r\nName10=" + kLong300 + "\r\n"},
+        IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + kStraddle + "\r\n", "Name10", "P",
+                std::string(253, 'b'), "[Orvane]\r\nName10=" + kStraddle + "\r\n"},
+        IniCase{"JapaneseName", true, "[Orvane]\r\nName33=山田太郎\r\n", "Name33", "Pellion", "山田太郎",
+                "[Orvane]\r\nName33=山田太郎\r\n"},
+        IniCase{"LfFileKeepsLf", true, "[Orvane]\nTime10=95\n", "Name10", "Pellion", "Pellion",
+                "[Orvane]\nTime10=95\nName10=Pellion\n"},
+        IniCase{"NewKeyAfterStrayLineBeforeBlank", true,
+                "[Orvane]\r\nTime10=95\r\njust text\r\n\r\n[Next]\r\nk=v\r\n", "Name10", "Pellion", "Pellion",
+                "[Orvane]\r\nTime10=95\r\njust text\r\nName10=Pellion\r\n\r\n[Next]\r\nk=v\r\n"},
+        IniCase{"NoFinalLineEnd", true, "[Orvane]\r\nTime10=95", "Name10", "Pellion", "Pellion",
+                "[Orvane]\r\nTime10=95\r\nName10=Pellion\r\n"},
+        IniCase{"ByteOrderMark", true, "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n", "Animation", "3", "2",
+                "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n"},
+        IniCase{"KeyOfAnotherSectionIgnored", true, "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\n",
+                "Name10", "Pellion", "Pellion", "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\nName10=Pellion\r\n"},
+        IniCase{"FirstOfDuplicateSections", true, "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n",
+                "Time10", "3600", "90", "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(IniWrite, ReplacesOnlyTheKeyLineKeepingItsSpelling) {
+  TempFolder dir;
+  const std::string other = "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10 = 95\r\n\r\nName10=Bob\r\n";
+  dir.Write("Orvane.ini", other);
+  Ini ini;
+  ini.SetIniPath(dir.Path().string());
+  EXPECT_TRUE(ini.WriteIni("Orvane", "Time10", "80"));
+  EXPECT_EQ(dir.Read("Orvane.ini"),
+            "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=Bob\r\n");
+  EXPECT_TRUE(ini.WriteIni("Orvane", "Name10", ""));
+  EXPECT_EQ(dir.Read("Orvane.ini"), "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=\r\n");
+}
+
+TEST(IniWrite, LineBreaksInAValueCannotAddKeys) {
+  TempFolder dir;
+  Ini ini;
+  ini.SetIniPath(dir.Path().string());
+  ASSERT_TRUE(ini.WriteIni("Orvane", "Name10", "Bob\r\nAnimation=6\n[Evil]"));
+  EXPECT_EQ(dir.Read("Orvane.ini"), "[Orvane]\r\nName10=Bob  Animation=6 [Evil]\r\n");
+  EXPECT_EQ(ini.ReadIni("Orvane", "Animation", "3"), "3");
+}
+
+TEST(IniWrite, UnwritablePlaceFailsQuietlyAndReadsGiveDefaults) {
+  TempFolder dir;
+  Ini missingFolder;
+  missingFolder.SetIniPath(dir.File("no-such-folder"));
+  EXPECT_FALSE(missingFolder.WriteIni("Orvane", "Time10", "95"));
+  EXPECT_EQ(missingFolder.ReadIni("Orvane", "Time10", "3600"), "3600");
+
+  // A folder where the file should be: never replaced, never read as records.
+  std::filesystem::create_directory(dir.File("Orvane.ini"));
+  Ini ini;
+  ini.SetIniPath(dir.Path().string() + "/");
+  EXPECT_FALSE(ini.WriteIni("Orvane", "Time10", "95"));
+  EXPECT_EQ(ini.ReadIni("Orvane", "Time10", "3600"), "3600");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("Orvane.ini")));
+  EXPECT_FALSE(dir.Exists("Orvane.ini.tmp"));
+}
+
+TEST(IniWrite, ExplicitFileNameOverridesThePath) {
+  TempFolder dir;
+  Ini ini;
+  ini.SetIniPath(dir.Path().string());
+  EXPECT_TRUE(ini.WriteIni("Orvane", "Animation", "5", dir.File("other.ini")));
+  EXPECT_EQ(ini.ReadIni("Orvane", "Animation", "3", dir.File("other.ini")), "5");
+  EXPECT_FALSE(dir.Exists("Orvane.ini"));
+}
+
+TEST(IniPath, OneSeparatorBetweenFolderAndName) {
+  Ini ini;
+  ini.SetIniPath("/opt/orvane");
+  EXPECT_EQ(ini.IniPath(), "/opt/orvane/Orvane.ini");
+  ini.SetIniPath("/opt/orvane/");
+  EXPECT_EQ(ini.IniPath(), "/opt/orvane/Orvane.ini");
+  ini.SetIniPath("/");
+  EXPECT_EQ(ini.IniPath(), "/Orvane.ini");
+  ini.SetIniPath("C:\\");
+  EXPECT_EQ(ini.IniPath(), "C:\\Orvane.ini");
+}
+
+TEST(IniText, SetThenFindReturnsTheValueAndKeepsOtherLines) {
+  const std::string text = "[a]\r\nx=1\r\n[Orvane]\r\nk=old\r\n[b]\r\ny=2";
+  const std::string out = SetIniValue(text, "orvane", "K", "new");
+  EXPECT_EQ(out, "[a]\r\nx=1\r\n[Orvane]\r\nk=new\r\n[b]\r\ny=2");
+  EXPECT_EQ(FindIniValue(out, "ORVANE", "k"), "new");
+  EXPECT_EQ(FindIniValue(out, "b", "x"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "flow/records.h"
+#include "platform/fake/fakes.h"
+#include "platform/fake/records_fakes.h"
+
+namespace orvane {
+namespace {
+
+class Records : public ::testing::Test {
+ protected:
+  Records() { ini.SetIniPath(dir.Path().string()); }
+  std::string Stored(const std::string& key) {
+    return FindIniValue(dir.Read("Orvane.ini"), "Orvane", key).value_or("<missing>");
+  }
+  TempFolder dir;
+  Ini ini;
+  ScriptedDialogs dialogs;
+};
+
+TEST(RecordKeys, GradeDigitAndKeys) {
+  EXPECT_EQ(GradeIndex(0), 0);  // no grade chosen yet
+  EXPECT_EQ(GradeIndex(1), 0);
+  EXPECT_EQ(GradeIndex(3), 1);
+  EXPECT_EQ(GradeIndex(5), 2);
+  EXPECT_EQ(GradeIndex(7), 3);
+  EXPECT_EQ(GradeIndex(-2), -1);  // truncates toward zero
+  EXPECT_EQ(RecordKey("Time", 2, 7), "Time23");
+  EXPECT_EQ(RecordKey("Name", 2, 7), "Name23");
+  EXPECT_EQ(RecordKey("Time", 1, 0), "Time10");
+}
+
+TEST(RecordKeys, ClearTimeText) {
+  EXPECT_EQ(ClearTimeText(95.4), "Clear Time :   1:35");
+  EXPECT_EQ(ClearTimeText(0.9), "Clear Time :   0:00");
+  EXPECT_EQ(ClearTimeText(3600), "Clear Time :   60:00");
+}
+
+struct ClearCase {
+  const char* stored;  // nullptr: no key in the file
+  double elapsed;
+  bool newRecord;
+  const char* storedAfter;
+};
+
+class RecordCheck : public Records, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(RecordCheck, ComparesTheUnroundedTimeWithTheStoredSeconds) {
+  const ClearCase& c = GetParam();
+  if (c.stored) dir.Write("Orvane.ini", std::string("[Orvane]\r\nTime23=") + c.stored + "\r\n");
+  dialogs.inputs.push_back("Ann");
+  const ClearRecord r = RecordClear(ini, dialogs, 2, 7, c.elapsed);
+  EXPECT_EQ(r.newRecord, c.newRecord);
+  EXPECT_FALSE(r.saveFailed);
+  EXPECT_EQ(Stored("Time23"), c.storedAfter);
+  EXPECT_EQ(Stored("Name23"), c.newRecord ? "Ann" : "<missing>");
+  EXPECT_EQ(dialogs.shown.size(), c.newRecord ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clears, RecordCheck,
+    ::testing::Values(ClearCase{"95", 94.2, true, "94"}, ClearCase{"95", 95.0, false, "95"},
+                      ClearCase{"95", 95.3, false, "95"}, ClearCase{"95", 94.99, true, "94"},
+                      ClearCase{nullptr, 3599.9, true, "3599"},     // default 3600 written, then beaten
+                      ClearCase{nullptr, 3600.0, false, "3600"},
+                      ClearCase{"95 seconds", 94.5, true, "94"},    // the leading number counts
+                      ClearCase{"99999", 100, true, "100"},         // out of range: the default
+                      ClearCase{"-5", 100, true, "100"}));
+
+TEST_F(Records, PromptAndTitleOfTheNameBox) {
+  RecordClear(ini, dialogs, 3, 1, 95.7);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, "input");
+  EXPECT_EQ(dialogs.shown[0].caption, "名前入力");
+  EXPECT_EQ(dialogs.shown[0].text,
+            "新記録達成！！\r\nお名前をどうぞ。\r\n\r\n新記録は  1分  35秒、旧記録は 60分 0秒でした。");
+}
+
+// The new time must already be in the file while the name box is open.
+class FileWatchingDialogs : public ScriptedDialogs {
+ public:
+  explicit FileWatchingDialogs(const TempFolder& d) : dir(d) {}
+  std::string Input(const std::string& prompt, const std::string& title) override {
+    fileDuringInput = dir.Read("Orvane.ini");
+    return ScriptedDialogs::Input(prompt, title);
+  }
+  const TempFolder& dir;
+  std::string fileDuringInput;
+};
+
+TEST_F(Records, TimeIsWrittenBeforeTheNameIsAsked) {
+  FileWatchingDialogs watching(dir);
+  RecordClear(ini, watching, 1, 0, 42.0);
+  EXPECT_EQ(watching.fileDuringInput, "[Orvane]\r\nTime10=42\r\n");
+}
+
+TEST_F(Records, CancelledNameIsStoredEmptyAndShownAsPellion) {
+  const ClearRecord r = RecordClear(ini, dialogs, 2, 7, 80.0);  // no answer queued: cancelled
+  EXPECT_TRUE(r.newRecord);
+  EXPECT_EQ(Stored("Name23"), "");
+  const RankingTable table = LoadRanking(ini);
+  EXPECT_EQ(table.times[7], "1:20");
+  EXPECT_EQ(table.names[7], "Pellion");
+  EXPECT_EQ(Stored("Name23"), "Pellion");
+}
+
+TEST_F(Records, SaveFailureIsReportedAndNoNameIsAsked) {
+  Ini broken;
+  broken.SetIniPath(dir.File("no-such-folder"));
+  const ClearRecord r = RecordClear(broken, dialogs, 2, 7, 80.0);
+  EXPECT_TRUE(r.newRecord);
+  EXPECT_TRUE(r.saveFailed);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_NE(RecordSaveFailedText(broken).find("no-such-folder"), std::string::npos);
+}
+
+TEST_F(Records, RankingOfAnEmptyFileWritesAll24DefaultsInOrder) {
+  const RankingTable table = LoadRanking(ini);
+  std::string expected = "[Orvane]\r\n";
+  for (int d = 1; d <= 3; ++d)
+    for (int g = 0; g <= 3; ++g)
+      expected += "Time" + std::to_string(d) + std::to_string(g) + "=3600\r\nName" + std::to_string(d) +
+                  std::to_string(g) + "=Pellion\r\n";
+  EXPECT_EQ(dir.Read("Orvane.ini"), expected);
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(table.times[k], "60:00");
+    EXPECT_EQ(table.names[k], "Pellion");
+  }
+}
+
+TEST_F(Records, RankingCellsFollowDimensionAndGrade) {
+  dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\nName23=山田\r\nTime31=5.5\r\nTime12=40000\r\n");
+  const RankingTable table = LoadRanking(ini);
+  EXPECT_EQ(table.times[7], "1:35");
+  EXPECT_EQ(table.names[7], "山田");
+  EXPECT_EQ(table.times[9], "0:06");    // 5.5 rounds half to even
+  EXPECT_EQ(table.times[2], "60:00");   // out of range: the default
+  EXPECT_EQ(Stored("Time12"), "40000");  // but the player's text is left alone
+}
+
+TEST_F(Records, AnimationSetting) {
+  EXPECT_EQ(ReadAnimationSetting(ini), 3);
+  EXPECT_EQ(Stored("Animation"), "3");
+  const std::pair<const char*, int32_t> cases[] = {{"5", 5}, {"-1", -1}, {"0", 0}, {"6", 6}, {"7", 3},
+                                                   {"-2", 3}, {"2.5", 3}, {"abc", 3}, {"4x", 3}};
+  for (const auto& [text, level] : cases) {
+    dir.Write("Orvane.ini", std::string("[Orvane]\r\nAnimation=") + text + "\r\n");
+    EXPECT_EQ(ReadAnimationSetting(ini), level) << text;
+  }
+  EXPECT_TRUE(WriteAnimationSetting(ini, -1));
+  EXPECT_EQ(Stored("Animation"), "-1");
+}
+
+}  // namespace
+}  // namespace orvane

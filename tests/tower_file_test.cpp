@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "flow/tower_file.h"
+#include "platform/fake/records_fakes.h"
+#include "world/world.h"
+
+namespace orvane {
+namespace {
+
+const char* kExample = "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
+
+// The progress after climbing from floor 1 through (16, 8, 4, 12) after one left turn.
+TowerProgress ExampleClimb() {
+  World w;
+  InitWorld(w);
+  w.Dir = Turned(w, w.Dir, 0);
+  SnapshotStart(w, {16, 8, 4, 12});
+  return TowerProgress{2, w.StartState};
+}
+
+TEST(TowerFile, ClimbWritesTheTwentyOneLines) {
+  TempFolder dir;
+  std::string error;
+  ASSERT_TRUE(SaveTower(dir.File("tower"), ExampleClimb(), error));
+  EXPECT_EQ(dir.Read("tower"), kExample);
+  EXPECT_FALSE(dir.Exists("tower.tmp"));
+
+  const TowerLoad back = LoadTower(dir.File("tower"));
+  EXPECT_EQ(back.status, TowerLoadStatus::Loaded);
+  EXPECT_EQ(back.progress.Floor, 2);
+  EXPECT_EQ(back.progress.StartState, ExampleClimb().StartState);
+  EXPECT_TRUE(back.message.empty());
+}
+
+TEST(TowerFile, MissingFileIsANewTower) {
+  TempFolder dir;
+  const TowerLoad load = LoadTower(dir.File("tower"));
+  EXPECT_EQ(load.status, TowerLoadStatus::Missing);
+  World w;
+  NewTowerStart(w);
+  EXPECT_EQ(load.progress.Floor, 1);
+  EXPECT_EQ(load.progress.StartState, w.StartState);
+  EXPECT_TRUE(load.message.empty());
+}
+
+TEST(TowerFile, CommasAndLineEndsBothSeparate) {
+  const TowerLoad a = ParseTower("2,16,8,4,12,0,-1,0,0,1,0,0,0,0,0,1,0,0,0,0,1");
+  const TowerLoad b = ParseTower("2\n16,8,4,12\n0,-1,0,0\r\n1,0,0,0\r\n0,0,1,0\n0,0,0,1\n\n");
+  ASSERT_EQ(a.status, TowerLoadStatus::Loaded);
+  ASSERT_EQ(b.status, TowerLoadStatus::Loaded);
+  EXPECT_EQ(a.progress.StartState, ExampleClimb().StartState);
+  EXPECT_EQ(b.progress.StartState, ExampleClimb().StartState);
+  EXPECT_EQ(b.progress.Floor, 2);
+}
+
+// The example with one line replaced.
+std::string WithLine(int line, const std::string& value) {
+  std::string out;
+  std::string src = kExample;
+  int n = 1;
+  for (size_t pos = 0; pos < src.size(); ++n) {
+    size_t end = src.find("\r\n", pos);
+    out += (n == line ? value : src.substr(pos, end - pos)) + "\r\n";
+    pos = end + 2;
+  }
+  return out;
+}
+
+TEST(TowerFile, DamagedFilesAreKeptAsideAndStartANewTower) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"short", std::string(kExample).substr(0, std::string(kExample).rfind("1\r\n"))},
+      {"not a number", WithLine(7, "x")},
+      {"number with text", WithLine(2, "16a")},
+      {"empty field", "2,,16,8,4,12,0,-1,0,0,1,0,0,0,0,0,1,0,0,0,0,1"},
+      {"floor 0", WithLine(1, "0")},
+      {"floor -3", WithLine(1, "-3")},
+      {"floor beyond 16 bits", WithLine(1, "40000")},
+      {"odd start", WithLine(2, "15")},
+      {"start beyond the box", WithLine(3, "18")},
+      {"start in the shell", WithLine(4, "2")},
+      {"entry 2", WithLine(6, "2")},
+      {"two entries in a column", WithLine(6, "1")},
+      {"mirror (determinant -1)", WithLine(21, "-1")},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    TempFolder dir;
+    dir.Write("tower", bytes);
+    const TowerLoad load = LoadTower(dir.File("tower"));
+    EXPECT_EQ(load.status, TowerLoadStatus::Damaged);
+    EXPECT_EQ(load.progress.Floor, 1);
+    EXPECT_EQ(load.progress.StartState, NewTowerProgress().StartState);
+    EXPECT_FALSE(dir.Exists("tower"));
+    EXPECT_EQ(dir.Read("tower.bad"), bytes);
+    EXPECT_NE(load.message.find("tower.bad"), std::string::npos);
+  }
+}
+
+TEST(TowerFile, HighestFloorAndExtraLinesAreAccepted) {
+  const TowerLoad top = ParseTower(WithLine(1, "32767"));
+  EXPECT_EQ(top.status, TowerLoadStatus::Loaded);
+  EXPECT_EQ(top.progress.Floor, 32767);
+  EXPECT_EQ(ParseTower(std::string(kExample) + "garbage\r\n").status, TowerLoadStatus::Loaded);
+}
+
+TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
+  TempFolder dir;
+  dir.Write("tower", kExample);
+  // The temporary file cannot be made: a folder stands in its place.
+  std::filesystem::create_directory(dir.File("tower.tmp"));
+  TowerProgress next = ExampleClimb();
+  next.Floor = 3;
+  std::string error;
+  EXPECT_FALSE(SaveTower(dir.File("tower"), next, error));
+  EXPECT_EQ(dir.Read("tower"), kExample);
+  EXPECT_NE(error.find("tower"), std::string::npos);
+
+  std::string error2;
+  EXPECT_FALSE(SaveTower(dir.File("no-such-folder/tower"), next, error2));
+  EXPECT_FALSE(error2.empty());
+
+  // The target is a folder: the rename fails and the temporary file goes away.
+  std::filesystem::create_directory(dir.File("sub"));
+  std::filesystem::create_directory(dir.File("sub/tower"));
+  std::string error3;
+  EXPECT_FALSE(SaveTower(dir.File("sub/tower"), next, error3));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("sub/tower")));
+  EXPECT_FALSE(dir.Exists("sub/tower.tmp"));
+}
+
+}  // namespace
+}  // namespace orvane
