@@ -143,7 +143,7 @@ bool VersionWindow::LinkMouse(QLabel* link, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
       Handle(home ? AboutEvent::MoveOverLabel1 : AboutEvent::MoveOverLabel2);
-      return false;
+      return true;   // a label ignores moves, which would reach the form beneath
     case QEvent::MouseButtonPress:
       Handle(home ? AboutEvent::Label1Down : AboutEvent::Label2Down);
       return true;
@@ -168,8 +168,9 @@ bool VersionWindow::LinkMouse(QLabel* link, QEvent* event) {
 bool VersionWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == label1_ || watched == label2_) return LinkMouse(static_cast<QLabel*>(watched), event);
   if (event->type() == QEvent::MouseMove) {
+    // OK, the name and the version clear the frames like the form; the other labels do nothing.
     if (watched == command1_ || watched == lblAppName_ || watched == lblVersion_) Handle(AboutEvent::MoveOverForm);
-    return false;
+    return watched != command1_;
   }
   if (watched == command1_ && event->type() == QEvent::MouseButtonRelease)
     Command1_MouseUp(static_cast<QMouseEvent*>(event)->button());
