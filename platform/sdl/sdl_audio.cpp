@@ -65,11 +65,11 @@ void SdlAudio::SdlMusic::Close() {
 void SdlAudio::SdlWaves::Play(const std::string& path) {
   if (!mixerOpen_) return;
   Mix_Chunk* next = Mix_LoadWAV(path.c_str());
+  Release();   // a new sound, or the beep in its place, cuts off the old one
   if (next == nullptr) {
     if (beep_) beep_();
     return;
   }
-  Release();   // halts the channel before the old sound's memory goes
   current_ = next;
   Mix_PlayChannel(kEffectsChannel, current_, 0);
 }

@@ -1,17 +1,22 @@
 // Smoke tests of the About box: what it shows, where, the links and how it closes.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
+#include <fstream>
 #include <QTimer>
 
 #include "about/maker.h"
 #include "app/version_window.h"
 #include "platform/fake/fakes.h"
+#include "platform/qt/qt_shell.h"
 
 namespace orvane {
 
@@ -111,6 +116,29 @@ class VersionWindowTest : public QObject {
       QTest::keyClick(&b.window, key);
       QVERIFY(!b.window.isVisible());
     }
+  }
+
+  // Links go out as URLs; local documents as absolute file URLs, whatever their names hold.
+  void shellTargets() {
+    QCOMPARE(QtShell::TargetUrl("https://orvane.example.org/"), QUrl("https://orvane.example.org/"));
+    const QUrl mail = QtShell::TargetUrl("mailto:pellion@example.org?subject=OrvaneVersion 2.0.45");
+    QCOMPARE(mail.scheme(), QString("mailto"));
+    QCOMPARE(QUrlQuery(mail).queryItemValue("subject"), QString("OrvaneVersion 2.0.45"));
+
+    QTemporaryDir dir;
+    const QString odd = dir.filePath("help;rm -rf x&.html");
+    std::ofstream(odd.toStdString()) << "<html></html>";
+    const QUrl page = QtShell::TargetUrl(odd.toStdString());
+    QVERIFY(page.isLocalFile());
+    QCOMPARE(page.toLocalFile(), odd);
+    QVERIFY(QtShell::TargetUrl(dir.filePath("missing.html").toStdString()).isEmpty());
+    QVERIFY(QtShell::TargetUrl("").isEmpty());
+
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());   // a relative name is taken from the working directory
+    const QUrl relative = QtShell::TargetUrl("help;rm -rf x&.html");
+    QDir::setCurrent(before);
+    QCOMPARE(relative.toLocalFile(), odd);
   }
 
   void pictureAssetsLoad() {
