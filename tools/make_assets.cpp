@@ -1,10 +1,36 @@
-// Placeholder until the asset generator lands: creates the asset files so the build is complete.
+// Writes the game's own assets into the given folder: make_assets <outdir>.
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "sound/midi_file.h"
+#include "sound/wav_file.h"
+#include "tools/assets/assets.h"
+
+namespace {
+
+bool Write(const std::string& path, const void* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  out.close();
+  if (!out) std::fprintf(stderr, "make_assets: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes) { return Write(path, bytes.data(), bytes.size()); }
+bool Write(const std::string& path, const std::string& text) { return Write(path, text.data(), text.size()); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  const std::string dir = argc > 1 ? argv[1] : ".";
-  for (const char* name : {"bgm.mid", "dom.wav", "Za.wav", "orvane.html", "orvane_icon.svg", "tower_button.svg"})
-    std::ofstream(dir + "/" + name, std::ios::app);
-  return 0;
+  namespace a = orvane::assets;
+  const std::string dir = std::string(argc > 1 ? argv[1] : ".") + "/";
+  bool ok = Write(dir + "bgm.mid", orvane::EncodeMidi(a::ComposeTune()));
+  ok &= Write(dir + "dom.wav", orvane::EncodeWav(a::MakeBump(), a::kEffectRate));
+  ok &= Write(dir + "Za.wav", orvane::EncodeWav(a::MakeSwish(), a::kEffectRate));
+  ok &= Write(dir + "orvane_icon.svg", a::IconSvg());
+  ok &= Write(dir + "tower_button.svg", a::TowerButtonSvg());
+  ok &= Write(dir + "orvane.html", a::HelpPageHtml());
+  return ok ? 0 : 1;
 }

@@ -1,0 +1,84 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace orvane {
+namespace {
+
+constexpr int kEffectsChannel = 0;
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::function<void()> fallbackBeep) : waves_(open_, std::move(fallbackBeep)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  Mix_Init(MIX_INIT_MID);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(1);   // one effects channel: a new sound cuts off the old one
+  open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  music_.Close();
+  waves_.Release();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Music& SdlAudio::music() { return music_; }
+Waves& SdlAudio::waves() { return waves_; }
+
+bool SdlAudio::SdlMusic::Open(const std::string& path) {
+  Close();
+  if (!mixerOpen_) return false;
+  tune_ = Mix_LoadMUS(path.c_str());
+  return tune_ != nullptr;
+}
+
+void SdlAudio::SdlMusic::PlayFromStart() {
+  if (tune_ == nullptr) return;
+  Mix_PlayMusic(tune_, 0);   // once; the game's poll starts it again at its end
+}
+
+MusicStatus SdlAudio::SdlMusic::Status() {
+  if (tune_ == nullptr) return MusicStatus::NotOpen;
+  return Mix_PlayingMusic() ? MusicStatus::Playing : MusicStatus::Stopped;
+}
+
+void SdlAudio::SdlMusic::Stop() {
+  if (tune_ != nullptr) Mix_HaltMusic();
+}
+
+void SdlAudio::SdlMusic::Close() {
+  if (tune_ == nullptr) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(tune_);
+  tune_ = nullptr;
+}
+
+void SdlAudio::SdlWaves::Play(const std::string& path) {
+  if (!mixerOpen_) return;
+  Mix_Chunk* next = Mix_LoadWAV(path.c_str());
+  Release();   // a new sound, or the beep in its place, cuts off the old one
+  if (next == nullptr) {
+    if (beep_) beep_();
+    return;
+  }
+  current_ = next;
+  Mix_PlayChannel(kEffectsChannel, current_, 0);
+}
+
+void SdlAudio::SdlWaves::Release() {
+  if (current_ == nullptr) return;
+  Mix_HaltChannel(kEffectsChannel);
+  Mix_FreeChunk(current_);
+  current_ = nullptr;
+}
+
+}  // namespace orvane

@@ -1,0 +1,118 @@
+// The SDL audio adapter with SDL's dummy driver: a real tune plays, ends, and loops through the
+// game's poll; missing files and a missing device stay silent.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SDL_mixer.h>
+#include <fstream>
+
+#include "platform/fake/fakes.h"
+#include "platform/sdl/sdl_audio.h"
+#include "sound/midi_file.h"
+#include "sound/sound.h"
+#include "sound/wav_file.h"
+
+namespace orvane {
+namespace {
+
+void WriteFile(const QString& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// One second: a chord, silenced just before the end so the player stops two seconds later.
+std::vector<uint8_t> OneSecondTune() {
+  MidiSong song;
+  song.ticksPerQuarter = 480;
+  song.microsPerQuarter = 500000;
+  MidiTrack t{"piano", 0, 0, 100, 64, {}, {}};
+  for (uint8_t key : {60, 64, 67}) t.notes.push_back({0, 960, key, 90});
+  t.controls.push_back({900, 120, 0});
+  song.tracks = {t};
+  song.lengthTicks = 960;
+  return EncodeMidi(song);
+}
+
+}  // namespace
+
+class SdlMusicTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
+  void tuneEndsAndThePollPlaysItAgain() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("tune.mid"), OneSecondTune());
+    int beeps = 0;
+    SdlAudio audio([&] { ++beeps; });
+    QVERIFY(audio.IsOpen());
+    FakeShell shell;
+    Sound sound(audio.music(), audio.waves(), shell, dir.path().toStdString());
+
+    sound.PlayMidi("tune.mid");
+    QCOMPARE(audio.music().Status(), MusicStatus::Playing);
+    QElapsedTimer clock;
+    clock.start();
+    while (audio.music().Status() == MusicStatus::Playing && clock.elapsed() < 10000) QTest::qWait(10);
+    QCOMPARE(audio.music().Status(), MusicStatus::Stopped);
+    QVERIFY2(clock.elapsed() >= 900, "the tune stopped before it had played");
+
+    sound.Timer2_Timer();
+    QCOMPARE(audio.music().Status(), MusicStatus::Playing);
+    QTest::qWait(300);
+    QCOMPARE(audio.music().Status(), MusicStatus::Playing);
+
+    sound.StopMidi();   // a practice clear: closed, and the poll leaves it closed
+    QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
+    sound.Timer2_Timer();
+    QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
+    sound.StopMidi();   // safe again with nothing open
+    QCOMPARE(beeps, 0);
+  }
+
+  void missingTuneIsSilent() {
+    QTemporaryDir dir;
+    SdlAudio audio([] {});
+    FakeShell shell;
+    Sound sound(audio.music(), audio.waves(), shell, dir.path().toStdString());
+    sound.PlayMidi("bgm.mid");
+    QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
+    sound.Timer2_Timer();
+    QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
+  }
+
+  void missingWaveBeepsAndANewSoundCutsTheOld() {
+    QTemporaryDir dir;
+    const QString bump = dir.filePath("dom.wav");
+    WriteFile(bump, EncodeWav(std::vector<float>(22050, 0.25f), 22050));   // half a second
+    int beeps = 0;
+    SdlAudio audio([&] { ++beeps; });
+    QVERIFY(audio.IsOpen());
+    audio.waves().Play(dir.filePath("missing.wav").toStdString());
+    QCOMPARE(beeps, 1);
+    audio.waves().Play(bump.toStdString());
+    audio.waves().Play(bump.toStdString());
+    QCOMPARE(beeps, 1);
+    QCOMPARE(Mix_Playing(-1), 1);   // one channel: the second sound replaced the first
+  }
+
+  void noAudioDeviceGivesASilentGame() {
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("tune.mid"), OneSecondTune());
+    int beeps = 0;
+    SdlAudio audio([&] { ++beeps; });
+    QVERIFY(!audio.IsOpen());
+    QVERIFY(!audio.music().Open(dir.filePath("tune.mid").toStdString()));
+    audio.music().PlayFromStart();
+    QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
+    audio.waves().Play("missing.wav");
+    QCOMPARE(beeps, 0);
+  }
+};
+
+}  // namespace orvane
+
+QTEST_GUILESS_MAIN(orvane::SdlMusicTest)
+#include "sdl_music_test.moc"

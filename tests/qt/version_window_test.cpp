@@ -1,0 +1,155 @@
+// Smoke tests of the About box: what it shows, where, the links and how it closes.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+#include <fstream>
+#include <QTimer>
+
+#include "about/maker.h"
+#include "app/version_window.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/qt_shell.h"
+
+namespace orvane {
+
+class VersionWindowTest : public QObject {
+  Q_OBJECT
+
+  static QString Asset(const char* name) { return QCoreApplication::applicationDirPath() + "/" + name; }
+
+  struct Box {
+    FakeShell shell;
+    VersionWindow window{shell, QIcon(Asset("orvane_icon.svg"))};
+    Box() { window.SHOWVERSION("Orvane", 0); }
+    QLabel* Label(const char* name) { return window.findChild<QLabel*>(name); }
+    QPushButton* Ok() { return window.findChild<QPushButton*>("Command1"); }
+    void MoveOver(QWidget* w) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(w, &move);
+    }
+  };
+
+ private slots:
+  void showsNameVersionIconCentred() {
+    Box b;
+    QCOMPARE(b.window.windowTitle(), QString("バージョン情報"));
+    QVERIFY(b.window.isVisible());
+    QVERIFY(!b.window.isModal());
+    QCOMPARE(b.Label("lblAppName")->text(), QString("Orvane"));
+    QCOMPARE(b.Label("lblVersion")->text(), QString("Version 2.0.45"));
+    QCOMPARE(b.Label("Label3")->text(), QString("Pellion"));
+    QCOMPARE(b.Label("Label2")->text(), QString("Send Mail "));
+    QCOMPARE(b.Label("Label1")->text(), QString("Visit Home Page"));
+    QVERIFY(!b.Label("lblBeta")->isVisible());
+    QVERIFY(!b.Label("imgIcon")->pixmap().isNull());
+    const int dpi = b.window.logicalDpiX();
+    QCOMPARE(b.window.width(), (2535 * dpi + 720) / 1440);
+    QCOMPARE(b.window.height(), (3315 * dpi + 720) / 1440);
+    const QPoint centre = b.window.screen()->geometry().center();
+    const QPoint offset = b.window.frameGeometry().center() - centre;   // the outer box is centred
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+
+    b.window.SHOWVERSION("Orvane", 1);   // shown again while open: filled again, beta mark shown
+    QVERIFY(b.Label("lblBeta")->isVisible());
+  }
+
+  void hoverMovesFrameAndBold() {
+    Box b;
+    b.MoveOver(b.Label("Label1"));
+    QVERIFY(b.window.Frames().line2Visible);
+    QVERIFY(b.Label("Label1")->font().bold());
+    b.MoveOver(b.Label("Label2"));
+    QVERIFY(b.window.Frames().line1Visible && !b.window.Frames().line2Visible);
+    QVERIFY(b.Label("Label2")->font().bold() && !b.Label("Label1")->font().bold());
+    b.MoveOver(b.Label("Label3"));   // the maker's name: nothing changes
+    QVERIFY(b.window.Frames().line1Visible);
+    b.MoveOver(b.Ok());
+    QVERIFY(!b.window.Frames().line1Visible && !b.Label("Label2")->font().bold());
+    b.MoveOver(b.Label("Label1"));
+    b.MoveOver(&b.window);
+    QVERIFY(!b.window.Frames().line2Visible && !b.Label("Label1")->font().bold());
+  }
+
+  void linksOpenHomePageAndMail() {
+    Box b;
+    QTest::mousePress(b.Label("Label2"), Qt::LeftButton);
+    QCOMPARE(b.window.Frames().line1, kLine1Sunken);
+    QTest::mouseRelease(b.Label("Label2"), Qt::LeftButton);
+    QCOMPARE(b.window.Frames().line1, kLine1Raised);
+    QTest::mouseClick(b.Label("Label1"), Qt::LeftButton);
+    QTest::mouseClick(b.Label("Label1"), Qt::RightButton);   // not a click: frames only
+    const std::vector<std::string> expected{std::string("mailto:") + MakerMail + "?subject=OrvaneVersion 2.0.45",
+                                            MakerHomePage};
+    QCOMPARE(b.shell.opened, expected);
+  }
+
+  void okRightButtonShowsMessageLeftButtonCloses() {
+    Box b;
+    QString text, title;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text = box->text();
+        title = box->windowTitle();
+        box->accept();
+      }
+    });
+    QTest::mouseClick(b.Ok(), Qt::RightButton);
+    QCOMPARE(text, QString("Version 9 Corvel"));
+    QCOMPARE(title, QString("バージョン情報表示フォーム"));
+    QVERIFY(b.window.isVisible());
+    QTest::mouseClick(b.Ok(), Qt::LeftButton);
+    QVERIFY(!b.window.isVisible());
+  }
+
+  void enterAndEscapeClose() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      Box b;
+      QTest::keyClick(&b.window, key);
+      QVERIFY(!b.window.isVisible());
+    }
+  }
+
+  // Links go out as URLs; local documents as absolute file URLs, whatever their names hold.
+  void shellTargets() {
+    QCOMPARE(QtShell::TargetUrl("https://orvane.example.org/"), QUrl("https://orvane.example.org/"));
+    const QUrl mail = QtShell::TargetUrl("mailto:pellion@example.org?subject=OrvaneVersion 2.0.45");
+    QCOMPARE(mail.scheme(), QString("mailto"));
+    QCOMPARE(QUrlQuery(mail).queryItemValue("subject"), QString("OrvaneVersion 2.0.45"));
+
+    QTemporaryDir dir;
+    const QString odd = dir.filePath("help;rm -rf x&.html");
+    std::ofstream(odd.toStdString()) << "<html></html>";
+    const QUrl page = QtShell::TargetUrl(odd.toStdString());
+    QVERIFY(page.isLocalFile());
+    QCOMPARE(page.toLocalFile(), odd);
+    QVERIFY(QtShell::TargetUrl(dir.filePath("missing.html").toStdString()).isEmpty());
+    QVERIFY(QtShell::TargetUrl("").isEmpty());
+
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());   // a relative name is taken from the working directory
+    const QUrl relative = QtShell::TargetUrl("help;rm -rf x&.html");
+    QDir::setCurrent(before);
+    QCOMPARE(relative.toLocalFile(), odd);
+  }
+
+  void pictureAssetsLoad() {
+    QSvgRenderer tower(Asset("tower_button.svg"));
+    QVERIFY(tower.isValid());
+    QCOMPARE(tower.defaultSize(), QSize(48, 69));
+    QVERIFY(QSvgRenderer(Asset("orvane_icon.svg")).isValid());
+  }
+};
+
+}  // namespace orvane
+
+QTEST_MAIN(orvane::VersionWindowTest)
+#include "version_window_test.moc"

@@ -1,0 +1,21 @@
+// The game's own assets, made by code: the tune, two effects, two pictures and the help page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sound/midi_file.h"
+
+namespace orvane::assets {
+
+inline constexpr uint32_t kEffectRate = 22050;
+
+MidiSong ComposeTune();                    // bgm.mid
+std::vector<float> MakeBump();             // dom.wav, at kEffectRate
+std::vector<float> MakeSwish();            // Za.wav, at kEffectRate
+std::string IconSvg();                     // orvane_icon.svg
+std::string TowerButtonSvg();              // tower_button.svg, 48 x 69
+std::string HelpPageHtml();                // orvane.html
+
+}  // namespace orvane::assets
