@@ -201,10 +201,12 @@ TEST(AssetsTune, EndsSilentTwoSecondsBeforeABarLine) {
   const ParsedMidi m = ParseMidi(ReadAsset("bgm.mid"));
   ASSERT_EQ(m.error, "");
   const uint32_t end = m.EndTick();
+  uint32_t lastNoteOn = 0;
+  for (auto [tick, key] : m.noteOns) lastNoteOn = std::max(lastNoteOn, tick);
   for (int ch : m.noteChannels) {
     ASSERT_TRUE(m.lastSoundOff.count(ch)) << "channel " << ch;
     EXPECT_LT(m.lastSoundOff.at(ch), end) << "all sound off must come before the end, channel " << ch;
-    EXPECT_GT(m.lastSoundOff.at(ch), m.noteOns.back().first) << "channel " << ch;
+    EXPECT_GT(m.lastSoundOff.at(ch), lastNoteOn) << "channel " << ch;
     ASSERT_TRUE(m.firstExpressionFull.count(ch)) << "a pass after a fade must start at full expression";
     EXPECT_EQ(m.firstExpressionFull.at(ch), 0u);
   }

@@ -49,7 +49,7 @@ std::vector<float> MakeBump() {
     knock += 0.08f * (noise.Next() - knock);   // one-pole low-pass: a dull knock, no hiss
     const float body = std::sin(phase) * std::exp(-t / 0.045f);
     const float hit = 3.0f * knock * std::exp(-t / 0.008f);
-    s[i] = 0.75f * (body + hit);
+    s[i] = 0.6f * (body + hit);
   }
   SoftEdges(s, 40);
   return s;

@@ -4,8 +4,8 @@
 // The loop: the MIDI player reports the end only once every voice has died away and then two
 // more seconds have passed. A pad's release alone can keep a voice alive for several seconds,
 // so the closing chord fades out under the expression controller and an "all sound off" ends
-// every voice just before the file's end. The file then stops exactly two seconds short of
-// the 24th bar line, and the game's restart lands on the beat where the next bar would begin.
+// every voice just before the file's end. The file stops two seconds before the end of its 24th
+// bar, so the game's restart lands on the downbeat where a 25th bar would begin.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,7 +109,7 @@ MidiTrack Pad() {
   const auto& chords = Progression();
   for (size_t b = 0; b < chords.size(); ++b) {
     const bool closing = b == chords.size() - kCloseBars;
-    if (b == chords.size() - 1) break;   // the close is one chord over two bars
+    if (b == chords.size() - 1) break;   // the close is one chord, held to the end
     for (int step : chords[b].steps)
       t.notes.push_back({static_cast<uint32_t>(kBar * b), closing ? SongEnd() - CloseStart() : kBar - 20,
                          static_cast<uint8_t>(PadKey(chords[b].root + 12 + step)), closing ? uint8_t{70} : uint8_t{62}});
