@@ -6,6 +6,8 @@
 #include <QMenuBar>
 
 #include "app/keypad_keys.h"
+#include "app/ranking_window.h"
+#include "app/version_window.h"
 #include "app/twips.h"
 #include "flow/game.h"
 #include "platform/qt/qt_canvas.h"
@@ -47,7 +49,7 @@ Form1::Form1(QtCanvas& canvas, Shell& shell, const QIcon& icon) : canvas_(canvas
   BuildStrip();
   BuildOverlays();
   BuildMenus();
-  canvas_.SetRefreshHandler([this](const QImage& image) { picture1_->Show(image); });
+  canvas_.SetShower([this](const QImage& image) { picture1_->Show(image); });
 
   timer1_.setInterval(999);
   connect(&timer1_, &QTimer::timeout, this, [this] { if (game_) game_->Timer1_Timer(); });

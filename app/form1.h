@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/ranking_window.h"
+#include "app/version_window.h"
 #include "app/view_widget.h"
 #include "platform/game_window.h"
 
@@ -20,9 +22,6 @@ namespace orvane {
 
 class Game;
 class QtCanvas;
-class RankingWindow;
-class VersionWindow;
-class Shell;
 
 class Form1 : public QMainWindow, public GameWindow {
  public:
@@ -62,6 +61,8 @@ class Form1 : public QMainWindow, public GameWindow {
   QMenu* menu(const QString& title) const;
   bool SequenceRunning() const { return sequence_; }
   RankingWindow* rankingWindow() const { return ranking_; }
+  // Tests play the ending faster: 0.01 runs its minute in under a second.
+  void SetEndingTimeScale(double scale) { endingTimeScale_ = scale; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +82,7 @@ class Form1 : public QMainWindow, public GameWindow {
   void mnuZahyou_Click();
   void mnuHVarsion_Click();
   void SetInputBlocked(bool blocked);
+  void LayOutEnding();
 
   QtCanvas& canvas_;
   Shell& shell_;
@@ -111,6 +113,7 @@ class Form1 : public QMainWindow, public GameWindow {
 
   QTimer timer1_, timer2_, frameTimer_, sequenceTimer_;
   bool sequence_ = false;
+  double endingTimeScale_ = 1.0;
   QPointer<RankingWindow> ranking_;
   QPointer<VersionWindow> version_;
 };

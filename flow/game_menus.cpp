@@ -1,6 +1,7 @@
 // The game window's menu handlers.
 #include <array>
 
+#include "about/version_info.h"
 #include "flow/game.h"
 #include "flow/records.h"
 #include "world/builders.h"
@@ -87,7 +88,7 @@ void Game::ShowRankingTable() {
   ports_.window.ShowRanking(table.times, table.names);
 }
 
-void Game::mnuHHelp_Click() { ports_.shell.Open(JoinPath(workDir_, "orvane.html")); }
+void Game::mnuHHelp_Click() { ports_.shell.Open(HelpPageTarget(workDir_)); }
 
 void Game::picClear_Click() { ports_.window.HideClearPanel(); }
 

@@ -11,8 +11,7 @@ void Game::ClearSequence() {
   ports_.beep.Beep();
   const ClearRecord record = RecordClear(ini_, ports_.dialogs, world_.DimLevel, world_.Difficulty, elapsed);
   if (record.saveFailed)
-    ports_.dialogs.Message("Orvane", "新記録を保存できませんでした。\n設定ファイル " + ini_.IniPath() +
-                                         " に書き込めるか確かめてください。");
+    ports_.dialogs.Message("Orvane", RecordSaveFailedText(ini_));
   if (record.newRecord) ShowRankingTable();
 }
 

@@ -57,7 +57,7 @@ void Game::BuildFirstMaze() {
 
 void Game::Form_Unload() {
   FinishAnimation();
-  ini_.WriteIni("Orvane", "Animation", std::to_string(draw_.AnimLevel));
+  WriteAnimationSetting(ini_, draw_.AnimLevel);
   sound_.StopMidi();
 }
 

@@ -6,6 +6,7 @@ namespace orvane {
 
 void Game::StairSequence(const Vec4& stairs) {
   if (world_.Floor == 99) {
+    sound_.StopMidi();
     ports_.window.PlayEnding([this, stairs] { AskToClimb(stairs); });
     return;
   }

@@ -203,6 +203,7 @@ TEST_F(GameTest, FloorNinetyNineShowsTheEndingBeforeTheQuestion) {
   std::ofstream(dir_ / "tower") << "99\r\n4\r\n4\r\n4\r\n4\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
   Start(1);
   EXPECT_EQ(game_->world().Floor, 99);
+  game_->world().Pos = {5, 4, 4, 4};  // the staircase ahead on an even cell, as the builder puts it
   SetAhead(CellGoal);
   game_->Ahead_Click(0);
   EXPECT_EQ(window_.endingsPlayed, 1);
