@@ -68,7 +68,9 @@ Form1::Form1(QtCanvas& canvas, Shell& shell, const QIcon& icon) : canvas_(canvas
   qApp->installEventFilter(this);
   setMinimumSize(Px(this, MinOuterWidth) - 16, Px(this, MinOuterHeight) - 46);
   move(Px(this, 1500), Px(this, 1080));
-  resize(Px(this, 8490), Px(this, 5925) + menuBar()->sizeHint().height());
+  // The design's client area, made just tall enough that the clock at the foot of the panel shows
+  // whole with today's larger fonts and window frames.
+  resize(Px(this, 8490), Px(this, 6300) + menuBar()->sizeHint().height());
 }
 
 Form1::~Form1() { qApp->removeEventFilter(this); }

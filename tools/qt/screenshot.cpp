@@ -1,0 +1,47 @@
+// Starts the game without the title, plays a few keypad keys and saves the game window as a PNG.
+//   screenshot practice|tower OUT.png [KEYS]   KEYS: keypad digits, "s" before a digit holds Shift,
+//                                              "g<dim><grade>" builds a practice maze (e.g. g32)
+// Runs headless (QT_QPA_PLATFORM=offscreen) or under xvfb-run. Files go to a scratch folder.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "app/form1.h"
+#include "app/start.h"
+#include "flow/game.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: screenshot practice|tower OUT.png [KEYS]\n");
+    return 2;
+  }
+  QTemporaryDir scratch;
+  QDir::setCurrent(scratch.path());
+  orvane::Program program(QCoreApplication::applicationDirPath(), scratch.path());
+  program.Startup();
+  program.Begin(QString(argv[1]) == "tower" ? 1 : 0);
+  orvane::Form1& form = program.form();
+  orvane::Game& game = program.game();
+  const QString keys = argc > 3 ? argv[3] : "";
+  for (int i = 0; i < keys.size(); ++i) {
+    if (keys[i] == 'g' && i + 2 < keys.size()) {
+      game.mnuFMJJigen_Click(static_cast<int16_t>(keys[i + 1].digitValue() - 1));
+      game.mnuFMMake_Click(static_cast<int16_t>(keys[i + 2].digitValue()));
+      i += 2;
+      continue;
+    }
+    const bool shift = keys[i] == 's' && i + 1 < keys.size();
+    if (shift) ++i;
+    if (!keys[i].isDigit()) continue;
+    QTest::keyClick(&form, static_cast<Qt::Key>(Qt::Key_0 + keys[i].digitValue()),
+                    shift ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier);
+    while (game.Animating()) game.AdvanceFrame();
+  }
+  QTest::qWait(200);
+  const bool ok = form.grab().save(argv[2]);
+  std::printf("%s: %s\n", argv[2], ok ? "saved" : "not saved");
+  return ok ? 0 : 1;
+}
