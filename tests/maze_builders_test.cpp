@@ -121,12 +121,22 @@ TEST(PracticeMaze, ClockSeedsDiffer) {
   EXPECT_NE(a.w.Maze, b.w.Maze);
 }
 
-TEST(PracticeMaze, TwoDimensionalRunsTestOneDirectionPerCell) {
-  // In 2-D every attempt's limit is 1: each walk is one carve or one failed try, three draws each.
-  Bench b;
-  const MazeStats s = b.Practice(1, 7, 99);
-  // draws = 1 first step + per attempt 3 + per jump (1 + 2 per pick); a pure count check of that shape
-  EXPECT_EQ((s.draws - 1 - s.jumps - 2 * s.picks) % 3, 0u);
+TEST(PracticeMaze, RunLimitsByDimension) {
+  // 2-D tests exactly one direction per cell; 3-D gives up after 3..7 tries, 4-D after 5..15.
+  struct Case { int dim, low, high; };
+  for (const Case c : {Case{1, 1, 1}, Case{2, 3, 7}, Case{3, 5, 15}}) {
+    const double p = RunScale(c.dim);
+    int seenLow = 99, seenHigh = 0;
+    for (double a = 0; a < 1; a += 1.0 / 64)
+      for (double b = 0; b < 1; b += 1.0 / 64) {
+        const int limit = RunLimit(p, a, b);
+        seenLow = std::min(seenLow, limit);
+        seenHigh = std::max(seenHigh, limit);
+      }
+    const int top = RunLimit(p, 0.9999999, 0.9999999);
+    EXPECT_EQ(seenLow, c.low) << c.dim;
+    EXPECT_EQ(std::max(seenHigh, top), c.high) << c.dim;
+  }
 }
 
 TEST(TowerFloor, SameFloorAndStartGiveTheSameMaze) {

@@ -32,6 +32,11 @@ MazeStats MakeMaze(World& w, Random& rng, Sound& sound, GameWindow& window, uint
 // Builds "Blank" or "Circle" in the current dimension; any other name builds nothing.
 void MakeFigure(World& w, const std::string& name, Sound& sound, GameWindow& window);
 
+// The attempts a walker makes at one cell before it gives up: nearest(p + floor(a p) + floor(b p))
+// with p = DimLevel^1.5 (RunScale) and a, b two draws.
+double RunScale(int dimLevel);
+int16_t RunLimit(double p, double a, double b);
+
 // True for a start cell the game itself can write: even coordinates in 4..16.
 bool IsLatticeCell(const Vec4& cell);
 

@@ -59,7 +59,7 @@ struct Walker {
       const int o = Floor16(rng.Next() * (2 * dim + 2));
       const double a = rng.Next();
       const double b = rng.Next();
-      const int16_t runLimit = Nearest(p + Floor16(a * p) + Floor16(b * p));
+      const int16_t runLimit = RunLimit(p, a, b);
       if (++tryCount > runLimit) break;
       const int axis = o / 2;
       const int sign = o % 2 == 0 ? 1 : -1;
@@ -116,6 +116,10 @@ void ColourWalls(World& w, Random& rng) {
 
 }  // namespace
 
+int16_t RunLimit(double p, double a, double b) { return Nearest(p + Floor16(a * p) + Floor16(b * p)); }
+
+double RunScale(int dimLevel) { return std::pow(static_cast<double>(dimLevel), 1.5); }
+
 bool IsLatticeCell(const Vec4& cell) {
   for (int32_t c : cell)
     if (!InBox(c) || c % 2 != 0) return false;
@@ -136,7 +140,7 @@ MazeStats MakeMaze(World& w, Random& rng, Sound& sound, GameWindow& window, uint
   else rng.SeedClock(practiceSeed);
 
   FillBox(w);
-  Walker walker{w, rng, stats, w.DimLevel, w.Difficulty, std::pow(static_cast<double>(w.DimLevel), 1.5)};
+  Walker walker{w, rng, stats, w.DimLevel, w.Difficulty, RunScale(w.DimLevel)};
   for (int k = 0; k < 4; ++k) walker.pos[k] = static_cast<int16_t>(start[k]);
   w.Cell(start) = CellOpen;
   const int16_t first = Floor16(rng.Next() * w.Difficulty) + 1;
