@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "tests/view_worlds.h"
@@ -17,8 +18,6 @@ namespace {
 using testing::ViewWorld;
 using Op = RecordingCanvas::Op;
 
-constexpr size_t kCentreBlock = 19 * 39 + 19;  // columns outer, rows inner
-
 DrawState Drawing(const World& w, const Canvas& c) {
   DrawState ds;
   FillTrigTables(ds);
@@ -31,7 +30,10 @@ Op CentreBlock(const World& w, const DrawState& ds) {
   DrawSmooth(w, ds, c);
   const auto blocks = c.Of(Op::Rectangle);
   EXPECT_EQ(blocks.size(), 1521u);
-  return blocks.at(kCentreBlock);
+  for (const Op& op : blocks)
+    if (op.pts[0] == Point{ds.CenterX, ds.CenterY}) return op;
+  ADD_FAILURE() << "no centre block";
+  return {};
 }
 
 TEST(ViewSmooth, TrigTablesTellingRowsAndSymmetry) {
@@ -182,8 +184,11 @@ TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
     EXPECT_EQ(hi, r.last) << r.width;
     ASSERT_EQ(c.ops.size(), 1522u);
     EXPECT_EQ(c.ops.back().kind, Op::Refresh);
-    EXPECT_EQ(c.ops.front().pts[0], (Point{r.first, r.first}));  // top-left block first, then down
-    EXPECT_EQ(c.ops[1].pts[0], (Point{r.first, r.first + r.unit}));
+    std::set<std::pair<int32_t, int32_t>> corners;  // every block of the grid exactly once
+    for (const Op& op : c.Of(Op::Rectangle)) corners.insert({op.pts[0].x, op.pts[0].y});
+    EXPECT_EQ(corners.size(), 1521u);
+    EXPECT_TRUE(corners.count({r.first, r.first}));
+    EXPECT_TRUE(corners.count({r.centre, r.centre}));
   }
 }
 
@@ -228,7 +233,7 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
         SetSmoothViewport(v.w, ds, c);
         if (view < offsets.size()) ds.MoveOffset[facing] = offsets[view];
         else ds.ViewMatrix = TurnFrame(v.w, static_cast<int>(next(12)), 1 + static_cast<int>(next(63)), 64);
-        const FrameCaster fast(v.w, ds);
+        FrameCaster fast(v.w, ds);
         const EyeShift eye = EyeFromOffset(ds.MoveOffset, ds.ViewMatrix);
         for (int col = -19; col <= 19; ++col)
           for (int row = -19; row <= 19; ++row)
