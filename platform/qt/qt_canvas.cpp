@@ -67,14 +67,17 @@ void QtCanvas::Polygon(const std::array<Point, 4>& pts) {
 }
 
 // Plain scanline writes: a block frame is 1521 of these, and nothing about them needs a painter.
+// One bits() call per rectangle: every scanLine() call would check for sharing again.
 void QtCanvas::FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour) {
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, image_.width());
   bottom = std::min(bottom, image_.height());
   if (left >= right || top >= bottom) return;
-  for (int32_t y = top; y < bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* row = image_.bits() + top * stride;
+  for (int32_t y = top; y < bottom; ++y, row += stride) {
+    auto* line = reinterpret_cast<QRgb*>(row);
     std::fill(line + left, line + right, colour);
   }
 }
