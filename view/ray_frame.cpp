@@ -24,7 +24,7 @@ bool PureColumn(const Mat4& m, int v) {
 }  // namespace
 
 FrameCaster::FrameCaster(const World& w, const DrawState& ds)
-    : maze_(w.Maze.data()), ds_(ds), eye_(EyeFromOffset(ds.MoveOffset, ds.ViewMatrix)) {
+    : maze_(w.Maze.data()), eye_(EyeFromOffset(ds.MoveOffset, ds.ViewMatrix)) {
   for (int k = 0; k < 4; ++k) {
     eyeIndex_ += (w.Pos[k] - eye_.sh[k]) * kStride[k];
     for (int n = 1; n <= kMaxCount; ++n) {
@@ -32,6 +32,12 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds)
       inv_[k][n] = 1.0 / den_[k][n];
     }
   }
+  const Mat4& v = ds.ViewMatrix;
+  for (int i = 0; i < 2 * BlockReach + 1; ++i)
+    for (int k = 0; k < 4; ++k) {
+      columnPart_[i][k] = At(v, k, 0) * (ds.CosTab[i] - 12000) - At(v, k, 1) * ds.SinTab[i];
+      rowPart_[i][k] = At(v, k, 0) * ds.CosTab[i] - At(v, k, 2) * ds.SinTab[i];
+    }
   // Mirrored blocks: the tables are symmetric about their middle (SinTab odd, CosTab even).
   mirrorColumns_ = PureColumn(ds.ViewMatrix, 1);
   mirrorRows_ = PureColumn(ds.ViewMatrix, 2);
@@ -66,21 +72,32 @@ void FrameCaster::Start(Crossings& x, const Vec4& ray) const {
     x.count[k] = 1;
     x.absRay[k] = std::abs(ray[k]);
     x.key[k] = Key(k, x.absRay[k], 1);
+    x.nextKey[k] = Key(k, x.absRay[k], 2);
   }
 }
 
-void FrameCaster::Extend(Crossings& x) const {
-  int best = 0;
-  for (int k = 1; k < 4; ++k)
-    if (x.key[k] > x.key[best]) best = k;
-  const int32_t count = ++x.count[best];
-  if (count > kMaxCount) {
-    x.escapes = true;
-    x.escapeAxis = static_cast<uint8_t>(best);
-    return;
+// Up to `more` further crossings, in locals so the steps run in registers.
+void FrameCaster::Extend(Crossings& x, int more) const {
+  std::array<int32_t, 4> count = x.count, key = x.key, nextKey = x.nextKey;
+  int length = x.length;
+  for (int s = 0; s < more; ++s) {
+    int best = 0;
+    for (int k = 1; k < 4; ++k)
+      if (key[k] > key[best]) best = k;
+    const int32_t n = ++count[best];
+    if (n > kMaxCount) {
+      x.escapes = true;
+      x.escapeAxis = static_cast<uint8_t>(best);
+      break;
+    }
+    x.axis[length++] = static_cast<uint8_t>(best);
+    key[best] = nextKey[best];
+    if (n < kMaxCount) nextKey[best] = Key(best, x.absRay[best], n + 1);
   }
-  x.axis[x.length++] = static_cast<uint8_t>(best);
-  x.key[best] = Key(best, x.absRay[best], count);
+  x.count = count;
+  x.key = key;
+  x.nextKey = nextKey;
+  x.length = static_cast<uint8_t>(length);
 }
 
 // Walks the grid along the crossing order, working out more of it only when needed.
@@ -92,8 +109,8 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) co
   int i = 0;
   for (;; ++i) {
     if (i == x.length) {
-      if (!x.escapes) Extend(x);
-      if (x.escapes) {
+      if (!x.escapes) Extend(x, 4);
+      if (i == x.length) {
         hit.dist = EscapeDist;
         hit.best = x.escapeAxis;
         hit.cnt = x.count;
@@ -118,7 +135,10 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) co
 }
 
 RayHit FrameCaster::Cast(int c, int r) {
-  const Vec4 ray = RayOf(ds_, c, r);
+  Vec4 ray;  // as RayOf: the same whole numerator, then one division
+  const auto& cp = columnPart_[c + BlockReach];
+  const auto& rp = rowPart_[r + BlockReach];
+  for (int k = 0; k < 4; ++k) ray[k] = (cp[k] + rp[k]) / 10000;
   if (shapes_.empty()) {  // nothing to share: a turn swings two drawn axes together
     Crossings scratch;
     Start(scratch, ray);

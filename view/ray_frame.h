@@ -37,7 +37,10 @@ class FrameCaster {
     uint8_t length = 0;
     uint8_t escapeAxis = 0;
     std::array<int32_t, 4> count{};
-    std::array<int32_t, 4> key{};            // rounded quotient * 4 + (3 - axis): ties go to the lower axis
+    // Per axis the key of the current count and of the next one: rounded quotient * 4 + (3 - axis),
+    // so ties go to the lower axis. The next one is ready before it is needed, which keeps the
+    // multiplication out of the chain of steps.
+    std::array<int32_t, 4> key{}, nextKey{};
     std::array<int32_t, 4> absRay{};
     std::array<uint8_t, kMaxCrossings> axis{};
     std::array<uint16_t, kMaxCrossings> dist{};  // distance of a hit there, 0 until known
@@ -45,14 +48,15 @@ class FrameCaster {
 
   int32_t Key(int k, int32_t absRay, int count) const;
   void Start(Crossings& x, const Vec4& ray) const;
-  void Extend(Crossings& x) const;
+  void Extend(Crossings& x, int more) const;
   RayHit Follow(Crossings& x, const Vec4& ray, bool shareDistance) const;
 
   const int16_t* maze_;
-  const DrawState& ds_;
   EyeShift eye_;
   int32_t eyeIndex_ = 0;                     // linear index of the eye's cell
   std::array<std::array<double, kMaxCount + 1>, 4> den_{}, inv_{};
+  // The ray's numerator split into a part of the column and a part of the row, per world axis.
+  std::array<std::array<int32_t, 4>, 2 * BlockReach + 1> columnPart_{}, rowPart_{};
   bool mirrorColumns_ = false, mirrorRows_ = false;
   bool shareDistances_ = false;
   int rows_ = 0;
