@@ -127,7 +127,7 @@ void Build(const Options& o, World& w) {
     }
   }
   ResetToStart(w);
-  std::printf("%s\n", window.caption.c_str());
+  if (window.caption != FakeGameWindow().caption) std::printf("%s\n", window.caption.c_str());
 }
 
 }  // namespace
