@@ -245,6 +245,18 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
   EXPECT_EQ(worlds, 6);
 }
 
+// Quotients that fall on a half: the product with the reciprocal lands beside it, the walk's
+// division on it, and the half goes to the even neighbour.
+TEST(ViewSmooth, RoundedQuotientAgreesWithTheDivisionAtHalves) {
+  struct Row { int32_t bk, count, absRay; double expected; };
+  for (const Row r : {Row{8, 2, 938, 312}, Row{8, 2, 4690, 1562}, Row{24, 1, 1570, 1563}, Row{24, 1, 2826, 2813},
+                      Row{5000, 3, 9, 2}, Row{0, 3, 8000, 1600}}) {
+    const double den = r.bk / 5000.0 + 2 * r.count - 1;
+    EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), r.expected) << r.bk << " " << r.absRay;
+    EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), std::nearbyint(r.absRay / den));
+  }
+}
+
 TEST(ViewSmooth, FourthViewAxisIsNeverRead) {
   ViewWorld v;
   v.Practice(4, 3, 21);

@@ -55,14 +55,16 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds)
   }
 }
 
-// nint(absRay / den) * 4 + (3 - k). The product with the reciprocal is within a few units in
-// the last place of the quotient, so it rounds the same way unless it lies right next to a
-// half; only then is the real division made.
-int32_t FrameCaster::Key(int k, int32_t absRay, int count) const {
+double RoundedQuotient(int32_t absRay, double den, double inv) {
   const double a = absRay;
-  const double q = a * inv_[k][count];
-  double t = NintD(q);
-  if (std::fabs(std::fabs(q - t) - 0.5) < 1e-6) t = NintD(a / den_[k][count]);
+  const double q = a * inv;
+  const double t = NintD(q);
+  if (std::fabs(std::fabs(q - t) - 0.5) < 1e-6) return NintD(a / den);
+  return t;
+}
+
+int32_t FrameCaster::Key(int k, int32_t absRay, int count) const {
+  const double t = RoundedQuotient(absRay, den_[k][count], inv_[k][count]);
   return static_cast<int32_t>(t) * 4 + (3 - k);
 }
 

@@ -19,6 +19,11 @@
 
 namespace orvane {
 
+// nint(absRay / den) from the precomputed inv = 1 / den: the product is within a few units in the
+// last place of the quotient, so it rounds the same way unless it lies right next to a half;
+// only then is the real division made.
+double RoundedQuotient(int32_t absRay, double den, double inv);
+
 class FrameCaster {
  public:
   FrameCaster(const World& w, const DrawState& ds);
