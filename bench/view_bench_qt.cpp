@@ -101,6 +101,29 @@ void BM_ViewSmoothFrame(benchmark::State& state) {
   RunFrames(state, canvas, [&] { DrawSmooth(s.w, s.ds, canvas); });
 }
 
+// The rays alone: the same frame into a canvas that draws nothing.
+class NullCanvas : public Canvas {
+ public:
+  void Clear() override {}
+  void SetFillColor(Rgb c) override { last_ ^= c; }
+  void SetOutlineColor(Rgb) override {}
+  void Polygon(const std::array<Point, 4>&) override {}
+  void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+  void Refresh() override { benchmark::DoNotOptimize(last_); }
+  float ScaleWidth() const override { return 780; }
+  float ScaleHeight() const override { return 780; }
+
+ private:
+  Rgb last_ = 0;
+};
+
+void BM_ViewSmoothRaysOnly(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  NullCanvas canvas;
+  SetSmoothViewport(s.w, s.ds, canvas);
+  for (auto _ : state) DrawSmooth(s.w, s.ds, canvas);
+}
+
 void BM_ViewPolygonFrame(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
@@ -133,6 +156,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_ViewFill)->Arg(390)->Arg(780)->ArgName("px")->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewSmoothFrame)->Apply(Sizes);
+BENCHMARK(BM_ViewSmoothRaysOnly)->Args({780, Corridor})->Args({780, OpenBox})->ArgNames({"px", "box"})
+    ->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewPolygonFrame)->Apply(Sizes);
 BENCHMARK(BM_ViewSmoothStep64)->Apply(Sizes);
 
