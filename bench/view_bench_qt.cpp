@@ -1,7 +1,7 @@
 // Frames of both renderers into the Qt canvas, beside the physical reference of filling the
 // same image once with one colour. The x_fill counter is the frame's cost in such fills.
 //   cmake --preset bench && cmake --build build-bench --target orvane_bench
-//   build-bench/bin/orvane_bench --benchmark_filter=View
+//   build-bench/bin/orvane_bench --benchmark_filter=View --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
