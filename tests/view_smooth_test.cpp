@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "tests/view_worlds.h"
@@ -17,8 +18,6 @@ namespace {
 using testing::ViewWorld;
 using Op = RecordingCanvas::Op;
 
-constexpr size_t kCentreBlock = 19 * 39 + 19;  // columns outer, rows inner
-
 DrawState Drawing(const World& w, const Canvas& c) {
   DrawState ds;
   FillTrigTables(ds);
@@ -31,7 +30,10 @@ Op CentreBlock(const World& w, const DrawState& ds) {
   DrawSmooth(w, ds, c);
   const auto blocks = c.Of(Op::Rectangle);
   EXPECT_EQ(blocks.size(), 1521u);
-  return blocks.at(kCentreBlock);
+  for (const Op& op : blocks)
+    if (op.pts[0] == Point{ds.CenterX, ds.CenterY}) return op;
+  ADD_FAILURE() << "no centre block";
+  return {};
 }
 
 TEST(ViewSmooth, TrigTablesTellingRowsAndSymmetry) {
@@ -182,8 +184,11 @@ TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
     EXPECT_EQ(hi, r.last) << r.width;
     ASSERT_EQ(c.ops.size(), 1522u);
     EXPECT_EQ(c.ops.back().kind, Op::Refresh);
-    EXPECT_EQ(c.ops.front().pts[0], (Point{r.first, r.first}));  // top-left block first, then down
-    EXPECT_EQ(c.ops[1].pts[0], (Point{r.first, r.first + r.unit}));
+    std::set<std::pair<int32_t, int32_t>> corners;  // every block of the grid exactly once
+    for (const Op& op : c.Of(Op::Rectangle)) corners.insert({op.pts[0].x, op.pts[0].y});
+    EXPECT_EQ(corners.size(), 1521u);
+    EXPECT_TRUE(corners.count({r.first, r.first}));
+    EXPECT_TRUE(corners.count({r.centre, r.centre}));
   }
 }
 
@@ -228,7 +233,7 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
         SetSmoothViewport(v.w, ds, c);
         if (view < offsets.size()) ds.MoveOffset[facing] = offsets[view];
         else ds.ViewMatrix = TurnFrame(v.w, static_cast<int>(next(12)), 1 + static_cast<int>(next(63)), 64);
-        const FrameCaster fast(v.w, ds);
+        FrameCaster fast(v.w, ds);
         const EyeShift eye = EyeFromOffset(ds.MoveOffset, ds.ViewMatrix);
         for (int col = -19; col <= 19; ++col)
           for (int row = -19; row <= 19; ++row)
@@ -238,6 +243,18 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
     }
   }
   EXPECT_EQ(worlds, 6);
+}
+
+// Quotients that fall on a half: the product with the reciprocal lands beside it, the walk's
+// division on it, and the half goes to the even neighbour.
+TEST(ViewSmooth, RoundedQuotientAgreesWithTheDivisionAtHalves) {
+  struct Row { int32_t bk, count, absRay; double expected; };
+  for (const Row r : {Row{8, 2, 938, 312}, Row{8, 2, 4690, 1562}, Row{24, 1, 1570, 1563}, Row{24, 1, 2826, 2813},
+                      Row{5000, 3, 9, 2}, Row{0, 3, 8000, 1600}}) {
+    const double den = r.bk / 5000.0 + 2 * r.count - 1;
+    EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), r.expected) << r.bk << " " << r.absRay;
+    EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), std::nearbyint(r.absRay / den));
+  }
 }
 
 TEST(ViewSmooth, FourthViewAxisIsNeverRead) {

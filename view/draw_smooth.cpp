@@ -3,16 +3,45 @@
 #include "view/render.h"
 
 namespace orvane {
+namespace {
+
+// Block colours of one frame, remembered by distance: the blocks of one face often share it,
+// and three divisions a block are worth saving.
+class ShadeCache {
+ public:
+  explicit ShadeCache(const std::array<int16_t, 3>& wallColor) : wall_(wallColor) {
+    for (Entry& e : entries_) e.key = -1;
+  }
+  Rgb Get(int16_t code, int32_t dist) {
+    const int32_t key = dist * 2 + (code == CellGoal);
+    Entry& e = entries_[static_cast<uint32_t>(key) % entries_.size()];
+    if (e.key != key) e = {key, SmoothColor(wall_, code, dist)};
+    return e.colour;
+  }
+
+ private:
+  struct Entry {
+    int32_t key;
+    Rgb colour;
+  };
+  const std::array<int16_t, 3>& wall_;
+  std::array<Entry, 512> entries_;
+};
+
+}  // namespace
 
 void DrawSmooth(const World& w, const DrawState& ds, Canvas& c) {
   if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet: the tables may not even be filled
-  const FrameCaster caster(w, ds);
-  for (int col = -BlockReach; col <= BlockReach; ++col) {
-    const int32_t left = ds.CenterX + ds.UnitX * col;
-    for (int row = -BlockReach; row <= BlockReach; ++row) {
+  FrameCaster caster(w, ds);
+  ShadeCache shades(w.WallColor);
+  // Row by row: the blocks never overlap and the picture is shown only on refresh, so the order
+  // is free; this one writes the image in memory order, a band of block rows at a time.
+  for (int row = -BlockReach; row <= BlockReach; ++row) {
+    const int32_t top = ds.CenterY + ds.UnitY * row;
+    for (int col = -BlockReach; col <= BlockReach; ++col) {
       const RayHit hit = caster.Cast(col, row);
-      const Rgb colour = SmoothColor(w.WallColor, hit.code, hit.dist);
-      const int32_t top = ds.CenterY + ds.UnitY * row;
+      const Rgb colour = shades.Get(hit.code, hit.dist);
+      const int32_t left = ds.CenterX + ds.UnitX * col;
       c.SetFillColor(colour);
       c.SetOutlineColor(colour);  // same colour all round: the blocks show no border
       c.Rectangle(left, top, left + ds.UnitX, top + ds.UnitY);

@@ -1,6 +1,7 @@
 #include "view/ray_frame.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "view/nint.h"
 
@@ -9,10 +10,21 @@ namespace {
 
 constexpr std::array<int32_t, 4> kStride = {1, 21, 441, 9261};
 
+// True when view axis `v` never shares a world axis with another of the three drawn view axes:
+// then negating that view component only negates some world components, keeping every size.
+bool PureColumn(const Mat4& m, int v) {
+  for (int k = 0; k < 4; ++k) {
+    if (At(m, k, v) == 0) continue;
+    for (int other = 0; other < 3; ++other)
+      if (other != v && At(m, k, other) != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 FrameCaster::FrameCaster(const World& w, const DrawState& ds)
-    : maze_(w.Maze.data()), ds_(ds), eye_(EyeFromOffset(ds.MoveOffset, ds.ViewMatrix)) {
+    : maze_(w.Maze.data()), eye_(EyeFromOffset(ds.MoveOffset, ds.ViewMatrix)) {
   for (int k = 0; k < 4; ++k) {
     eyeIndex_ += (w.Pos[k] - eye_.sh[k]) * kStride[k];
     for (int n = 1; n <= kMaxCount; ++n) {
@@ -20,52 +32,125 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds)
       inv_[k][n] = 1.0 / den_[k][n];
     }
   }
+  const Mat4& v = ds.ViewMatrix;
+  for (int i = 0; i < 2 * BlockReach + 1; ++i)
+    for (int k = 0; k < 4; ++k) {
+      columnPart_[i][k] = At(v, k, 0) * (ds.CosTab[i] - 12000) - At(v, k, 1) * ds.SinTab[i];
+      rowPart_[i][k] = At(v, k, 0) * ds.CosTab[i] - At(v, k, 2) * ds.SinTab[i];
+    }
+  // Mirrored blocks: the tables are symmetric about their middle (SinTab odd, CosTab even).
+  mirrorColumns_ = PureColumn(ds.ViewMatrix, 1);
+  mirrorRows_ = PureColumn(ds.ViewMatrix, 2);
+  // The glide's fixed term is added along the glide's axis; a mirror that negated that
+  // component would change the sum.
+  shareDistances_ = true;
+  for (int k = 0; k < 4; ++k)
+    if (ds.MoveOffset[k] != 0 && ((mirrorColumns_ && At(ds.ViewMatrix, k, 1) != 0) ||
+                                  (mirrorRows_ && At(ds.ViewMatrix, k, 2) != 0)))
+      shareDistances_ = false;
+  if (mirrorColumns_ || mirrorRows_) {
+    const int columns = mirrorColumns_ ? BlockReach + 1 : 2 * BlockReach + 1;
+    rows_ = mirrorRows_ ? BlockReach + 1 : 2 * BlockReach + 1;
+    shapes_.resize(static_cast<size_t>(columns * rows_));
+  }
 }
 
-// nint(absRay / den) as the walk computes it. The product with the reciprocal is within a few
-// units in the last place of the quotient, so it rounds the same way unless it lies next to a
-// half; only then is the real division made.
-double FrameCaster::Crossing(int k, double absRay, int count) const {
-  const double q = absRay * inv_[k][count];
+double RoundedQuotient(int32_t absRay, double den, double inv) {
+  const double a = absRay;
+  const double q = a * inv;
   const double t = NintD(q);
-  if (std::fabs(std::fabs(q - t) - 0.5) < 1e-6) return NintD(absRay / den_[k][count]);
+  if (std::fabs(std::fabs(q - t) - 0.5) < 1e-6) return NintD(a / den);
   return t;
 }
 
-RayHit FrameCaster::Cast(int c, int r) const {
-  const Vec4 ray = RayOf(ds_, c, r);
-  std::array<double, 4> absRay{}, t{};
-  std::array<int32_t, 4> step{};
-  RayHit hit;
-  hit.cnt = {1, 1, 1, 1};
+int32_t FrameCaster::Key(int k, int32_t absRay, int count) const {
+  const double t = RoundedQuotient(absRay, den_[k][count], inv_[k][count]);
+  return static_cast<int32_t>(t) * 4 + (3 - k);
+}
+
+void FrameCaster::Start(Crossings& x, const Vec4& ray) const {
+  x.started = true;
   for (int k = 0; k < 4; ++k) {
-    absRay[k] = std::fabs(static_cast<double>(ray[k]));
-    step[k] = ray[k] > 0 ? kStride[k] : (ray[k] < 0 ? -kStride[k] : 0);
-    t[k] = Crossing(k, absRay[k], 1);
+    x.count[k] = 1;
+    x.absRay[k] = std::abs(ray[k]);
+    x.key[k] = Key(k, x.absRay[k], 1);
+    x.nextKey[k] = Key(k, x.absRay[k], 2);
   }
+}
+
+// Up to `more` further crossings, in locals so the steps run in registers.
+void FrameCaster::Extend(Crossings& x, int more) const {
+  std::array<int32_t, 4> count = x.count, key = x.key, nextKey = x.nextKey;
+  int length = x.length;
+  for (int s = 0; s < more; ++s) {
+    int best = 0;
+    for (int k = 1; k < 4; ++k)
+      if (key[k] > key[best]) best = k;
+    const int32_t n = ++count[best];
+    if (n > kMaxCount) {
+      x.escapes = true;
+      x.escapeAxis = static_cast<uint8_t>(best);
+      break;
+    }
+    x.axis[length++] = static_cast<uint8_t>(best);
+    key[best] = nextKey[best];
+    if (n < kMaxCount) nextKey[best] = Key(best, x.absRay[best], n + 1);
+  }
+  x.count = count;
+  x.key = key;
+  x.nextKey = nextKey;
+  x.length = static_cast<uint8_t>(length);
+}
+
+// Walks the grid along the crossing order, working out more of it only when needed.
+RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) const {
+  std::array<int32_t, 4> step{};
+  for (int k = 0; k < 4; ++k) step[k] = ray[k] > 0 ? kStride[k] : (ray[k] < 0 ? -kStride[k] : 0);
+  RayHit hit;
   int32_t index = eyeIndex_;
-  for (;;) {
-    int best = 0;  // the largest t; a tie keeps the lower axis
-    if (t[1] > t[best]) best = 1;
-    if (t[2] > t[best]) best = 2;
-    if (t[3] > t[best]) best = 3;
-    const int32_t count = ++hit.cnt[best];
-    hit.best = best;
-    if (count > kMaxCount) {
-      hit.dist = EscapeDist;
-      hit.code = CellOpen;
-      return hit;
+  int i = 0;
+  for (;; ++i) {
+    if (i == x.length) {
+      if (!x.escapes) Extend(x, 4);
+      if (i == x.length) {
+        hit.dist = EscapeDist;
+        hit.best = x.escapeAxis;
+        hit.cnt = x.count;
+        return hit;
+      }
     }
-    index += step[best];
+    index += step[x.axis[i]];
     // Only a world whose open cells reach the grid's edge could walk off it; read that as border.
-    const int16_t code = static_cast<uint32_t>(index) < static_cast<uint32_t>(GridCells) ? maze_[index] : CellBorder;
-    if (code != CellOpen) {
-      hit.code = code;
-      hit.dist = HitDistance(ray, hit.cnt, best, eye_);
-      return hit;
-    }
-    t[best] = Crossing(best, absRay[best], count);
+    hit.code = static_cast<uint32_t>(index) < static_cast<uint32_t>(GridCells) ? maze_[index] : CellBorder;
+    if (hit.code != CellOpen) break;
   }
+  hit.best = x.axis[i];
+  hit.cnt = {1, 1, 1, 1};
+  for (int j = 0; j <= i; ++j) ++hit.cnt[x.axis[j]];
+  if (shareDistance && x.dist[i] != 0) {
+    hit.dist = x.dist[i];
+    return hit;
+  }
+  hit.dist = HitDistance(ray, hit.cnt, hit.best, eye_);
+  if (hit.dist <= UINT16_MAX) x.dist[i] = static_cast<uint16_t>(hit.dist);
+  return hit;
+}
+
+RayHit FrameCaster::Cast(int c, int r) {
+  Vec4 ray;  // as RayOf: the same whole numerator, then one division
+  const auto& cp = columnPart_[c + BlockReach];
+  const auto& rp = rowPart_[r + BlockReach];
+  for (int k = 0; k < 4; ++k) ray[k] = (cp[k] + rp[k]) / 10000;
+  if (shapes_.empty()) {  // nothing to share: a turn swings two drawn axes together
+    Crossings scratch;
+    Start(scratch, ray);
+    return Follow(scratch, ray, false);
+  }
+  const int col = (mirrorColumns_ ? -std::abs(c) : c) + BlockReach;
+  const int row = (mirrorRows_ ? -std::abs(r) : r) + BlockReach;
+  Crossings& x = shapes_[static_cast<size_t>(col * rows_ + row)];
+  if (!x.started) Start(x, ray);
+  return Follow(x, ray, shareDistances_);
 }
 
 }  // namespace orvane

@@ -1,10 +1,17 @@
-// The ray-caster of one frame, made fast without changing a single result: everything that is
-// the same for all 1521 rays is worked out once, the walk follows the cell by its linear index,
-// and each step recomputes only the axis it crossed, by a multiplication where that is exact.
+// The ray-caster of one frame, made fast without changing a single result.
+//  - What is the same for all 1521 rays (the eye, the walk's divisors) is worked out once.
+//  - The order in which a ray crosses cell boundaries depends only on the sizes of its world
+//    components, never on the maze. In an axis-aligned view (every still frame and every glide)
+//    mirrored blocks have the same sizes, so the crossing order is worked out once for up to four
+//    blocks, as far as one of them needs it, and each only follows it through the grid by linear
+//    index. Unless a glide runs along a mirrored axis (never in the game) they also hit at the
+//    same distance at the same crossing.
+//  - A crossing's rounded quotient comes from a multiplication where that rounds the same way.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "view/draw_state.h"
 #include "view/ray_walk.h"
@@ -12,23 +19,53 @@
 
 namespace orvane {
 
+// nint(absRay / den) from the precomputed inv = 1 / den: the product is within a few units in the
+// last place of the quotient, so it rounds the same way unless it lies right next to a half;
+// only then is the real division made.
+double RoundedQuotient(int32_t absRay, double den, double inv);
+
 class FrameCaster {
  public:
   FrameCaster(const World& w, const DrawState& ds);
   // The same result as WalkRay(w, eye, RayOf(ds, c, r)).
-  RayHit Cast(int c, int r) const;
+  RayHit Cast(int c, int r);
   const EyeShift& Eye() const { return eye_; }
 
  private:
   static constexpr int kMaxCount = 10;
-  double Crossing(int k, double absRay, int count) const;
+  static constexpr int kMaxCrossings = 4 * (kMaxCount - 1);
+
+  // The crossing order of one ray shape, worked out as far as some ray has needed it.
+  struct Crossings {
+    bool started = false;
+    bool escapes = false;                    // the next crossing would be one too many
+    uint8_t length = 0;
+    uint8_t escapeAxis = 0;
+    std::array<int32_t, 4> count{};
+    // Per axis the key of the current count and of the next one: rounded quotient * 4 + (3 - axis),
+    // so ties go to the lower axis. The next one is ready before it is needed, which keeps the
+    // multiplication out of the chain of steps.
+    std::array<int32_t, 4> key{}, nextKey{};
+    std::array<int32_t, 4> absRay{};
+    std::array<uint8_t, kMaxCrossings> axis{};
+    std::array<uint16_t, kMaxCrossings> dist{};  // distance of a hit there, 0 until known
+  };
+
+  int32_t Key(int k, int32_t absRay, int count) const;
+  void Start(Crossings& x, const Vec4& ray) const;
+  void Extend(Crossings& x, int more) const;
+  RayHit Follow(Crossings& x, const Vec4& ray, bool shareDistance) const;
 
   const int16_t* maze_;
-  const DrawState& ds_;
   EyeShift eye_;
-  int32_t eyeIndex_ = 0;                                  // linear index of the eye's cell
-  // Per axis and crossing count 1..10: the divisor of the walk and its reciprocal.
+  int32_t eyeIndex_ = 0;                     // linear index of the eye's cell
   std::array<std::array<double, kMaxCount + 1>, 4> den_{}, inv_{};
+  // The ray's numerator split into a part of the column and a part of the row, per world axis.
+  std::array<std::array<int32_t, 4>, 2 * BlockReach + 1> columnPart_{}, rowPart_{};
+  bool mirrorColumns_ = false, mirrorRows_ = false;
+  bool shareDistances_ = false;
+  int rows_ = 0;
+  std::vector<Crossings> shapes_;            // one per mirrored group; none without a mirror
 };
 
 }  // namespace orvane

@@ -73,6 +73,7 @@ int32_t HitDistance(const Vec4& ray, const std::array<int32_t, 4>& cnt, int best
   const bool gliding = eye.bk[best] != 0;
   double sum = 700;
   for (int k = 0; k < 4; ++k) {
+    if (ray[k] == 0 && !gliding) continue;  // adds nothing to a whole sum
     double e = ray[k] * static_cast<double>(tt) / 10000;
     if (gliding) e += eye.bk[k] / 5.0 - 10 * eye.sh[k];
     sum = NintD(sum + e * e);

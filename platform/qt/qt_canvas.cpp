@@ -3,6 +3,7 @@
 #include <QPen>
 #include <QPoint>
 #include <algorithm>
+#include <cstring>
 
 namespace orvane {
 namespace {
@@ -18,6 +19,21 @@ QtCanvas::QtCanvas(int width, int height) : image_(std::max(width, 1), std::max(
 }
 
 QtCanvas::~QtCanvas() { EndPainting(); }
+
+void QtCanvas::FlushBand() const {
+  if (!band_.open) return;
+  band_.open = false;
+  const int32_t top = std::max(band_.top, 0), bottom = std::min(band_.bottom, image_.height());
+  if (top >= bottom) return;
+  for (const Span& s : band_.spans) FillSpan(s.left, top, s.right, top + 1, s.colour);
+  const int32_t left = std::clamp(band_.spans.front().left, 0, image_.width());
+  const int32_t right = std::clamp(band_.right, 0, image_.width());
+  if (left >= right) return;
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* first = image_.bits() + top * stride + left * sizeof(QRgb);
+  const size_t bytes = static_cast<size_t>(right - left) * sizeof(QRgb);
+  for (int32_t y = top + 1; y < bottom; ++y) std::memcpy(first + (y - top) * stride, first, bytes);
+}
 
 void QtCanvas::EndPainting() const {
   if (painter_) {
@@ -36,6 +52,7 @@ QPainter& QtCanvas::Painter() {
 }
 
 void QtCanvas::Clear() {
+  band_.open = false;  // about to be covered anyway
   EndPainting();
   image_.fill(kBlack);
 }
@@ -53,6 +70,7 @@ void QtCanvas::SetOutlineColor(Rgb c) {
 }
 
 void QtCanvas::Polygon(const std::array<Point, 4>& pts) {
+  FlushBand();
   QPainter& p = Painter();
   if (toolsStale_) {
     QPen pen{QColor::fromRgb(outline_)};
@@ -67,27 +85,44 @@ void QtCanvas::Polygon(const std::array<Point, 4>& pts) {
 }
 
 // Plain scanline writes: a block frame is 1521 of these, and nothing about them needs a painter.
-void QtCanvas::FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour) {
+// One bits() call per rectangle: every scanLine() call would check for sharing again.
+void QtCanvas::FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour) const {
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, image_.width());
   bottom = std::min(bottom, image_.height());
   if (left >= right || top >= bottom) return;
-  for (int32_t y = top; y < bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* row = image_.bits() + top * stride;
+  for (int32_t y = top; y < bottom; ++y, row += stride) {
+    auto* line = reinterpret_cast<QRgb*>(row);
     std::fill(line + left, line + right, colour);
   }
 }
 
 void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  EndPainting();
   if (left >= right || top >= bottom) return;
+  if (fill_ == outline_) {
+    if (band_.open && top == band_.top && bottom == band_.bottom && left == band_.right) {
+      band_.spans.push_back({left, right, fill_});
+      band_.right = right;
+      return;
+    }
+    Settle();
+    band_.open = true;
+    band_.top = top;
+    band_.bottom = bottom;
+    band_.right = right;
+    band_.spans.assign(1, {left, right, fill_});
+    return;
+  }
+  Settle();
   FillSpan(left, top, right, bottom, outline_);
-  if (fill_ != outline_) FillSpan(left + 1, top + 1, right - 1, bottom - 1, fill_);
+  FillSpan(left + 1, top + 1, right - 1, bottom - 1, fill_);
 }
 
 void QtCanvas::Refresh() {
-  EndPainting();
+  Settle();
   if (shower_) shower_(image_);
 }
 
@@ -95,7 +130,7 @@ float QtCanvas::ScaleWidth() const { return static_cast<float>(image_.width()); 
 float QtCanvas::ScaleHeight() const { return static_cast<float>(image_.height()); }
 
 void QtCanvas::Resize(int width, int height) {
-  EndPainting();
+  Settle();
   QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
   next.fill(kBlack);
   const int w = std::min(next.width(), image_.width()), h = std::min(next.height(), image_.height());
@@ -105,7 +140,7 @@ void QtCanvas::Resize(int width, int height) {
 }
 
 const QImage& QtCanvas::Image() const {
-  EndPainting();
+  Settle();
   return image_;
 }
 

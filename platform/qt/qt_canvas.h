@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -43,10 +44,26 @@ class QtCanvas : public Canvas {
  private:
   QPainter& Painter();
   void EndPainting() const;
-  void FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour);
+  void FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour) const;
+  void FlushBand() const;
+  void Settle() const { FlushBand(); EndPainting(); }
+
+  // Solid rectangles that continue each other to the right on the same rows are kept back and
+  // written together: one pixel row of the band, then copies of it. A block frame is 39 such
+  // bands, and this writes them at the speed of a plain fill.
+  struct Span {
+    int32_t left, right;
+    QRgb colour;
+  };
+  struct Band {
+    bool open = false;
+    int32_t top = 0, bottom = 0, right = 0;
+    std::vector<Span> spans;
+  };
 
   mutable QImage image_;
   mutable std::unique_ptr<QPainter> painter_;   // open only while polygons are being drawn
+  mutable Band band_;
   QRgb fill_ = 0xFF000000, outline_ = 0xFF000000;
   bool toolsStale_ = true;                        // pen and brush not yet set to fill_/outline_
   Shower shower_;

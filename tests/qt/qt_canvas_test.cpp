@@ -56,6 +56,37 @@ class QtCanvasTest : public QObject {
     QCOMPARE(c.Image().pixel(19, 19), qRgb(255, 0, 0));
   }
 
+  // Solid rectangles side by side on the same rows are written together; a gap, another row
+  // band or a polygon in between must not change what ends up where.
+  void solidRectanglesSideBySide() {
+    QtCanvas c(40, 20);
+    auto solid = [&c](Rgb colour, int l, int t, int r, int b) {
+      c.SetFillColor(colour);
+      c.SetOutlineColor(colour);
+      c.Rectangle(l, t, r, b);
+    };
+    solid(MakeRgb(50, 50, 50), 0, 0, 40, 20);
+    solid(MakeRgb(255, 0, 0), -3, 2, 5, 6);   // starts off the image
+    solid(MakeRgb(0, 255, 0), 5, 2, 9, 6);
+    solid(MakeRgb(0, 0, 255), 12, 2, 16, 6);  // a gap of 9..11 keeps the ground
+    solid(MakeRgb(9, 9, 9), 16, 2, 50, 6);    // runs off the image
+    c.SetFillColor(MakeRgb(200, 200, 0));
+    c.SetOutlineColor(MakeRgb(200, 200, 0));
+    c.Polygon({Point{30, 0}, Point{35, 0}, Point{35, 19}, Point{30, 19}});
+    const QImage& img = c.Image();
+    QCOMPARE(img.pixel(0, 2), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(4, 5), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(5, 5), qRgb(0, 255, 0));
+    QCOMPARE(img.pixel(8, 2), qRgb(0, 255, 0));
+    QCOMPARE(img.pixel(10, 3), qRgb(50, 50, 50));
+    QCOMPARE(img.pixel(12, 3), qRgb(0, 0, 255));
+    QCOMPARE(img.pixel(20, 5), qRgb(9, 9, 9));
+    QCOMPARE(img.pixel(39, 4), qRgb(9, 9, 9));
+    QCOMPARE(img.pixel(32, 4), qRgb(200, 200, 0));  // the polygon drawn after the band covers it
+    QCOMPARE(img.pixel(4, 6), qRgb(50, 50, 50));
+    QCOMPARE(img.pixel(4, 1), qRgb(50, 50, 50));
+  }
+
   void polygonOutlineOnTheVertexPixelsAroundTheFill() {
     QtCanvas c(30, 30);
     c.SetFillColor(MakeRgb(0, 200, 0));

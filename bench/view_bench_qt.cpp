@@ -1,0 +1,165 @@
+// Frames of both renderers into the Qt canvas, beside the physical reference of filling the
+// same image once with one colour. The x_fill counter is the frame's cost in such fills.
+//   cmake --preset bench && cmake --build build-bench --target orvane_bench
+//   build-bench/bin/orvane_bench --benchmark_filter=View --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/fake/fakes.h"
+#include "platform/qt/qt_canvas.h"
+#include "view/render.h"
+#include "world/builders.h"
+
+namespace orvane {
+namespace {
+
+enum Scene { Corridor, OpenBox };
+
+struct Stage {
+  World w;
+  DrawState ds;
+  explicit Stage(Scene scene) {
+    FakeMusic music;
+    FakeWaves waves;
+    FakeShell shell;
+    Sound sound(music, waves, shell, ".");
+    FakeGameWindow window;
+    Random rng;
+    InitWorld(w);
+    w.PlayMode = 0;
+    FillShellAndOpenBox(w);
+    if (scene == OpenBox) {
+      MakeFigure(w, "Blank", sound, window);  // DimLevel is 3 after InitWorld
+    } else {
+      w.Difficulty = 7;
+      MakeMaze(w, rng, sound, window, 1);
+      FaceLongestRun();
+    }
+    FillTrigTables(ds);
+  }
+  // Face the open direction from the start with the most open cells ahead.
+  void FaceLongestRun() {
+    int bestRun = -1;
+    Mat4 bestDir = w.Dir;
+    for (int first = -1; first < 12; ++first) {
+      const Mat4 dir = first < 0 ? IdentityDir() : Turned(w, IdentityDir(), first);
+      int run = 0;
+      Vec4 p = w.Pos;
+      for (;;) {
+        for (int k = 0; k < 4; ++k) p[k] += At(dir, k, 0);
+        if (w.Cell(p) != CellOpen) break;
+        ++run;
+      }
+      if (run > bestRun) bestRun = run, bestDir = dir;
+    }
+    w.Dir = bestDir;
+  }
+};
+
+// Mean time of one plain fill of the canvas image, measured before the benchmark loop.
+double FillSeconds(QtCanvas& c) {
+  constexpr int kRounds = 200;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRounds; ++i) {
+    c.Clear();
+    benchmark::DoNotOptimize(c.Image().constBits());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kRounds;
+}
+
+// x_fill and frame_us are per frame; an iteration may draw several.
+template <typename Frame>
+void RunFrames(benchmark::State& state, QtCanvas& canvas, Frame frame, int framesPerIteration = 1) {
+  const double fill = FillSeconds(canvas);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    frame();
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+  const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                     static_cast<double>(state.iterations()) / framesPerIteration;
+  state.counters["x_fill"] = per / fill;
+  state.counters["frame_us"] = per * 1e6;
+  state.counters["fill_us"] = fill * 1e6;
+}
+
+void BM_ViewFill(benchmark::State& state) {
+  QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    canvas.Clear();
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+
+void BM_ViewSmoothFrame(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  SetSmoothViewport(s.w, s.ds, canvas);
+  RunFrames(state, canvas, [&] { DrawSmooth(s.w, s.ds, canvas); });
+}
+
+// The rays alone: the same frame into a canvas that draws nothing.
+class NullCanvas : public Canvas {
+ public:
+  void Clear() override {}
+  void SetFillColor(Rgb c) override { last_ ^= c; }
+  void SetOutlineColor(Rgb) override {}
+  void Polygon(const std::array<Point, 4>&) override {}
+  void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+  void Refresh() override { benchmark::DoNotOptimize(last_); }
+  float ScaleWidth() const override { return 780; }
+  float ScaleHeight() const override { return 780; }
+
+ private:
+  Rgb last_ = 0;
+};
+
+void BM_ViewSmoothRaysOnly(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  NullCanvas canvas;
+  SetSmoothViewport(s.w, s.ds, canvas);
+  for (auto _ : state) DrawSmooth(s.w, s.ds, canvas);
+}
+
+void BM_ViewPolygonFrame(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  RunFrames(state, canvas, [&] { DrawView(s.w, canvas, 4); });
+}
+
+// The 64 frames of one animated step forward: the glide from 63/64 of a cell to the final frame.
+void BM_ViewSmoothStep64(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  SetSmoothViewport(s.w, s.ds, canvas);
+  int facing = 0;
+  while (At(s.w.Dir, facing, 0) == 0) ++facing;
+  RunFrames(state, canvas, [&] {
+    for (int k = 1; k <= 64; ++k) {
+      s.ds.MoveOffset[facing] = (64 - k) * 10000 / 64;
+      DrawSmooth(s.w, s.ds, canvas);
+    }
+  }, 64);
+}
+
+// The machine is shared: with --benchmark_repetitions the least disturbed run is the figure.
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int scene : {Corridor, OpenBox})
+    for (int size : {390, 780}) b->Args({size, scene});
+  b->ArgNames({"px", "box"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
+}
+
+BENCHMARK(BM_ViewFill)->Arg(390)->Arg(780)->ArgName("px")->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
+BENCHMARK(BM_ViewSmoothFrame)->Apply(Sizes);
+BENCHMARK(BM_ViewSmoothRaysOnly)->Args({780, Corridor})->Args({780, OpenBox})->ArgNames({"px", "box"})
+    ->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
+BENCHMARK(BM_ViewPolygonFrame)->Apply(Sizes);
+BENCHMARK(BM_ViewSmoothStep64)->Apply(Sizes);
+
+}  // namespace
+}  // namespace orvane

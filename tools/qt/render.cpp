@@ -1,0 +1,163 @@
+// Draws the view of one pose into a PNG, with either renderer. Not part of the game.
+//   render OUT.png [--poly] [--size WxH] [--practice DIM GRADE SEED | --tower FLOOR | --figure DIM Blank|Circle]
+//                  [--pos X,Y,Z,W] [--turns K,K,...] [--glide OFFSET]
+// Cells are grid coordinates (the box is 4..16); turns are the turn button indices 0..11,
+// applied in order; the glide is the part of a step not yet shown, in ten-thousandths of a
+// cell along the facing axis (negative while stepping back), for the ray-caster only.
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fakes.h"
+#include "platform/qt/qt_canvas.h"
+#include "view/render.h"
+#include "world/builders.h"
+
+using namespace orvane;
+
+namespace {
+
+struct Options {
+  std::string out;
+  bool poly = false;
+  int width = 390, height = 390;
+  std::string mode = "practice";
+  std::vector<int> build = {4, 1, 1};
+  std::string figure;
+  bool hasPos = false;
+  Vec4 pos{4, 4, 4, 4};
+  std::vector<int> turns;
+  int32_t glide = 0;
+};
+
+int Usage(const char* why) {
+  std::fprintf(stderr,
+               "render: %s\n"
+               "usage: render OUT.png [--poly] [--size WxH]\n"
+               "              [--practice DIM GRADE SEED | --tower FLOOR | --figure DIM Blank|Circle]\n"
+               "              [--pos X,Y,Z,W] [--turns K,K,...] [--glide OFFSET]\n",
+               why);
+  return 2;
+}
+
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> out;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) out.push_back(std::atoi(item.c_str()));
+  return out;
+}
+
+// Returns an error text, or empty when the command line is good.
+std::string Parse(int argc, char** argv, Options& o) {
+  if (argc < 2 || argv[1][0] == '-') return "no output file";
+  o.out = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto need = [&](int n) { return i + n < argc; };
+    if (a == "--poly") o.poly = true;
+    else if (a == "--size" && need(1)) {
+      if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 39 || o.height < 39 ||
+          o.width > 8000 || o.height > 8000)
+        return "size must be WxH, each 39..8000";
+    } else if (a == "--practice" && need(3)) {
+      o.mode = "practice";
+      o.build = {std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3])};
+      i += 3;
+      if (o.build[0] < 2 || o.build[0] > 4 || o.build[1] < 1 || o.build[1] > 4) return "practice DIM 2..4 GRADE 1..4";
+    } else if (a == "--tower" && need(1)) {
+      o.mode = "tower";
+      o.build = {std::atoi(argv[++i])};
+      if (o.build[0] < 1 || o.build[0] > 30000) return "tower FLOOR 1..30000";
+    } else if (a == "--figure" && need(2)) {
+      o.mode = "figure";
+      o.build = {std::atoi(argv[i + 1])};
+      o.figure = argv[i + 2];
+      i += 2;
+      if (o.build[0] < 2 || o.build[0] > 4 || (o.figure != "Blank" && o.figure != "Circle"))
+        return "figure DIM 2..4 Blank|Circle";
+    } else if (a == "--pos" && need(1)) {
+      const std::vector<int> p = Numbers(argv[++i]);
+      if (p.size() != 4) return "pos needs four coordinates";
+      for (int k = 0; k < 4; ++k) {
+        if (!InBox(p[k])) return "pos coordinates must lie in the box, 4..16";
+        o.pos[k] = p[k];
+      }
+      o.hasPos = true;
+    } else if (a == "--turns" && need(1)) {
+      o.turns = Numbers(argv[++i]);
+      for (int k : o.turns)
+        if (k < 0 || k > 11) return "turns are 0..11";
+    } else if (a == "--glide" && need(1)) {
+      o.glide = std::atoi(argv[++i]);
+      if (o.glide <= -10000 || o.glide >= 10000) return "glide must lie in -9999..9999";
+    } else {
+      return "unknown or incomplete option " + a;
+    }
+  }
+  return {};
+}
+
+void Build(const Options& o, World& w) {
+  FakeMusic music;
+  FakeWaves waves;
+  FakeShell shell;
+  Sound sound(music, waves, shell, ".");
+  FakeGameWindow window;
+  Random rng;
+  InitWorld(w);
+  FillShellAndOpenBox(w);
+  if (o.mode == "tower") {
+    w.PlayMode = 1;
+    NewTowerStart(w);
+    w.Floor = static_cast<int16_t>(o.build[0]);
+    MakeMaze(w, rng, sound, window, 0);
+  } else {
+    w.PlayMode = 0;
+    w.DimLevel = static_cast<int16_t>(o.build[0] - 1);
+    if (o.mode == "figure") {
+      MakeFigure(w, o.figure, sound, window);
+    } else {
+      w.Difficulty = static_cast<int16_t>(2 * o.build[1] - 1);
+      MakeMaze(w, rng, sound, window, static_cast<uint64_t>(o.build[2]));
+    }
+  }
+  ResetToStart(w);
+  if (window.caption != FakeGameWindow().caption) std::printf("%s\n", window.caption.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (const std::string why = Parse(argc, argv, o); !why.empty()) return Usage(why.c_str());
+  World w;
+  Build(o, w);
+  if (o.hasPos) w.Pos = o.pos;
+  for (int k : o.turns) w.Dir = Turned(w, w.Dir, k);
+  if (w.Cell(w.Pos) != CellOpen) std::fprintf(stderr, "render: note: the eye's cell is not open (code %d)\n", w.Cell(w.Pos));
+
+  QtCanvas canvas(o.width, o.height);
+  if (o.poly) {
+    DrawView(w, canvas, 4);
+  } else {
+    DrawState ds;
+    FillTrigTables(ds);
+    canvas.Clear();
+    SetSmoothViewport(w, ds, canvas);
+    for (int k = 0; k < 4; ++k)
+      if (At(w.Dir, k, 0) != 0) ds.MoveOffset[k] = o.glide;
+    DrawSmooth(w, ds, canvas);
+  }
+  if (!canvas.Image().save(QString::fromStdString(o.out), "PNG")) {
+    std::fprintf(stderr, "render: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::printf("pos %d,%d,%d,%d facing %d,%d,%d,%d -> %s\n", w.Pos[0], w.Pos[1], w.Pos[2], w.Pos[3], At(w.Dir, 0, 0),
+              At(w.Dir, 1, 0), At(w.Dir, 2, 0), At(w.Dir, 3, 0), o.out.c_str());
+  return 0;
+}
