@@ -1,9 +1,11 @@
 // Draws the view of one pose into a PNG, with either renderer. Not part of the game.
 //   render OUT.png [--poly] [--size WxH] [--practice DIM GRADE SEED | --tower FLOOR | --figure DIM Blank|Circle]
-//                  [--pos X,Y,Z,W] [--turns K,K,...] [--glide OFFSET]
+//                  [--pos X,Y,Z,W] [--turns K,K,...] [--glide OFFSET] [--animate step|turn INDEX LEVEL]
 // Cells are grid coordinates (the box is 4..16); turns are the turn button indices 0..11,
 // applied in order; the glide is the part of a step not yet shown, in ten-thousandths of a
 // cell along the facing axis (negative while stepping back), for the ray-caster only.
+// --animate writes every frame of one step (INDEX 0 forward, 1 back) or turn (INDEX 0..11) at
+// animation LEVEL 0..6 as OUT_00.png, OUT_01.png, ...
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_canvas.h"
+#include "play/motion.h"
 #include "view/render.h"
 #include "world/builders.h"
 
@@ -32,6 +35,8 @@ struct Options {
   Vec4 pos{4, 4, 4, 4};
   std::vector<int> turns;
   int32_t glide = 0;
+  std::string animate;  // "step" or "turn"
+  int animIndex = 0, animLevel = 3;
 };
 
 int Usage(const char* why) {
@@ -39,7 +44,8 @@ int Usage(const char* why) {
                "render: %s\n"
                "usage: render OUT.png [--poly] [--size WxH]\n"
                "              [--practice DIM GRADE SEED | --tower FLOOR | --figure DIM Blank|Circle]\n"
-               "              [--pos X,Y,Z,W] [--turns K,K,...] [--glide OFFSET]\n",
+               "              [--pos X,Y,Z,W] [--turns K,K,...] [--glide OFFSET]\n"
+               "              [--animate step|turn INDEX LEVEL]\n",
                why);
   return 2;
 }
@@ -95,6 +101,13 @@ std::string Parse(int argc, char** argv, Options& o) {
     } else if (a == "--glide" && need(1)) {
       o.glide = std::atoi(argv[++i]);
       if (o.glide <= -10000 || o.glide >= 10000) return "glide must lie in -9999..9999";
+    } else if (a == "--animate" && need(3)) {
+      o.animate = argv[i + 1];
+      o.animIndex = std::atoi(argv[i + 2]);
+      o.animLevel = std::atoi(argv[i + 3]);
+      i += 3;
+      if ((o.animate != "step" && o.animate != "turn") || o.animLevel < 0 || o.animLevel > 6)
+        return "--animate takes step|turn, an index and a level 0..6";
     } else {
       return "unknown or incomplete option " + a;
     }
@@ -130,6 +143,38 @@ void Build(const Options& o, World& w) {
   if (window.caption != FakeGameWindow().caption) std::printf("%s\n", window.caption.c_str());
 }
 
+// Every frame of one animated step or turn, each to its own numbered file.
+int WriteFrames(const Options& o, World& w, QtCanvas& canvas) {
+  DrawState ds;
+  FillTrigTables(ds);
+  canvas.Clear();
+  SetSmoothViewport(w, ds, canvas);
+  std::vector<Frame> frames;
+  if (o.animate == "turn") {
+    frames = PlanTurn(w, static_cast<int16_t>(o.animIndex), o.animLevel);
+  } else {
+    StepPlan plan = PlanStep(w, static_cast<int16_t>(o.animIndex), o.animLevel);
+    if (plan.kind != StepKind::Move) {
+      std::fprintf(stderr, "render: the step is blocked (%s)\n", plan.kind == StepKind::Bump ? "wall" : "goal");
+      return 1;
+    }
+    frames = std::move(plan.frames);
+  }
+  const std::string stem = o.out.size() > 4 && o.out.ends_with(".png") ? o.out.substr(0, o.out.size() - 4) : o.out;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    ApplyFrame(ds, frames[i]);
+    DrawSmooth(w, ds, canvas);
+    char name[32];
+    std::snprintf(name, sizeof name, "_%02zu.png", i);
+    if (!canvas.Image().save(QString::fromStdString(stem + name), "PNG")) {
+      std::fprintf(stderr, "render: cannot write %s%s\n", stem.c_str(), name);
+      return 1;
+    }
+  }
+  std::printf("%zu frames -> %s_NN.png\n", frames.size(), stem.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +187,7 @@ int main(int argc, char** argv) {
   if (w.Cell(w.Pos) != CellOpen) std::fprintf(stderr, "render: note: the eye's cell is not open (code %d)\n", w.Cell(w.Pos));
 
   QtCanvas canvas(o.width, o.height);
+  if (!o.animate.empty()) return WriteFrames(o, w, canvas);
   if (o.poly) {
     DrawView(w, canvas, 4);
   } else {
