@@ -79,11 +79,12 @@ struct Walker {
   void Jump() {
     const int16_t len = Floor16(16 * rng.Next() * difficulty) + 1;
     stepLen = len > 2 ? 2 : len;
+    const int evenMask = stepLen == 2 ? ~1 : ~0;  // stepLen * (t \ stepLen) for a step of 1 or 2
     do {
       ++stats.picks;
       for (int i = 0; i <= dim; ++i) {
         const int t = Nearest(12 * rng.Next());
-        pos[i] = static_cast<int16_t>(stepLen * (t / stepLen) + 4);
+        pos[i] = static_cast<int16_t>((t & evenMask) + 4);
       }
     } while (CellAt(pos) == CellWall);
   }
@@ -100,7 +101,11 @@ std::string GoalText(const World& w) {
     for (int i = 0; i < 4; ++i) s += (i ? "," : "") + std::to_string(w.StairPos[i] - 4);
     return s + "です";
   }
-  return std::string("12,12,") + (w.DimLevel >= 2 ? "12" : "0") + "," + (w.DimLevel == 3 ? "12" : "0") + "です";
+  std::string s = "12,12,";
+  s += w.DimLevel >= 2 ? "12" : "0";
+  s += ",";
+  s += w.DimLevel == 3 ? "12" : "0";
+  return s + "です";
 }
 
 void ColourWalls(World& w, Random& rng) {
