@@ -98,7 +98,10 @@ std::array<int16_t, 4> GoalCell(const World& w) {
 std::string GoalText(const World& w) {
   if (w.PlayMode != 0) {
     std::string s;
-    for (int i = 0; i < 4; ++i) s += (i ? "," : "") + std::to_string(w.StairPos[i] - 4);
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0) s += ',';
+      s += std::to_string(w.StairPos[i] - 4);
+    }
     return s + "です";
   }
   std::string s = "12,12,";
