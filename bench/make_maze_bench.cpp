@@ -5,27 +5,12 @@
 #include <chrono>
 #include <string>
 
-#include "platform/fake/fakes.h"
-#include "world/builders.h"
+#include "platform/fake/maze_rig.h"
 
 namespace orvane {
 namespace {
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-struct Rig {
-  World w;
-  Random rng;
-  FakeMusic music;
-  FakeWaves waves;
-  FakeShell shell;
-  Sound sound{music, waves, shell, "."};
-  FakeGameWindow window;
-  Rig() {
-    InitWorld(w);
-    FillShellAndOpenBox(w);
-  }
-};
 
 // Draws n values from a freshly seeded source, as the reference for a build that drew n.
 double TimeDraws(uint64_t n, uint64_t seed) {
@@ -47,15 +32,14 @@ void Report(benchmark::State& state, double buildSeconds, double drawSeconds, ui
 }
 
 void BM_PracticeMaze(benchmark::State& state) {
-  Rig rig;
-  rig.w.PlayMode = 0;
-  rig.w.DimLevel = static_cast<int16_t>(state.range(0) - 1);
-  rig.w.Difficulty = static_cast<int16_t>(2 * state.range(1) - 1);
+  MazeRig rig;
+  const int dim = static_cast<int>(state.range(0) - 1);
+  const int difficulty = static_cast<int>(2 * state.range(1) - 1);
   double build = 0, draw = 0;
   uint64_t draws = 0, seed = 1;
   for (auto _ : state) {
     const auto t0 = Now();
-    const MazeStats s = MakeMaze(rig.w, rig.rng, rig.sound, rig.window, seed);
+    const MazeStats s = rig.Practice(dim, difficulty, seed);
     build += Now() - t0;
     state.PauseTiming();
     draw += TimeDraws(s.draws, seed++);
@@ -67,15 +51,13 @@ void BM_PracticeMaze(benchmark::State& state) {
 }
 
 void BM_TowerFloor(benchmark::State& state) {
-  Rig rig;
-  rig.w.PlayMode = 1;
-  NewTowerStart(rig.w);
-  rig.w.Floor = static_cast<int16_t>(state.range(0));
+  MazeRig rig;
+  const int floor = static_cast<int>(state.range(0));
   double build = 0, draw = 0;
   uint64_t draws = 0;
   for (auto _ : state) {
     const auto t0 = Now();
-    const MazeStats s = MakeMaze(rig.w, rig.rng, rig.sound, rig.window, 0);
+    const MazeStats s = rig.Tower(floor);
     build += Now() - t0;
     state.PauseTiming();
     draw += TimeDraws(s.draws, 7);

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/fake/fakes.h"
+#include "platform/fake/maze_rig.h"
 #include "platform/qt/qt_canvas.h"
 #include "view/render.h"
 #include "world/builders.h"
@@ -18,24 +18,13 @@ namespace {
 
 enum Scene { Corridor, OpenBox };
 
-struct Stage {
-  World w;
+struct Stage : MazeRig {
   DrawState ds;
   explicit Stage(Scene scene) {
-    FakeMusic music;
-    FakeWaves waves;
-    FakeShell shell;
-    Sound sound(music, waves, shell, ".");
-    FakeGameWindow window;
-    Random rng;
-    InitWorld(w);
-    w.PlayMode = 0;
-    FillShellAndOpenBox(w);
     if (scene == OpenBox) {
-      MakeFigure(w, "Blank", sound, window);  // DimLevel is 3 after InitWorld
+      Figure(3, "Blank");
     } else {
-      w.Difficulty = 7;
-      MakeMaze(w, rng, sound, window, 1);
+      Practice(3, 7, 1);
       FaceLongestRun();
     }
     FillTrigTables(ds);

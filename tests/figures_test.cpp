@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/fake/fakes.h"
-#include "world/builders.h"
+#include "platform/fake/maze_rig.h"
 
 namespace orvane {
 namespace {
 
-struct FigureBench {
-  World w;
-  FakeMusic music;
-  FakeWaves waves;
-  FakeShell shell;
-  Sound sound{music, waves, shell, "/game"};
-  FakeGameWindow window;
-  FigureBench() {
-    InitWorld(w);
-    w.PlayMode = 0;
-    FillShellAndOpenBox(w);
-  }
-  void Build(int dim, const std::string& name) {
-    w.DimLevel = static_cast<int16_t>(dim);
-    MakeFigure(w, name, sound, window);
-  }
+struct FigureBench : MazeRig {
+  FigureBench() : MazeRig("/game") { w.PlayMode = 0; }
+  void Build(int dim, const std::string& name) { Figure(dim, name); }
   int CountInBox(int16_t code) const {
     int n = 0;
     for (int wc = BoxLow; wc <= BoxHigh; ++wc)

@@ -3,37 +3,13 @@
 #include <deque>
 #include <tuple>
 
-#include "platform/fake/fakes.h"
-#include "world/builders.h"
+#include "platform/fake/maze_rig.h"
 
 namespace orvane {
 namespace {
 
-struct Bench {
-  World w;
-  Random rng;
-  FakeMusic music;
-  FakeWaves waves;
-  FakeShell shell;
-  Sound sound{music, waves, shell, "/game"};
-  FakeGameWindow window;
-  Bench() {
-    InitWorld(w);
-    FillShellAndOpenBox(w);
-  }
-  MazeStats Practice(int dim, int difficulty, uint64_t seed) {
-    w.PlayMode = 0;
-    w.DimLevel = static_cast<int16_t>(dim);
-    w.Difficulty = static_cast<int16_t>(difficulty);
-    return MakeMaze(w, rng, sound, window, seed);
-  }
-  MazeStats Tower(int floor, Vec4 start = {4, 4, 4, 4}) {
-    w.PlayMode = 1;
-    NewTowerStart(w);
-    w.Floor = static_cast<int16_t>(floor);
-    for (int k = 0; k < 4; ++k) w.Start(0, k) = static_cast<int16_t>(start[k]);
-    return MakeMaze(w, rng, sound, window, 0);
-  }
+struct Bench : MazeRig {
+  Bench() : MazeRig("/game") {}
 };
 
 bool OutsideBox(int x, int y, int z, int wc) { return !(InBox(x) && InBox(y) && InBox(z) && InBox(wc)); }

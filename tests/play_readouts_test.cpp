@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/fake/fakes.h"
+#include "platform/fake/maze_rig.h"
 #include "play/motion.h"
 #include "play/readouts.h"
 #include "world/builders.h"
@@ -27,17 +27,8 @@ TEST(PlayReadouts, DirectionCaptionsForSeveralOrientations) {
   }
 }
 
-struct MazeBench {
-  World w;
-  Random rng;
-  FakeMusic music;
-  FakeWaves waves;
-  FakeShell shell;
-  Sound sound{music, waves, shell, "/game"};
-  FakeGameWindow window;
-  explicit MazeBench(int dim) {
-    InitWorld(w);
-    FillShellAndOpenBox(w);
+struct MazeBench : MazeRig {
+  explicit MazeBench(int dim) : MazeRig("/game") {
     w.PlayMode = 0;
     w.DimLevel = static_cast<int16_t>(dim);
   }

@@ -5,36 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/fake/fakes.h"
-#include "world/builders.h"
+#include "platform/fake/maze_rig.h"
 
 namespace orvane::testing {
 
-struct ViewWorld {
-  World w;
-  FakeMusic music;
-  FakeWaves waves;
-  FakeShell shell;
-  Sound sound{music, waves, shell, "."};
-  FakeGameWindow window;
-  Random rng;
-
+struct ViewWorld : MazeRig {
   ViewWorld() {
-    InitWorld(w);
     w.PlayMode = 0;
-    FillShellAndOpenBox(w);
     w.WallColor = {0, 255, 0};
   }
   // dim 2..4, grade 1..4.
-  void Practice(int dim, int grade, uint64_t seed) {
-    w.DimLevel = static_cast<int16_t>(dim - 1);
-    w.Difficulty = static_cast<int16_t>(2 * grade - 1);
-    MakeMaze(w, rng, sound, window, seed);
-  }
-  void Figure(int dim, const std::string& name) {
-    w.DimLevel = static_cast<int16_t>(dim - 1);
-    MakeFigure(w, name, sound, window);
-  }
+  void Practice(int dim, int grade, uint64_t seed) { MazeRig::Practice(dim - 1, 2 * grade - 1, seed); }
+  void Figure(int dim, const std::string& name) { MazeRig::Figure(dim - 1, name); }
   // Every cell of the box a wall; the shell stays border.
   void SolidBox() {
     for (int i = 0; i < GridCells; ++i)

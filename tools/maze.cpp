@@ -9,8 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/fake/fakes.h"
-#include "world/builders.h"
+#include "platform/fake/maze_rig.h"
 
 using namespace orvane;
 
@@ -61,11 +60,8 @@ void PrintStats(const World& w, const MazeStats& s, double ms, const std::string
               static_cast<unsigned long long>(s.draws), ms);
 }
 
-bool ParseCell(const char* text, World& w) {
-  int c[4];
-  if (std::sscanf(text, "%d,%d,%d,%d", &c[0], &c[1], &c[2], &c[3]) != 4) return false;
-  for (int k = 0; k < 4; ++k) w.Start(0, k) = static_cast<int16_t>(c[k]);
-  return true;
+bool ParseCell(const char* text, Vec4& cell) {
+  return std::sscanf(text, "%d,%d,%d,%d", &cell[0], &cell[1], &cell[2], &cell[3]) == 4;
 }
 
 }  // namespace
@@ -75,35 +71,23 @@ int main(int argc, char** argv) {
   const bool stats = std::strcmp(argv[argc - 1], "--stats") == 0;
   const int args = argc - (stats ? 1 : 0);
   const std::string mode = argv[1];
-  World w;
-  InitWorld(w);
-  FillShellAndOpenBox(w);
-  Random rng;
-  FakeMusic music;
-  FakeWaves waves;
-  FakeShell shell;
-  Sound sound(music, waves, shell, ".");
-  FakeGameWindow window;
+  MazeRig rig;
+  World& w = rig.w;
   MazeStats result;
   const auto t0 = std::chrono::steady_clock::now();
   try {
+    const int dim = std::atoi(argv[2]) - 1;
     if (mode == "practice" && args == 5) {
-      w.PlayMode = 0;
-      w.DimLevel = static_cast<int16_t>(std::atoi(argv[2]) - 1);
-      w.Difficulty = static_cast<int16_t>(2 * std::atoi(argv[3]) - 1);
-      if (w.DimLevel < 1 || w.DimLevel > 3 || w.Difficulty < 1 || w.Difficulty > 7) return Usage();
-      result = MakeMaze(w, rng, sound, window, std::strtoull(argv[4], nullptr, 10));
+      const int grade = std::atoi(argv[3]);
+      if (dim < 1 || dim > 3 || grade < 1 || grade > 4) return Usage();
+      result = rig.Practice(dim, 2 * grade - 1, std::strtoull(argv[4], nullptr, 10));
     } else if (mode == "tower" && (args == 3 || args == 4)) {
-      w.PlayMode = 1;
-      NewTowerStart(w);
-      w.Floor = static_cast<int16_t>(std::atoi(argv[2]));
-      if (args == 4 && !ParseCell(argv[3], w)) return Usage();
-      result = MakeMaze(w, rng, sound, window, 0);
+      Vec4 start{4, 4, 4, 4};
+      if (args == 4 && !ParseCell(argv[3], start)) return Usage();
+      result = rig.Tower(std::atoi(argv[2]), start);
     } else if (mode == "figure" && args == 4) {
-      w.PlayMode = 0;
-      w.DimLevel = static_cast<int16_t>(std::atoi(argv[2]) - 1);
-      if (w.DimLevel < 1 || w.DimLevel > 3) return Usage();
-      MakeFigure(w, argv[3], sound, window);
+      if (dim < 1 || dim > 3) return Usage();
+      rig.Figure(dim, argv[3]);
     } else {
       return Usage();
     }
@@ -112,7 +96,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  if (stats) PrintStats(w, result, ms, window.caption, window.goal);
+  if (stats) PrintStats(w, result, ms, rig.window.caption, rig.window.goal);
   else PrintBox(w);
   return 0;
 }

@@ -32,14 +32,6 @@ void BuildLowDimension(World& w, bool circle) {
     }
 }
 
-void BuildBlank4D(World& w) {
-  for (int wc = 0; wc < GridSize; ++wc)
-    for (int z = 0; z < GridSize; ++z)
-      for (int y = 0; y < GridSize; ++y)
-        for (int x = 0; x < GridSize; ++x)
-          w.Cell(x, y, z, wc) = (InBox(x) && InBox(y) && InBox(z) && InBox(wc)) ? CellOpen : CellBorder;
-}
-
 void BuildCircle4D(World& w) {
   for (int wc = BoxLow; wc <= BoxHigh; ++wc)
     for (int z = BoxLow; z <= BoxHigh; ++z)
@@ -54,7 +46,7 @@ void MakeFigure(World& w, const std::string& name, Sound& sound, GameWindow& win
   w.WallColor = {0, 255, 0};
   const std::string dims = std::to_string(w.DimLevel + 1);
   if (name == "Blank") {
-    if (w.DimLevel == 3) BuildBlank4D(w);
+    if (w.DimLevel == 3) FillShellAndOpenBox(w);
     else BuildLowDimension(w, false);
     window.SetCaption(dims + "次元迷路： ブランク");
   } else if (name == "Circle") {

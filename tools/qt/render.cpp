@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake/fakes.h"
+#include "platform/fake/maze_rig.h"
 #include "platform/qt/qt_canvas.h"
 #include "play/motion.h"
 #include "view/render.h"
@@ -115,32 +115,12 @@ std::string Parse(int argc, char** argv, Options& o) {
   return {};
 }
 
-void Build(const Options& o, World& w) {
-  FakeMusic music;
-  FakeWaves waves;
-  FakeShell shell;
-  Sound sound(music, waves, shell, ".");
-  FakeGameWindow window;
-  Random rng;
-  InitWorld(w);
-  FillShellAndOpenBox(w);
-  if (o.mode == "tower") {
-    w.PlayMode = 1;
-    NewTowerStart(w);
-    w.Floor = static_cast<int16_t>(o.build[0]);
-    MakeMaze(w, rng, sound, window, 0);
-  } else {
-    w.PlayMode = 0;
-    w.DimLevel = static_cast<int16_t>(o.build[0] - 1);
-    if (o.mode == "figure") {
-      MakeFigure(w, o.figure, sound, window);
-    } else {
-      w.Difficulty = static_cast<int16_t>(2 * o.build[1] - 1);
-      MakeMaze(w, rng, sound, window, static_cast<uint64_t>(o.build[2]));
-    }
-  }
-  ResetToStart(w);
-  if (window.caption != FakeGameWindow().caption) std::printf("%s\n", window.caption.c_str());
+void Build(const Options& o, MazeRig& rig) {
+  if (o.mode == "tower") rig.Tower(o.build[0]);
+  else if (o.mode == "figure") rig.Figure(o.build[0] - 1, o.figure);
+  else rig.Practice(o.build[0] - 1, 2 * o.build[1] - 1, static_cast<uint64_t>(o.build[2]));
+  ResetToStart(rig.w);
+  if (rig.window.caption != FakeGameWindow().caption) std::printf("%s\n", rig.window.caption.c_str());
 }
 
 // Every frame of one animated step or turn, each to its own numbered file.
@@ -180,8 +160,9 @@ int WriteFrames(const Options& o, World& w, QtCanvas& canvas) {
 int main(int argc, char** argv) {
   Options o;
   if (const std::string why = Parse(argc, argv, o); !why.empty()) return Usage(why.c_str());
-  World w;
-  Build(o, w);
+  MazeRig rig;
+  Build(o, rig);
+  World& w = rig.w;
   if (o.hasPos) w.Pos = o.pos;
   for (int k : o.turns) w.Dir = Turned(w, w.Dir, k);
   if (w.Cell(w.Pos) != CellOpen) std::fprintf(stderr, "render: note: the eye's cell is not open (code %d)\n", w.Cell(w.Pos));
