@@ -64,6 +64,11 @@ Form1::Form1(QtCanvas& canvas, Shell& shell, const QIcon& icon) : canvas_(canvas
     if (!game_ || !game_->Animating()) frameTimer_.stop();
   });
   sequenceTimer_.setSingleShot(true);
+  connect(&sequenceTimer_, &QTimer::timeout, this, [this] {
+    auto step = std::move(nextStep_);
+    nextStep_ = nullptr;
+    if (step) step();
+  });
 
   qApp->installEventFilter(this);
   setMinimumSize(Px(this, MinOuterWidth) - 16, Px(this, MinOuterHeight) - 46);
@@ -229,6 +234,11 @@ void Form1::CentreOverlays() {
   picClear_->move(CentreIn(picture1_->width(), picClear_->width()), CentreIn(h, picClear_->height()));
 }
 
+void Form1::After(int ms, std::function<void()> step) {
+  nextStep_ = std::move(step);
+  sequenceTimer_.start(ms);
+}
+
 void Form1::SetInputBlocked(bool blocked) {
   sequence_ = blocked;
   menuBar()->setEnabled(!blocked);
@@ -237,6 +247,7 @@ void Form1::SetInputBlocked(bool blocked) {
 
 void Form1::closeEvent(QCloseEvent* event) {
   sequenceTimer_.stop();
+  nextStep_ = nullptr;
   frameTimer_.stop();
   timer1_.stop();
   timer2_.stop();

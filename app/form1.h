@@ -11,11 +11,13 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/ranking_window.h"
 #include "app/version_window.h"
 #include "app/view_widget.h"
+#include "flow/ending.h"
 #include "platform/game_window.h"
 
 namespace orvane {
@@ -83,6 +85,10 @@ class Form1 : public QMainWindow, public GameWindow {
   void mnuHVarsion_Click();
   void SetInputBlocked(bool blocked);
   void LayOutEnding();
+  // The next step of a running sequence (strip slide, ending), after a pause.
+  void After(int ms, std::function<void()> step);
+  void SlideStep(int step, bool hiding);
+  void PlayEndingStep(std::shared_ptr<EndingSequence> sequence, std::function<void()> done);
 
   QtCanvas& canvas_;
   Shell& shell_;
@@ -113,6 +119,7 @@ class Form1 : public QMainWindow, public GameWindow {
 
   QTimer timer1_, timer2_, frameTimer_, sequenceTimer_;
   bool sequence_ = false;
+  std::function<void()> nextStep_;
   double endingTimeScale_ = 1.0;
   QPointer<RankingWindow> ranking_;
   QPointer<VersionWindow> version_;

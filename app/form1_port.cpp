@@ -65,31 +65,27 @@ void Form1::HideClearPanel() { picClear_->hide(); }
 
 // The strip slides out of or into view over about a quarter of a second.
 void Form1::mnuZahyou_Click() {
-  constexpr int Steps = 16;
-  const int bottom = centralWidget()->height();
-  const int h = picture2_->height();
   const bool hiding = picture2_->isVisible();
   if (!hiding) {
-    picture2_->move(picture2_->x(), bottom);
+    picture2_->move(picture2_->x(), centralWidget()->height());
     picture2_->show();
     picture2_->raise();
   }
   SetInputBlocked(true);
-  auto step = std::make_shared<int>(0);
-  auto tick = std::make_shared<std::function<void()>>();
-  *tick = [this, step, tick, bottom, h, hiding] {
-    const int n = hiding ? Steps - *step : *step;
-    picture2_->move(picture2_->x(), bottom - n * h / Steps);
-    if (++*step <= Steps) {
-      sequenceTimer_.singleShot(16, this, *tick);
-      return;
-    }
-    if (hiding) picture2_->hide();
-    mnuZahyou_->setChecked(!hiding);
-    SetInputBlocked(false);
-    *tick = nullptr;  // break the self-reference
-  };
-  (*tick)();
+  SlideStep(0, hiding);
+}
+
+void Form1::SlideStep(int step, bool hiding) {
+  constexpr int Steps = 16;
+  const int shown = hiding ? Steps - step : step;
+  picture2_->move(picture2_->x(), centralWidget()->height() - shown * picture2_->height() / Steps);
+  if (step < Steps) {
+    After(16, [this, step, hiding] { SlideStep(step + 1, hiding); });
+    return;
+  }
+  if (hiding) picture2_->hide();
+  mnuZahyou_->setChecked(!hiding);
+  SetInputBlocked(false);
 }
 
 }  // namespace orvane

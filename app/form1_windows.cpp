@@ -1,6 +1,4 @@
 // The windows and sequences the game window opens: ranking table, About box, tower ending.
-#include <memory>
-
 #include "about/version_info.h"
 #include "app/form1.h"
 #include "app/ranking_window.h"
@@ -64,27 +62,26 @@ void Form1::PlayEnding(std::function<void()> done) {
   frameTimer_.stop();
   SetInputBlocked(true);
   LayOutEnding();
-  auto sequence = std::make_shared<EndingSequence>();
-  auto step = std::make_shared<std::function<void()>>();
-  *step = [this, sequence, step, done] {
-    if (sequence->Done()) {
-      *step = nullptr;
-      SetInputBlocked(false);
-      done();
-      return;
-    }
-    const EndingStep s = sequence->Next();
-    if (s.kind == EndingStep::Kind::ShowPanel) {
-      CentreOverlays();
-      picClear_->show();
-      picClear_->raise();
-    }
-    if (s.kind == EndingStep::Kind::OpenMail) shell_.Open(EndingMailLink());
-    picEnding_->move(picEnding_->x(), static_cast<int>(s.boxTop / TwipsPerPixel(this)));
-    picClear_->repaint();
-    sequenceTimer_.singleShot(static_cast<int>(s.delayMs * endingTimeScale_), this, *step);
-  };
-  (*step)();
+  PlayEndingStep(std::make_shared<EndingSequence>(), std::move(done));
+}
+
+void Form1::PlayEndingStep(std::shared_ptr<EndingSequence> sequence, std::function<void()> done) {
+  if (sequence->Done()) {
+    SetInputBlocked(false);
+    done();
+    return;
+  }
+  const EndingStep s = sequence->Next();
+  if (s.kind == EndingStep::Kind::ShowPanel) {
+    CentreOverlays();
+    picClear_->show();
+    picClear_->raise();
+  }
+  if (s.kind == EndingStep::Kind::OpenMail) shell_.Open(EndingMailLink());
+  picEnding_->move(picEnding_->x(), static_cast<int>(s.boxTop / TwipsPerPixel(this)));
+  picClear_->repaint();
+  After(static_cast<int>(s.delayMs * endingTimeScale_),
+        [this, sequence, done = std::move(done)] { PlayEndingStep(sequence, done); });
 }
 
 }  // namespace orvane

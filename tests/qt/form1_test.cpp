@@ -140,6 +140,22 @@ class Form1Test : public QObject {
     }
   }
 
+  void coordinateStripSlidesOutAndBack() {
+    Start(0);
+    form().show();
+    QAction* toggle = form().action("座標を見る");
+    QVERIFY(toggle && toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(form().SequenceRunning());
+    QTRY_VERIFY(!form().SequenceRunning());
+    QVERIFY(!form().strip()->isVisible());
+    QVERIFY(!toggle->isChecked());
+    toggle->trigger();
+    QTRY_VERIFY(!form().SequenceRunning());
+    QVERIFY(form().strip()->isVisible());
+    QVERIFY(toggle->isChecked());
+  }
+
   void endingPlaysAndReturnsControl() {
     Start(1);
     form().SetEndingTimeScale(0.002);
