@@ -1,6 +1,7 @@
 // Starts the game without the title, plays a few keypad keys and saves the game window as a PNG.
 //   screenshot practice|tower OUT.png [KEYS]   KEYS: keypad digits, "s" before a digit holds Shift,
-//                                              "g<dim><grade>" builds a practice maze (e.g. g32)
+//                                              "g<dim><grade>" builds a practice maze (e.g. g32),
+//                                              "c" shows the clear panel
 // Runs headless (QT_QPA_PLATFORM=offscreen) or under xvfb-run. Files go to a scratch folder.
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
       game.mnuFMJJigen_Click(static_cast<int16_t>(keys[i + 1].digitValue() - 1));
       game.mnuFMMake_Click(static_cast<int16_t>(keys[i + 2].digitValue()));
       i += 2;
+      continue;
+    }
+    if (keys[i] == 'c') {
+      form.ShowClearPanel("Clear Time :   1:35");
       continue;
     }
     const bool shift = keys[i] == 's' && i + 1 < keys.size();
