@@ -13,21 +13,22 @@ class ViewWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
   }
+  // The canvas's own image, shown by reference: a kept copy would make the canvas copy the whole
+  // picture before it draws the next frame.
   void Show(const QImage& image) {
-    image_ = image;
+    image_ = &image;
     update();
   }
-  const QImage& image() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawImage(0, 0, image_);
+    if (image_) p.drawImage(0, 0, *image_);
   }
 
  private:
-  QImage image_;
+  const QImage* image_ = nullptr;
 };
 
 }  // namespace orvane
