@@ -8,7 +8,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Orvane");
   orvane::Program program(QCoreApplication::applicationDirPath(), QDir::currentPath());
-  program.Startup();
   const int mode = program.ShowTitle();
   if (mode < 0) return 0;
   program.Begin(mode);

@@ -27,22 +27,12 @@ struct Program::Parts {
 };
 
 Program::Program(const QString& programDir, const QString& workDir)
-    : programDir_(programDir), icon_(QDir(programDir).filePath("orvane_icon.svg")) {
-  parts_ = std::make_unique<Parts>(icon_);
-  Parts& p = *parts_;
-  p.dialogs.SetParent(&p.form);
-  p.game = std::make_unique<Game>(
-      GamePorts{p.canvas, p.audio.music(), p.audio.waves(), p.shell, p.dialogs, p.clock, p.beep, p.form},
-      programDir.toStdString(), workDir.toStdString());
-  p.form.Attach(p.game.get());
-}
+    : programDir_(programDir), workDir_(workDir), icon_(QDir(programDir).filePath("orvane_icon.svg")) {}
 
 Program::~Program() = default;
 
 Game& Program::game() { return *parts_->game; }
 Form1& Program::form() { return parts_->form; }
-
-void Program::Startup() { parts_->game->Startup(); }
 
 int Program::ShowTitle() {
   TitleWindow title(icon_, QDir(programDir_).filePath("tower_button.svg"));
@@ -58,7 +48,15 @@ int Program::ShowTitle() {
 }
 
 void Program::Begin(int mode) {
-  Game& g = *parts_->game;
+  parts_ = std::make_unique<Parts>(icon_);
+  Parts& p = *parts_;
+  p.dialogs.SetParent(&p.form);
+  p.game = std::make_unique<Game>(
+      GamePorts{p.canvas, p.audio.music(), p.audio.waves(), p.shell, p.dialogs, p.clock, p.beep, p.form},
+      programDir_.toStdString(), workDir_.toStdString());
+  p.form.Attach(p.game.get());
+  Game& g = *p.game;
+  g.Startup();
   g.ChooseMode(static_cast<int16_t>(mode));
   parts_->form.show();
   g.Form_Load();

@@ -15,11 +15,11 @@ class Program {
   // programDir: where the settings file, the tune and the pictures are; workDir: the progress file.
   Program(const QString& programDir, const QString& workDir);
   ~Program();
-  // Steps before the title: settings path, world state.
-  void Startup();
   // Shows the title and returns when it is decided: 0 practice, 1 tower, -1 quit.
   int ShowTitle();
-  // The mode chosen: opens the game window and builds the first maze.
+  // The mode chosen: makes the game (settings path, world state, turn table), opens the game
+  // window and builds the first maze. Nothing of the game exists while the title is open, so
+  // quitting there touches no file and opens no sound device.
   void Begin(int mode);
 
   Game& game();
@@ -30,6 +30,7 @@ class Program {
   struct Parts;
   std::unique_ptr<Parts> parts_;
   QString programDir_;
+  QString workDir_;
   QIcon icon_;
 };
 

@@ -25,7 +25,6 @@ class Form1Test : public QObject {
       QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture), QDir(scratch_->path()).filePath(picture));
     // Settings go to the scratch folder too, so no test leaves a file beside the program.
     program_ = std::make_unique<Program>(scratch_->path(), scratch_->path());
-    program_->Startup();
     program_->Begin(mode);
   }
   Game& game() { return program_->game(); }
@@ -154,6 +153,19 @@ class Form1Test : public QObject {
     QTRY_VERIFY(!form().SequenceRunning());
     QVERIFY(form().strip()->isVisible());
     QVERIFY(toggle->isChecked());
+  }
+
+  void quittingAtTheTitleMakesNoGameAndWritesNoFile() {
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
+    Program program(scratch.path(), scratch.path());
+    QTimer::singleShot(50, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* title = qobject_cast<TitleWindow*>(w)) title->close();
+    });
+    QCOMPARE(program.ShowTitle(), -1);
+    QVERIFY(QDir(scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!dynamic_cast<Form1*>(w));
   }
 
   void endingPlaysAndReturnsControl() {

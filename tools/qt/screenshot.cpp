@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
   QTemporaryDir scratch;
   QDir::setCurrent(scratch.path());
   orvane::Program program(QCoreApplication::applicationDirPath(), scratch.path());
-  program.Startup();
   program.Begin(QString(argv[1]) == "tower" ? 1 : 0);
   orvane::Form1& form = program.form();
   orvane::Game& game = program.game();
