@@ -60,6 +60,8 @@ class Form1 : public QMainWindow, public GameWindow {
   QWidget* clearPanel() const { return picClear_; }
   QLabel* waitLabel() const { return lblWait_; }
   QAction* action(const QString& caption) const;
+  void mnuHVarsion_Click();
+  VersionWindow* versionWindow() const { return version_; }
   QMenu* menu(const QString& title) const;
   bool SequenceRunning() const { return sequence_; }
   RankingWindow* rankingWindow() const { return ranking_; }
@@ -82,7 +84,6 @@ class Form1 : public QMainWindow, public GameWindow {
   void Run(const std::function<void()>& handler);  // a menu or button handler, after any animation
   void StartFrames();
   void mnuZahyou_Click();
-  void mnuHVarsion_Click();
   void SetInputBlocked(bool blocked);
   void LayOutEnding();
   // The next step of a running sequence (strip slide, ending), after a pause.

@@ -1,7 +1,9 @@
 // Starts the game without the title, plays a few keypad keys and saves the game window as a PNG.
 //   screenshot practice|tower OUT.png [KEYS]   KEYS: keypad digits, "s" before a digit holds Shift,
 //                                              "g<dim><grade>" builds a practice maze (e.g. g32),
-//                                              "c" shows the clear panel
+//                                              "c" shows the clear panel; "r" and "a" also save
+//                                              the ranking table and the About box (OUT_ranking.png,
+//                                              OUT_about.png)
 // Runs headless (QT_QPA_PLATFORM=offscreen) or under xvfb-run. Files go to a scratch folder.
 #include <QApplication>
 #include <QDir>
@@ -31,6 +33,16 @@ int main(int argc, char** argv) {
       game.mnuFMJJigen_Click(static_cast<int16_t>(keys[i + 1].digitValue() - 1));
       game.mnuFMMake_Click(static_cast<int16_t>(keys[i + 2].digitValue()));
       i += 2;
+      continue;
+    }
+    if (keys[i] == 'r' || keys[i] == 'a') {
+      const bool ranking = keys[i] == 'r';
+      if (ranking) game.mnuHRanking_Click();
+      else form.mnuHVarsion_Click();
+      QTest::qWait(100);
+      QWidget* w = ranking ? static_cast<QWidget*>(form.rankingWindow()) : form.versionWindow();
+      const QString name = QString(argv[2]).replace(".png", ranking ? "_ranking.png" : "_about.png");
+      std::printf("%s: %s\n", qPrintable(name), w && w->grab().save(name) ? "saved" : "not saved");
       continue;
     }
     if (keys[i] == 'c') {
