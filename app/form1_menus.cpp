@@ -3,13 +3,13 @@
 
 #include "app/form1.h"
 #include "flow/game.h"
+#include "flow/grades.h"
 
 namespace orvane {
 
 namespace {
 const char* const AnimationCaptions[8] = {"アニメーション無し", "1段階", "2段階", "4段階",
                                           "8段階", "16段階", "32段階", "64段階"};
-const char* const GradeCaptions[4] = {"初級", "中級", "上級", "特級"};
 const char* const DimensionCaptions[3] = {"2次元", "3次元", "4次元"};
 }  // namespace
 

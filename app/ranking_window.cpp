@@ -4,6 +4,9 @@
 #include <QString>
 #include <cmath>
 
+#include "app/twips.h"
+#include "flow/grades.h"
+
 namespace orvane {
 namespace {
 
@@ -12,8 +15,6 @@ constexpr int OuterHeightTwips = 2385;
 // A single fixed border and a caption bar, as the window had them: 4 px a side, 20 px caption.
 constexpr int BorderTwips = 60;
 constexpr int CaptionTwips = 300;
-
-int ToPixels(int twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text, Qt::Alignment align) {
   auto* label = new QLabel(text, parent);
@@ -27,12 +28,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
 }  // namespace
 
 QSize RankingWindow::OuterSize(int dpiX, int dpiY) {
-  return {ToPixels(OuterWidthTwips, dpiX), ToPixels(OuterHeightTwips, dpiY)};
+  return {PxAtDpi(OuterWidthTwips, dpiX), PxAtDpi(OuterHeightTwips, dpiY)};
 }
 
 QSize RankingWindow::ClientSize(int dpiX, int dpiY) {
-  return {ToPixels(OuterWidthTwips - 2 * BorderTwips, dpiX),
-          ToPixels(OuterHeightTwips - 2 * BorderTwips - CaptionTwips, dpiY)};
+  return {PxAtDpi(OuterWidthTwips - 2 * BorderTwips, dpiX),
+          PxAtDpi(OuterHeightTwips - 2 * BorderTwips - CaptionTwips, dpiY)};
 }
 
 RankingWindow::RankingWindow(QWidget* parent)
@@ -44,11 +45,9 @@ RankingWindow::RankingWindow(QWidget* parent)
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(0);
 
-  const QString grades[] = {QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級"),
-                            QStringLiteral("特級")};
   const QString dims[] = {QStringLiteral("２次元"), QStringLiteral("３次元"), QStringLiteral("４次元")};
   for (int g = 0; g < 4; ++g)
-    grid->addWidget(MakeLabel(this, QStringLiteral("lblGrade%1").arg(g), grades[g], Qt::AlignHCenter), 0, 1 + g);
+    grid->addWidget(MakeLabel(this, QStringLiteral("lblGrade%1").arg(g), QString::fromUtf8(GradeCaptions[g]), Qt::AlignHCenter), 0, 1 + g);
   for (int d = 0; d < 3; ++d) {
     // Each dimension takes two grid rows: the names, then the times under them.
     grid->addWidget(MakeLabel(this, QStringLiteral("lblDim%1").arg(d), dims[d], Qt::AlignLeft), 1 + 2 * d, 0, 2, 1);

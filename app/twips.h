@@ -13,7 +13,8 @@ inline double TwipsPerPixel(const QWidget* w) {
   return 1440.0 / (dpi > 0 ? dpi : 96);
 }
 
-inline int Px(const QWidget* w, int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel(w))); }
+inline int PxAtDpi(int twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+inline int Px(const QWidget* w, int twips) { return PxAtDpi(twips, w && w->logicalDpiX() > 0 ? w->logicalDpiX() : 96); }
 inline int Twips(const QWidget* w, int px) { return static_cast<int>(std::lround(px * TwipsPerPixel(w))); }
 
 inline void PlaceTwips(QWidget* child, const QWidget* ref, int left, int top, int width, int height) {

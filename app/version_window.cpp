@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "app/twips.h"
 #include <QPushButton>
 #include <QScreen>
 
@@ -79,7 +81,7 @@ QLabel* VersionWindow::AddLabel(const char* name, const QString& text, const QFo
   return label;
 }
 
-int VersionWindow::Px(int twips) const { return (twips * logicalDpiX() + 720) / 1440; }
+int VersionWindow::Px(int twips) const { return orvane::Px(this, twips); }
 
 QRect VersionWindow::TwipRect(int left, int top, int width, int height) const {
   return {Px(left), Px(top), Px(width), Px(height)};

@@ -1,16 +1,11 @@
 // The game window's menu handlers.
-#include <array>
-
 #include "about/version_info.h"
 #include "flow/game.h"
+#include "flow/grades.h"
 #include "flow/records.h"
 #include "world/builders.h"
 
 namespace orvane {
-
-namespace {
-const std::array<const char*, 4> GradeCaptions = {"初級", "中級", "上級", "特級"};
-}
 
 std::string Game::PracticeCaption() const {
   return std::to_string(world_.DimLevel + 1) + "次元迷路：難易度 " + GradeCaptions[(world_.Difficulty + 1) / 2 - 1];
