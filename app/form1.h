@@ -52,13 +52,9 @@ class Form1 : public QMainWindow, public GameWindow {
   QLabel* positionLabel() const { return lblZahyou_; }
   QLabel* goalLabel() const { return lblGoal_; }
   QLabel* goalCaption() const { return label6_; }
-  QLabel* clockLabel() const { return lbltime_; }
-  QLabel* directionLabel(int i) const { return lblHoukou_[i]; }
   QWidget* view() const { return picture1_; }
   QWidget* strip() const { return picture2_; }
-  QWidget* panel() const { return picCon_; }
   QWidget* clearPanel() const { return picClear_; }
-  QLabel* waitLabel() const { return lblWait_; }
   QAction* action(const QString& caption) const;
   void mnuHVarsion_Click();
   VersionWindow* versionWindow() const { return version_; }

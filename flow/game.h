@@ -88,12 +88,7 @@ class Game {
   World& world() { return world_; }
   const DrawState& drawState() const { return draw_; }
   const MenuState& menus() const { return menus_; }
-  Ini& ini() { return ini_; }
-  Sound& sound() { return sound_; }
-  const std::string& towerPath() const { return towerPath_; }
   bool NoAnimation() const { return menus_.animationChecked == 0; }
-  // Frames handed out for the running (or last) animation, for tests and tools.
-  const std::vector<Frame>& frames() const { return frames_; }
 
  private:
   void RunCommand(const Command& c);
