@@ -4,27 +4,27 @@ namespace orvane {
 
 LinkFrames Apply(LinkFrames f, AboutEvent event) {
   switch (event) {
-    case AboutEvent::MoveOverForm:
-      f.line1Visible = f.line2Visible = false;
-      f.label1Bold = f.label2Bold = false;
+    case AboutEvent::MoveOverBox:
+      f.mailFrameVisible = f.homeFrameVisible = false;
+      f.homeBold = f.mailBold = false;
       break;
-    case AboutEvent::MoveOverLabel1:
-      f.line2Visible = true;
-      f.line1Visible = false;
-      f.label1Bold = true;
-      f.label2Bold = false;
+    case AboutEvent::MoveOverHomeLink:
+      f.homeFrameVisible = true;
+      f.mailFrameVisible = false;
+      f.homeBold = true;
+      f.mailBold = false;
       break;
-    case AboutEvent::MoveOverLabel2:
-      f.line1Visible = true;
-      f.line2Visible = false;
-      f.label2Bold = true;
-      f.label1Bold = false;
+    case AboutEvent::MoveOverMailLink:
+      f.mailFrameVisible = true;
+      f.homeFrameVisible = false;
+      f.mailBold = true;
+      f.homeBold = false;
       break;
-    case AboutEvent::Label1Down: f.line2 = kLine2Sunken; break;
-    case AboutEvent::Label1Up: f.line2 = kLine2Raised; break;
-    case AboutEvent::Label2Down: f.line1 = kLine1Sunken; break;
-    case AboutEvent::Label2Up:
-    case AboutEvent::Label2Click: f.line1 = kLine1Raised; break;
+    case AboutEvent::HomeLinkDown: f.homeFrame = HomeFrameSunken; break;
+    case AboutEvent::HomeLinkUp: f.homeFrame = HomeFrameRaised; break;
+    case AboutEvent::MailLinkDown: f.mailFrame = MailFrameSunken; break;
+    case AboutEvent::MailLinkUp:
+    case AboutEvent::MailLinkOpened: f.mailFrame = MailFrameRaised; break;
   }
   return f;
 }

@@ -18,7 +18,7 @@ std::string HelpPageTarget(const std::string& workingDir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path dir = workingDir.empty() ? fs::current_path(ec) : fs::path(workingDir);
-  return fs::absolute(dir / kHelpPageFile, ec).lexically_normal().string();
+  return fs::absolute(dir / HelpPageFile, ec).lexically_normal().string();
 }
 
 }  // namespace orvane

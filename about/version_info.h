@@ -3,18 +3,15 @@
 
 #include <string>
 
+#include "about/program_version.h"
+
 namespace orvane {
 
-struct ProgramVersion {
-  int major, minor, revision;
-};
-
-inline constexpr ProgramVersion kProgramVersion{2, 0, 45};
-inline constexpr const char* kProgramName = "Orvane";
-inline constexpr const char* kHelpPageFile = "orvane.html";
+inline constexpr const char* ProgramName = "Orvane";
+inline constexpr const char* HelpPageFile = "orvane.html";
 
 // "Version 2.0.45": each part as plain decimal text.
-std::string VersionText(const ProgramVersion& v = kProgramVersion);
+std::string VersionText(const ProgramVersion& v = CurrentVersion);
 
 // mailto:<maker>?subject=<name><version>, the name and version run together without a blank.
 std::string MailLink(const std::string& appName, const std::string& versionText);

@@ -1,4 +1,4 @@
-// Qt key events to the keypad's virtual key codes (96..105) and the Shift/Ctrl/Alt mask.
+// Qt key events to keypad digits and the modifier that turns a keypad move into a fourth-axis turn.
 #pragma once
 
 #include <Qt>
@@ -8,9 +8,9 @@ namespace orvane {
 
 // Keypad digits with Num Lock on. Shift with Num Lock on turns the keypad into its navigation
 // keys on most systems; those map back to their digits while Shift is held. Any other key: none.
-std::optional<int> KeypadVirtualKey(int qtKey, Qt::KeyboardModifiers mods);
+std::optional<int> KeypadDigit(int qtKey, Qt::KeyboardModifiers mods);
 
-// Shift 1, Ctrl 2, Alt 4.
-int ModifierMask(Qt::KeyboardModifiers mods);
+// Shift, Ctrl or Alt held.
+bool HasModifier(Qt::KeyboardModifiers mods);
 
 }  // namespace orvane

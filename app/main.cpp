@@ -8,8 +8,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Orvane");
   orvane::Program program(QCoreApplication::applicationDirPath(), QDir::currentPath());
-  const int mode = program.ShowTitle();
-  if (mode < 0) return 0;
+  const orvane::Mode mode = program.ShowTitle();
+  if (mode == orvane::Mode::Quit) return 0;
   program.Begin(mode);
   return app.exec();
 }

@@ -47,18 +47,18 @@ RankingWindow::RankingWindow(QWidget* parent)
 
   const QString dims[] = {QStringLiteral("２次元"), QStringLiteral("３次元"), QStringLiteral("４次元")};
   for (int g = 0; g < 4; ++g)
-    grid->addWidget(MakeLabel(this, QStringLiteral("lblGrade%1").arg(g), QString::fromUtf8(GradeCaptions[g]), Qt::AlignHCenter), 0, 1 + g);
+    grid->addWidget(MakeLabel(this, QStringLiteral("grade%1").arg(g), QString::fromUtf8(GradeCaptions[g]), Qt::AlignHCenter), 0, 1 + g);
   for (int d = 0; d < 3; ++d) {
     // Each dimension takes two grid rows: the names, then the times under them.
-    grid->addWidget(MakeLabel(this, QStringLiteral("lblDim%1").arg(d), dims[d], Qt::AlignLeft), 1 + 2 * d, 0, 2, 1);
+    grid->addWidget(MakeLabel(this, QStringLiteral("dimension%1").arg(d), dims[d], Qt::AlignLeft), 1 + 2 * d, 0, 2, 1);
     for (int g = 0; g < 4; ++g) {
       const int k = 4 * d + g;
-      lblName_[k] = MakeLabel(this, QStringLiteral("lblName%1").arg(k), QString(), Qt::AlignLeft);
-      lblTime_[k] = MakeLabel(this, QStringLiteral("lblTime%1").arg(k), QString(), Qt::AlignRight);
+      nameLabels_[k] = MakeLabel(this, QStringLiteral("name%1").arg(k), QString(), Qt::AlignLeft);
+      timeLabels_[k] = MakeLabel(this, QStringLiteral("time%1").arg(k), QString(), Qt::AlignRight);
       // A long name is cut at the cell's edge instead of widening the fixed window.
-      lblName_[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-      grid->addWidget(lblName_[k], 1 + 2 * d, 1 + g);
-      grid->addWidget(lblTime_[k], 2 + 2 * d, 1 + g);
+      nameLabels_[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+      grid->addWidget(nameLabels_[k], 1 + 2 * d, 1 + g);
+      grid->addWidget(timeLabels_[k], 2 + 2 * d, 1 + g);
     }
   }
   for (int c = 1; c <= 4; ++c) grid->setColumnStretch(c, 1);
@@ -68,9 +68,9 @@ RankingWindow::RankingWindow(QWidget* parent)
 void RankingWindow::Fill(const RankingTable& table) {
   for (int k = 0; k < 12; ++k) {
     const QString name = QString::fromStdString(table.names[k]);
-    lblName_[k]->setText(name);
-    lblName_[k]->setToolTip(name);
-    lblTime_[k]->setText(QString::fromStdString(table.times[k]));
+    nameLabels_[k]->setText(name);
+    nameLabels_[k]->setToolTip(name);
+    timeLabels_[k]->setText(QString::fromStdString(table.times[k]));
   }
 }
 

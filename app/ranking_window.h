@@ -26,8 +26,8 @@ class RankingWindow : public QWidget {
   static QSize ClientSize(int dpiX, int dpiY);
 
  private:
-  std::array<QLabel*, 12> lblName_{};
-  std::array<QLabel*, 12> lblTime_{};
+  std::array<QLabel*, 12> nameLabels_{};
+  std::array<QLabel*, 12> timeLabels_{};
 };
 
 }  // namespace orvane

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 
-#include "app/form1.h"
+#include "app/game_window.h"
 #include "app/title_window.h"
 #include "flow/game.h"
 #include "platform/qt/qt_canvas.h"
@@ -15,14 +15,14 @@
 namespace orvane {
 
 struct Program::Parts {
-  explicit Parts(const QIcon& icon) : audio([] { QApplication::beep(); }), form(canvas, shell, icon) {}
+  explicit Parts(const QIcon& icon) : audio([] { QApplication::beep(); }), window(canvas, shell, icon) {}
   QtCanvas canvas{1, 1};
   SdlAudio audio;
   QtShell shell;
   QtDialogs dialogs;
   QtClock clock;
   QtBeep beep;
-  Form1 form;
+  GameWindow window;
   std::unique_ptr<Game> game;
 };
 
@@ -32,14 +32,14 @@ Program::Program(const QString& programDir, const QString& workDir)
 Program::~Program() = default;
 
 Game& Program::game() { return *parts_->game; }
-Form1& Program::form() { return parts_->form; }
+GameWindow& Program::window() { return parts_->window; }
 
-int Program::ShowTitle() {
+Mode Program::ShowTitle() {
   TitleWindow title(icon_, QDir(programDir_).filePath("tower_button.svg"));
-  int mode = -2;
+  Mode mode = Mode::ChoosingMode;
   QEventLoop wait;
-  QObject::connect(&title, &TitleWindow::chosen, &wait, [&](int m) {
-    mode = m;
+  QObject::connect(&title, &TitleWindow::chosen, &wait, [&](Mode choice) {
+    mode = choice;
     wait.quit();
   });
   title.show();
@@ -47,19 +47,19 @@ int Program::ShowTitle() {
   return mode;
 }
 
-void Program::Begin(int mode) {
+void Program::Begin(Mode mode) {
   parts_ = std::make_unique<Parts>(icon_);
   Parts& p = *parts_;
-  p.dialogs.SetParent(&p.form);
+  p.dialogs.SetParent(&p.window);
   p.game = std::make_unique<Game>(
-      GamePorts{p.canvas, p.audio.music(), p.audio.waves(), p.shell, p.dialogs, p.clock, p.beep, p.form},
+      GamePorts{p.canvas, p.audio.music(), p.audio.waves(), p.shell, p.dialogs, p.clock, p.beep, p.window},
       programDir_.toStdString(), workDir_.toStdString());
-  p.form.Attach(p.game.get());
+  p.window.Attach(p.game.get());
   Game& g = *p.game;
   g.Startup();
-  g.ChooseMode(static_cast<int16_t>(mode));
-  parts_->form.show();
-  g.Form_Load();
+  g.ChooseMode(mode);
+  parts_->window.show();
+  g.WindowShown();
   g.BuildFirstMaze();
 }
 

@@ -5,9 +5,11 @@
 #include <QString>
 #include <memory>
 
+#include "world/maze_kind.h"
+
 namespace orvane {
 
-class Form1;
+class GameWindow;
 class Game;
 
 class Program {
@@ -15,15 +17,15 @@ class Program {
   // programDir: where the settings file, the tune and the pictures are; workDir: the progress file.
   Program(const QString& programDir, const QString& workDir);
   ~Program();
-  // Shows the title and returns when it is decided: 0 practice, 1 tower, -1 quit.
-  int ShowTitle();
+  // Shows the title and returns when it is decided: practice, tower or quit.
+  Mode ShowTitle();
   // The mode chosen: makes the game (settings path, world state, turn table), opens the game
   // window and builds the first maze. Nothing of the game exists while the title is open, so
   // quitting there touches no file and opens no sound device.
-  void Begin(int mode);
+  void Begin(Mode mode);
 
   Game& game();
-  Form1& form();
+  GameWindow& window();
   QIcon icon() const { return icon_; }
 
  private:

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "world/maze_kind.h"
+
 namespace orvane {
 
 class TitleWindow : public QDialog {
@@ -11,21 +13,21 @@ class TitleWindow : public QDialog {
  public:
   // towerPicture: the tower button's picture (an SVG file beside the program).
   TitleWindow(const QIcon& icon, const QString& towerPicture);
-  QPushButton* towerButton() const { return cmdTower_; }
-  QPushButton* practiceButton() const { return cmdPractice_; }
+  QPushButton* towerButton() const { return towerButton_; }
+  QPushButton* practiceButton() const { return practiceButton_; }
 
  signals:
-  // 0 practice, 1 tower, -1 quit.
-  void chosen(int mode);
+  // Practice, Tower, or Quit when the title is closed.
+  void chosen(orvane::Mode mode);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override { close(); }  // Escape is the close box
 
  private:
-  void Choose(int mode);
-  QPushButton* cmdTower_ = nullptr;
-  QPushButton* cmdPractice_ = nullptr;
+  void Choose(Mode mode);
+  QPushButton* towerButton_ = nullptr;
+  QPushButton* practiceButton_ = nullptr;
   bool decided_ = false;
 };
 

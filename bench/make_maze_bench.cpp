@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/fake/maze_rig.h"
+#include "tests/maze_rig.h"
 
 namespace orvane {
 namespace {

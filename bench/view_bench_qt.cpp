@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/fake/maze_rig.h"
+#include "tests/maze_rig.h"
 #include "platform/qt/qt_canvas.h"
 #include "view/render.h"
 #include "world/builders.h"
@@ -27,16 +27,16 @@ struct Stage : MazeRig {
       Practice(3, 7, 1);
       FaceLongestRun();
     }
-    FillTrigTables(ds);
+    FillRayTables(ds);
   }
   // Face the open direction from the start with the most open cells ahead.
   void FaceLongestRun() {
     int bestRun = -1;
-    Mat4 bestDir = w.Dir;
+    Mat4 bestDir = w.facing;
     for (int first = -1; first < 12; ++first) {
       const Mat4 dir = first < 0 ? IdentityDir() : Turned(w, IdentityDir(), first);
       int run = 0;
-      Vec4 p = w.Pos;
+      Vec4 p = w.position;
       for (;;) {
         for (int k = 0; k < 4; ++k) p[k] += At(dir, k, 0);
         if (w.Cell(p) != CellOpen) break;
@@ -44,7 +44,7 @@ struct Stage : MazeRig {
       }
       if (run > bestRun) bestRun = run, bestDir = dir;
     }
-    w.Dir = bestDir;
+    w.facing = bestDir;
   }
 };
 
@@ -86,8 +86,8 @@ void BM_ViewFill(benchmark::State& state) {
 void BM_ViewSmoothFrame(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
-  SetSmoothViewport(s.w, s.ds, canvas);
-  RunFrames(state, canvas, [&] { DrawSmooth(s.w, s.ds, canvas); });
+  FitBlockGrid(s.w, s.ds, canvas);
+  RunFrames(state, canvas, [&] { DrawBlockView(s.w, s.ds, canvas); });
 }
 
 // The rays alone: the same frame into a canvas that draws nothing.
@@ -109,27 +109,27 @@ class NullCanvas : public Canvas {
 void BM_ViewSmoothRaysOnly(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   NullCanvas canvas;
-  SetSmoothViewport(s.w, s.ds, canvas);
-  for (auto _ : state) DrawSmooth(s.w, s.ds, canvas);
+  FitBlockGrid(s.w, s.ds, canvas);
+  for (auto _ : state) DrawBlockView(s.w, s.ds, canvas);
 }
 
 void BM_ViewPolygonFrame(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
-  RunFrames(state, canvas, [&] { DrawView(s.w, canvas, 4); });
+  RunFrames(state, canvas, [&] { DrawPolygonView(s.w, canvas, 4); });
 }
 
 // The 64 frames of one animated step forward: the glide from 63/64 of a cell to the final frame.
 void BM_ViewSmoothStep64(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
-  SetSmoothViewport(s.w, s.ds, canvas);
+  FitBlockGrid(s.w, s.ds, canvas);
   int facing = 0;
-  while (At(s.w.Dir, facing, 0) == 0) ++facing;
+  while (At(s.w.facing, facing, 0) == 0) ++facing;
   RunFrames(state, canvas, [&] {
     for (int k = 1; k <= 64; ++k) {
-      s.ds.MoveOffset[facing] = (64 - k) * 10000 / 64;
-      DrawSmooth(s.w, s.ds, canvas);
+      s.ds.glide[facing] = (64 - k) * 10000 / 64;
+      DrawBlockView(s.w, s.ds, canvas);
     }
   }, 64);
 }

@@ -1,7 +1,13 @@
 # libFuzzer targets: configure with clang (the "fuzz" preset). Each fuzz/*.cpp is one target.
 # The game's code is instrumented too, or libFuzzer would see no coverage of what it fuzzes.
-target_compile_options(orvane_core PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
-target_link_options(orvane_core INTERFACE -fsanitize=address,undefined)
+get_property(ORVANE_GAME_LIBS GLOBAL PROPERTY ORVANE_GAME_LIBRARIES)
+foreach(lib ${ORVANE_GAME_LIBS})
+  get_target_property(kind ${lib} TYPE)
+  if(kind STREQUAL "STATIC_LIBRARY")
+    target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    target_link_options(${lib} INTERFACE -fsanitize=address,undefined)
+  endif()
+endforeach()
 
 file(GLOB ORVANE_FUZZ_SOURCES CONFIGURE_DEPENDS fuzz/*.cpp)
 foreach(src ${ORVANE_FUZZ_SOURCES})
@@ -9,5 +15,5 @@ foreach(src ${ORVANE_FUZZ_SOURCES})
   add_executable(${name} ${src})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${name} PRIVATE orvane_core)
+  target_link_libraries(${name} PRIVATE orvane_flow)
 endforeach()

@@ -1,9 +1,13 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Tests may look at every game folder; test helpers live beside them in tests/.
+get_property(ORVANE_GAME_LIBS GLOBAL PROPERTY ORVANE_GAME_LIBRARIES)
+list(REMOVE_ITEM ORVANE_GAME_LIBS orvane_adapters orvane_app)
 file(GLOB ORVANE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(orvane_tests ${ORVANE_TEST_SOURCES})
-target_link_libraries(orvane_tests PRIVATE orvane_core GTest::gtest GTest::gtest_main GTest::gmock)
+target_include_directories(orvane_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(orvane_tests PRIVATE ${ORVANE_GAME_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
 add_dependencies(orvane_tests assets)
 gtest_discover_tests(orvane_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin DISCOVERY_TIMEOUT 60)
 
@@ -13,10 +17,19 @@ if(ORVANE_APP)
   foreach(src ${ORVANE_QT_TESTS})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE orvane_app Qt6::Test)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE orvane_app orvane_fakes Qt6::Test)
     add_dependencies(${name} assets)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
   endforeach()
 endif()
+
+# The layers hold: a file of view/ that includes the game object does not compile.
+add_library(wrong_way_include EXCLUDE_FROM_ALL tests/layers/view_includes_game.cpp)
+target_link_libraries(wrong_way_include PRIVATE orvane_view)
+add_test(NAME LayersRefuseAWrongWayInclude
+  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target wrong_way_include)
+set_tests_properties(LayersRefuseAWrongWayInclude PROPERTIES
+  PASS_REGULAR_EXPRESSION "flow/game\\.h: No such file|'flow/game\\.h' file not found")

@@ -1,5 +1,6 @@
-// The game object: owns the world state, the drawing variables and the ports; its member
-// functions are the game's handlers and procedures. No Qt here: the window forwards events.
+// The game object: owns the world state, the drawing variables, the settings and progress files
+// and the ports; runs the player's moves, the menus, clearing and the tower. No Qt here: the
+// window forwards events to it and shows what it is told through the GameDisplay port.
 #pragma once
 
 #include <cstdint>
@@ -7,14 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "flow/ini.h"
+#include "files/settings_file.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
-#include "platform/game_window.h"
+#include "platform/game_display.h"
+#include "play/animation.h"
 #include "play/motion.h"
+#include "play/moves.h"
 #include "sound/sound.h"
 #include "view/draw_state.h"
+#include "world/builders.h"
+#include "world/maze_kind.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -28,13 +33,7 @@ struct GamePorts {
   Dialogs& dialogs;
   Clock& clock;
   SystemBeep& beep;
-  GameWindow& window;
-};
-
-// A player command that may have to wait for an animation to end.
-struct Command {
-  enum Kind { Step, Turn } kind;
-  int16_t index;
+  GameDisplay& display;
 };
 
 class Game {
@@ -44,63 +43,64 @@ class Game {
 
   // Start-up before the title: settings path, orientation, turn table, 4-D, title pending.
   void Startup();
-  // The title's choice: 0 practice, 1 tower (reads the progress file), -1 quit.
-  void ChooseMode(int16_t mode);
-  // The game window has loaded: animation setting, "作成" in the tower, ray tables.
-  void Form_Load();
+  // The title's choice; the tower reads the progress file.
+  void ChooseMode(Mode mode);
+  // The game window is up: animation setting, "作成" off in the tower, ray tables.
+  void WindowShown();
   // The first maze, drawn and timed.
   void BuildFirstMaze();
-  void Form_Unload();
+  // The game window closes: the animation setting is saved and the tune stops.
+  void WindowClosing();
 
-  // Play.
-  void Ahead_Click(int16_t index);
-  void Rot_Click(int16_t index);
-  void Form_KeyDown(int32_t keyCode, int32_t shiftMask);
-  // A step or turn, run now or queued (one deep) behind a running animation.
-  void Submit(const Command& c);
+  // Play. A step or turn runs now, or waits (one deep) behind a running animation.
+  void Step(StepDirection direction) { Submit(direction); }
+  void Turn(TurnId turn) { Submit(turn); }
+  void Submit(const Move& move);
+  void PressKeypad(int digit, bool modifierHeld);
   bool Animating() const { return frame_ < frames_.size(); }
   // Draws the next frame of the running animation; the last one finishes the move.
   void AdvanceFrame();
   // Draws the rest of a running animation at once (before a menu command).
   void FinishAnimation();
-  void Timer1_Timer();
-  void Timer2_Timer() { sound_.Timer2_Timer(); }
+  void TickClock();
+  void RestartTuneIfEnded() { sound_.RestartTuneIfEnded(); }
 
   // Drawing.
-  void DrawScreen();
-  void DrawView(int16_t n);
-  void ExpDirection();
-  void ShowPosition();
+  void Redraw();
+  void UpdateDirectionLabels();
+  void UpdatePositionLabel();
 
   // Menus.
-  void mnuFile_Click();
-  void mnuFMJJigen_Click(int16_t index);
-  void mnuFMMake_Click(int16_t index);
-  void mnuFMRe_Click();
-  void mnuFMStart_Click();
-  void mnuFZZukei_Click(int16_t index);
-  void mnuAnimation_Click(int16_t index);
-  void mnuHRanking_Click();
-  void mnuHHelp_Click();
-  void picClear_Click();
+  void MazeMenuOpening();  // keeps "同じ条件でもう一度" in step with the grade chosen
+  void SelectDimension(Dimension dimension);
+  void NewRandomMaze(Grade grade);
+  void RebuildSameKind();
+  void ReturnToStart();
+  void NewFigure(Figure figure);
+  void SetAnimation(AnimationSetting animation);
+  void OpenRankingTable();
+  void OpenHelp();
+  void DismissClearPanel();
 
   const World& world() const { return world_; }
   World& world() { return world_; }
   const DrawState& drawState() const { return draw_; }
   const MenuState& menus() const { return menus_; }
-  bool NoAnimation() const { return menus_.animationChecked == 0; }
+  AnimationSetting animation() const { return animation_; }
 
  private:
-  void RunCommand(const Command& c);
+  void RunMove(const Move& move);
   void PlayFrames(std::vector<Frame> frames);
   void DrawFrame(const Frame& f);
+  void DrawStillView();
   void FinishMove();
   void ClearSequence();
-  void ShowRankingTable();
+  void FillRankingTable();
   void StairSequence(const Vec4& stairs);
   void AskToClimb(const Vec4& stairs);
   void Climb(const Vec4& stairs);
-  void BuildMaze();
+  void BuildRandomMaze();
+  void ShowBuild(const BuildResult& built);
   void SetMenus(const MenuState& m);
   std::string PracticeCaption() const;
 
@@ -109,13 +109,14 @@ class Game {
   DrawState draw_;
   Random rng_;
   Sound sound_;
-  Ini ini_;
+  SettingsFile settings_;
   MenuState menus_;
+  AnimationSetting animation_;
   std::string workDir_;
   std::string towerPath_;
   std::vector<Frame> frames_;
   size_t frame_ = 0;
-  std::optional<Command> queued_;
+  std::optional<Move> queued_;
 };
 
 }  // namespace orvane

@@ -1,90 +1,91 @@
-// The game window's menu handlers.
+// The game window's menu commands.
 #include "about/version_info.h"
 #include "flow/game.h"
 #include "flow/grades.h"
 #include "flow/records.h"
-#include "world/builders.h"
 
 namespace orvane {
 
 std::string Game::PracticeCaption() const {
-  return std::to_string(world_.DimLevel + 1) + "次元迷路：難易度 " + GradeCaptions[(world_.Difficulty + 1) / 2 - 1];
+  return std::to_string(AxisCount(world_.dimension)) + "次元迷路：難易度 " +
+         (world_.grade ? GradeCaption(*world_.grade) : "");
 }
 
-void Game::mnuFile_Click() {
+// F6 needs a random maze to repeat: a grade chosen, or a tower floor built.
+void Game::MazeMenuOpening() {
   MenuState m = menus_;
-  m.repeatEnabled = world_.Difficulty != 0;
+  m.repeatEnabled = world_.difficulty != 0;
   SetMenus(m);
 }
 
-void Game::mnuFMJJigen_Click(int16_t index) { world_.DimLevel = index; }
+void Game::SelectDimension(Dimension dimension) { world_.dimension = dimension; }
 
-void Game::mnuFMMake_Click(int16_t index) {
-  if (index < 1 || index > 4) return;
-  ports_.window.SetClockRunning(false);
-  world_.Difficulty = static_cast<int16_t>(2 * index - 1);
-  mnuFMRe_Click();
+void Game::NewRandomMaze(Grade grade) {
+  ports_.display.SetClockRunning(false);
+  world_.grade = grade;
+  world_.difficulty = GradeDifficulty(grade);
+  RebuildSameKind();
 }
 
-void Game::mnuFMRe_Click() {
-  if (world_.Difficulty == 0) return;  // no grade chosen yet: F6 does nothing
+void Game::RebuildSameKind() {
+  if (world_.difficulty == 0) return;  // no grade chosen yet: F6 does nothing
   FinishAnimation();
-  ports_.window.SetBusy(true);
-  BuildMaze();
-  mnuFMStart_Click();
-  DrawScreen();
-  ports_.window.SetBusy(false);
-  ports_.window.HideClearPanel();
-  if (world_.PlayMode == 0) {
-    ports_.window.SetCaption(PracticeCaption());
-    ports_.window.SetClockRunning(true);
+  ports_.display.SetBusy(true);
+  BuildRandomMaze();
+  ReturnToStart();
+  Redraw();
+  ports_.display.SetBusy(false);
+  ports_.display.HideClearPanel();
+  if (world_.mode == Mode::Practice) {
+    ports_.display.SetCaption(PracticeCaption());
+    ports_.display.SetClockRunning(true);
   }
-  world_.StartTime = ports_.clock.Now();
-  mnuFile_Click();  // keep F6 in step with the grade just chosen
+  world_.startTime = ports_.clock.Now();
+  MazeMenuOpening();  // keep F6 in step with the grade just chosen
 }
 
-void Game::mnuFMStart_Click() {
+void Game::ReturnToStart() {
   FinishAnimation();
   ResetToStart(world_);
-  DrawScreen();
+  Redraw();
 }
 
-void Game::mnuFZZukei_Click(int16_t index) {
+void Game::NewFigure(Figure figure) {
   FinishAnimation();
-  ports_.window.SetBusy(true);
-  ports_.window.SetClockRunning(false);
-  if (index == 0) MakeFigure(world_, "Blank", sound_, ports_.window);
-  else if (index == 1) MakeFigure(world_, "Circle", sound_, ports_.window);
-  ports_.window.SetBusy(false);
-  ports_.window.HideClearPanel();
-  ports_.window.SetClockRunning(true);
-  world_.StartTime = ports_.clock.Now();
-  world_.Pos = {4, 4, 4, 4};
-  world_.Dir = IdentityDir();
-  DrawScreen();
+  ports_.display.SetBusy(true);
+  ports_.display.SetClockRunning(false);
+  sound_.StopTune();
+  ShowBuild(BuildFigure(world_, figure));
+  ports_.display.SetBusy(false);
+  ports_.display.HideClearPanel();
+  ports_.display.SetClockRunning(true);
+  world_.startTime = ports_.clock.Now();
+  world_.position = {4, 4, 4, 4};
+  world_.facing = IdentityDir();
+  Redraw();
 }
 
-void Game::mnuAnimation_Click(int16_t index) {
+void Game::SetAnimation(AnimationSetting animation) {
   FinishAnimation();
   MenuState m = menus_;
-  m.animationChecked = index;
+  m.animationChecked = animation.MenuItem();
   SetMenus(m);
-  draw_.AnimLevel = index - 1;
-  DrawScreen();
+  animation_ = animation;
+  Redraw();
 }
 
-void Game::mnuHRanking_Click() {
-  if (ports_.window.RaiseRanking()) return;
-  ShowRankingTable();
+void Game::OpenRankingTable() {
+  if (ports_.display.RaiseRanking()) return;
+  FillRankingTable();
 }
 
-void Game::ShowRankingTable() {
-  const RankingTable table = LoadRanking(ini_);
-  ports_.window.ShowRanking(table.times, table.names);
+void Game::FillRankingTable() {
+  const RankingTable table = LoadRanking(settings_);
+  ports_.display.ShowRanking(table.times, table.names);
 }
 
-void Game::mnuHHelp_Click() { ports_.shell.Open(HelpPageTarget(workDir_)); }
+void Game::OpenHelp() { ports_.shell.Open(HelpPageTarget(workDir_)); }
 
-void Game::picClear_Click() { ports_.window.HideClearPanel(); }
+void Game::DismissClearPanel() { ports_.display.HideClearPanel(); }
 
 }  // namespace orvane

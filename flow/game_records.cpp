@@ -5,14 +5,14 @@
 namespace orvane {
 
 void Game::ClearSequence() {
-  const double elapsed = ports_.clock.Now() - world_.StartTime;
-  ports_.window.ShowClearPanel(ClearTimeText(elapsed));
-  sound_.StopMidi();
+  const double elapsed = ports_.clock.Now() - world_.startTime;
+  ports_.display.ShowClearPanel(ClearTimeText(elapsed));
+  sound_.StopTune();
   ports_.beep.Beep();
-  const ClearRecord record = RecordClear(ini_, ports_.dialogs, world_.DimLevel, world_.Difficulty, elapsed);
-  if (record.saveFailed)
-    ports_.dialogs.Message("Orvane", RecordSaveFailedText(ini_));
-  if (record.newRecord) ShowRankingTable();
+  if (!world_.grade) return;  // only random mazes have a goal, and those have a grade
+  const ClearRecord record = RecordClear(settings_, ports_.dialogs, world_.dimension, *world_.grade, elapsed);
+  if (record.saveFailed) ports_.dialogs.Message("Orvane", RecordSaveFailedText(settings_));
+  if (record.newRecord) FillRankingTable();
 }
 
 }  // namespace orvane

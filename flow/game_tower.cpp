@@ -5,9 +5,9 @@
 namespace orvane {
 
 void Game::StairSequence(const Vec4& stairs) {
-  if (world_.Floor == 99) {
-    sound_.StopMidi();
-    ports_.window.PlayEnding([this, stairs] { AskToClimb(stairs); });
+  if (world_.floor == 99) {
+    sound_.StopTune();
+    ports_.display.PlayEnding([this, stairs] { AskToClimb(stairs); });
     return;
   }
   AskToClimb(stairs);
@@ -15,30 +15,30 @@ void Game::StairSequence(const Vec4& stairs) {
 
 void Game::AskToClimb(const Vec4& stairs) {
   if (ports_.dialogs.YesNo("Orvane", "次の階へ向かう階段がある。\r\r登りますか？")) Climb(stairs);
-  else ports_.window.HideClearPanel();
+  else ports_.display.HideClearPanel();
 }
 
 // The progress file is written before anything changes: if it cannot be written the player
 // stays on this floor and the old file is left as it was.
 void Game::Climb(const Vec4& stairs) {
-  if (world_.Floor >= 32767) {
+  if (world_.floor >= 32767) {
     ports_.dialogs.Message("Orvane", "これより上の階はありません。");
     return;
   }
-  const auto previousStart = world_.StartState;
+  const TowerStart previousStart = world_.towerStart;
   SnapshotStart(world_, stairs);
-  const TowerProgress progress{static_cast<int16_t>(world_.Floor + 1), world_.StartState};
+  const TowerProgress progress{static_cast<int16_t>(world_.floor + 1), world_.towerStart};
   std::string error;
   if (!SaveTower(towerPath_, progress, error)) {
-    world_.StartState = previousStart;
+    world_.towerStart = previousStart;
     ports_.dialogs.Message("Orvane", "進行状況を保存できなかったため、この階にとどまります。\n" + error);
-    ports_.window.HideClearPanel();
+    ports_.display.HideClearPanel();
     return;
   }
-  world_.Floor = progress.Floor;
-  mnuFMRe_Click();
-  world_.Pos = stairs;
-  DrawScreen();
+  world_.floor = progress.floor;
+  RebuildSameKind();
+  world_.position = stairs;
+  Redraw();
 }
 
 }  // namespace orvane

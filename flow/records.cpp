@@ -39,10 +39,8 @@ int32_t WholeSeconds(double elapsed) {
 
 }  // namespace
 
-int16_t GradeIndex(int16_t difficulty) { return static_cast<int16_t>((difficulty - 1) / 2); }
-
-std::string RecordKey(const std::string& word, int16_t dimLevel, int16_t difficulty) {
-  return word + std::to_string(dimLevel) + std::to_string(GradeIndex(difficulty));
+std::string RecordKey(const std::string& word, Dimension dimension, Grade grade) {
+  return word + std::to_string(DimensionNumber(dimension)) + std::to_string(GradeIndex(grade));
 }
 
 std::string ClearTimeText(double elapsed) {
@@ -62,61 +60,62 @@ std::string NewRecordPrompt(int32_t w, double r) {
          std::to_string(old % 60) + "秒でした。";
 }
 
-ClearRecord RecordClear(Ini& ini, Dialogs& dialogs, int16_t dimLevel, int16_t difficulty, double elapsed) {
+ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dimension, Grade grade, double elapsed) {
   ClearRecord result;
-  const std::string timeKey = RecordKey("Time", dimLevel, difficulty);
-  const double r = RecordSeconds(ini.ReadIni(IniSection, timeKey, DefaultTime));
+  const std::string timeKey = RecordKey("Time", dimension, grade);
+  const double r = RecordSeconds(settings.Read(SettingsSection, timeKey, DefaultTime));
   if (elapsed >= r) return result;
   result.newRecord = true;
   const int32_t w = WholeSeconds(elapsed);
-  if (!ini.WriteIni(IniSection, timeKey, std::to_string(w))) {
+  if (!settings.Write(SettingsSection, timeKey, std::to_string(w))) {
     result.saveFailed = true;
     return result;
   }
   const std::string name = dialogs.Input(NewRecordPrompt(w, r), NameBoxTitle);
-  if (!ini.WriteIni(IniSection, RecordKey("Name", dimLevel, difficulty), name)) result.saveFailed = true;
+  if (!settings.Write(SettingsSection, RecordKey("Name", dimension, grade), name)) result.saveFailed = true;
   return result;
 }
 
-std::string RecordSaveFailedText(const Ini& ini) {
-  return "新記録を保存できませんでした。\n設定ファイル「" + ini.IniPath() +
+std::string RecordSaveFailedText(const SettingsFile& settings) {
+  return "新記録を保存できませんでした。\n設定ファイル「" + settings.Path() +
          "」に書き込めるかどうかお確かめください。";
 }
 
-RankingTable LoadRanking(Ini& ini) {
+RankingTable LoadRanking(SettingsFile& settings) {
   RankingTable table;
-  for (int16_t d = 1; d <= 3; ++d) {
-    for (int16_t g = 0; g <= 3; ++g) {
-      const int k = 4 * (d - 1) + g;
-      const auto difficulty = static_cast<int16_t>(2 * g + 1);
-      const double t = RecordSeconds(ini.ReadIni(IniSection, RecordKey("Time", d, difficulty), DefaultTime));
+  for (const Dimension d : {Dimension::Two, Dimension::Three, Dimension::Four}) {
+    for (int g = 0; g < GradeCount; ++g) {
+      const int k = 4 * (AxisCount(d) - 2) + g;
+      const Grade grade = static_cast<Grade>(g);
+      const double t = RecordSeconds(settings.Read(SettingsSection, RecordKey("Time", d, grade), DefaultTime));
       table.times[k] = MinutesSeconds(static_cast<int32_t>(std::nearbyint(t)));
-      table.names[k] = ini.ReadIni(IniSection, RecordKey("Name", d, difficulty), DefaultName);
+      table.names[k] = settings.Read(SettingsSection, RecordKey("Name", d, grade), DefaultName);
     }
   }
   return table;
 }
 
-int32_t ReadAnimationSetting(Ini& ini) {
-  const std::string text = ini.ReadIni(IniSection, "Animation", "3");
+AnimationSetting ReadAnimationSetting(SettingsFile& settings) {
+  constexpr AnimationSetting Default = AnimationSetting::Level(3);
+  const std::string text = settings.Read(SettingsSection, "Animation", "3");
   // Only a whole number counts; blanks around it are allowed, a fraction or a trailing word is not.
   size_t i = 0, end = text.size();
   while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
   while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
   bool negative = false;
   if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i == end) return 3;
+  if (i == end) return Default;
   int32_t v = 0;
   for (; i < end; ++i) {
-    if (text[i] < '0' || text[i] > '9' || v > 100) return 3;
+    if (text[i] < '0' || text[i] > '9' || v > 100) return Default;
     v = v * 10 + (text[i] - '0');
   }
   if (negative) v = -v;
-  return (v >= -1 && v <= 6) ? v : 3;
+  return (v >= -1 && v <= AnimationSetting::MaxLevel) ? AnimationSetting::Level(v) : Default;
 }
 
-bool WriteAnimationSetting(Ini& ini, int32_t animLevel) {
-  return ini.WriteIni(IniSection, "Animation", std::to_string(animLevel));
+bool WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation) {
+  return settings.Write(SettingsSection, "Animation", std::to_string(animation.level()));
 }
 
 }  // namespace orvane

@@ -6,20 +6,20 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/ini.h"
+#include "files/settings_file.h"
 #include "platform/desktop.h"
+#include "play/animation.h"
+#include "world/maze_kind.h"
 
 namespace orvane {
 
-inline constexpr const char* IniSection = "Orvane";
+inline constexpr const char* SettingsSection = "Orvane";
 inline constexpr const char* DefaultTime = "3600";
 inline constexpr const char* DefaultName = "Pellion";
 inline constexpr const char* NameBoxTitle = "名前入力";
 
-// The grade digit of the record keys: (d - 1) \ 2, truncating toward zero (0 for no grade yet).
-int16_t GradeIndex(int16_t difficulty);
-// "Time" or "Name", the dimension digit and the grade digit, e.g. "Time23".
-std::string RecordKey(const std::string& word, int16_t dimLevel, int16_t difficulty);
+// "Time" or "Name", the dimension digit (1..3 for 2-D..4-D) and the grade digit (0..3), e.g. "Time23".
+std::string RecordKey(const std::string& word, Dimension dimension, Grade grade);
 // "Clear Time :   m:ss" from the elapsed time, truncated to whole seconds.
 std::string ClearTimeText(double elapsed);
 
@@ -36,21 +36,21 @@ struct ClearRecord {
 // After the beep: read the record, compare the unrounded time, write the new time, ask the name
 // (Dialogs::Input), write the name. When the time cannot be stored the name is not asked, so a
 // name never lands beside a time that is not its own.
-ClearRecord RecordClear(Ini& ini, Dialogs& dialogs, int16_t dimLevel, int16_t difficulty, double elapsed);
+ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dimension, Grade grade, double elapsed);
 // What the game tells the player when a record could not be stored.
-std::string RecordSaveFailedText(const Ini& ini);
+std::string RecordSaveFailedText(const SettingsFile& settings);
 
-// Cell k = 4 (D - 1) + G: the time as m:ss and the holder's name.
+// Cell k = 4 d + g (d = 0..2 for 2-D..4-D, g the grade index): the time as m:ss and the name.
 struct RankingTable {
   std::array<std::string, 12> times;
   std::array<std::string, 12> names;
 };
 // Reads the twelve records in the order Time10, Name10, Time11, ...; missing ones are written back
 // with their defaults.
-RankingTable LoadRanking(Ini& ini);
+RankingTable LoadRanking(SettingsFile& settings);
 
-// AnimLevel from the settings file: a whole number -1..6, anything else gives the default 3.
-int32_t ReadAnimationSetting(Ini& ini);
-bool WriteAnimationSetting(Ini& ini, int32_t animLevel);
+// The animation setting: a whole number -1..6 in the file, anything else gives the default 3.
+AnimationSetting ReadAnimationSetting(SettingsFile& settings);
+bool WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation);
 
 }  // namespace orvane

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "flow/ini.h"
-#include "world/world.h"
+#include "files/whole_file.h"
 
 namespace orvane {
 namespace {
@@ -50,16 +49,13 @@ std::vector<std::string> Fields(const std::string& text) {
   return fields;
 }
 
-bool OnLattice(int16_t c) { return c >= BoxLow && c <= BoxHigh && c % 2 == 0; }
+bool OnLattice(int32_t c) { return c >= BoxLow && c <= BoxHigh && c % 2 == 0; }
 
 bool Valid(const TowerProgress& p) {
-  if (p.Floor < 1) return false;
-  for (int k = 0; k < 4; ++k)
-    if (!OnLattice(p.StartState[5 * k])) return false;
-  Mat4 dir{};
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) At(dir, i, j) = p.StartState[(i + 1) + 5 * j];
-  return IsProperSignedPermutation(dir);
+  if (p.floor < 1) return false;
+  for (int32_t c : p.start.cell)
+    if (!OnLattice(c)) return false;
+  return IsProperSignedPermutation(p.start.facing);
 }
 
 std::string DisplayName(const std::string& path) {
@@ -68,19 +64,13 @@ std::string DisplayName(const std::string& path) {
 
 }  // namespace
 
-TowerProgress NewTowerProgress() {
-  TowerProgress p;
-  p.Floor = 1;
-  for (int k = 0; k < 4; ++k) p.StartState[5 * k] = 4;
-  for (int i = 0; i < 4; ++i) p.StartState[(i + 1) + 5 * i] = 1;
-  return p;
-}
+TowerProgress NewTowerProgress() { return {1, FirstTowerStart()}; }
 
 std::string FormatTower(const TowerProgress& p) {
-  std::string s = std::to_string(p.Floor) + "\r\n";
-  for (int k = 0; k < 4; ++k) s += std::to_string(p.StartState[5 * k]) + "\r\n";
+  std::string s = std::to_string(p.floor) + "\r\n";
+  for (int k = 0; k < 4; ++k) s += std::to_string(p.start.cell[k]) + "\r\n";
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) s += std::to_string(p.StartState[(i + 1) + 5 * j]) + "\r\n";
+    for (int j = 0; j < 4; ++j) s += std::to_string(At(p.start.facing, i, j)) + "\r\n";
   return s;
 }
 
@@ -93,10 +83,10 @@ TowerLoad ParseTower(const std::string& text) {
   for (int n = 0; n < TowerValues; ++n)
     if (!ParseInt16(fields[n], v[n])) return damaged;
   TowerProgress p;
-  p.Floor = v[0];
-  for (int k = 0; k < 4; ++k) p.StartState[5 * k] = v[1 + k];
+  p.floor = v[0];
+  for (int k = 0; k < 4; ++k) p.start.cell[k] = v[1 + k];
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) p.StartState[(i + 1) + 5 * j] = v[5 + 4 * i + j];
+    for (int j = 0; j < 4; ++j) At(p.start.facing, i, j) = v[5 + 4 * i + j];
   if (!Valid(p)) return damaged;
   return {TowerLoadStatus::Loaded, p, ""};
 }

@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "world/world.h"
+
 namespace orvane {
 
 inline constexpr const char* TowerFileName = "tower";
 
 struct TowerProgress {
-  int16_t Floor = 1;
-  std::array<int16_t, 20> StartState{};  // laid out as World::StartState: (i, j) at i + 5*j
+  int16_t floor = 1;
+  TowerStart start;
+  bool operator==(const TowerProgress&) const = default;
 };
 
 // Floor 1 at the cell (4, 4, 4, 4) facing +x: a new tower.
@@ -26,7 +29,8 @@ struct TowerLoad {
   std::string message;     // for the player when Damaged, else empty
 };
 
-// The 21 lines: floor, start x y z w, then Dir(i, j) for i = 0..3 (outer) and j = 0..3 (inner).
+// The 21 lines: floor, start x y z w, then the facing's entry (i, j) for world axis i = 0..3
+// (outer) and view axis j = 0..3 (inner).
 std::string FormatTower(const TowerProgress& p);
 // Reads 21 integers separated by line ends or commas. A short or non-numeric file, a floor outside
 // 1..32767, a start cell off the even lattice 4..16 or an orientation that is not a proper signed

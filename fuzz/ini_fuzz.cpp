@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/ini.h"
+#include "files/settings_file.h"
 
 namespace {
 

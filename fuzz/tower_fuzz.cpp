@@ -15,22 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TowerLoad load = ParseTower(text);
   if (load.status == TowerLoadStatus::Missing) std::abort();
   if (load.status == TowerLoadStatus::Damaged) {
-    const TowerProgress fresh = NewTowerProgress();
-    if (load.progress.Floor != fresh.Floor || load.progress.StartState != fresh.StartState) std::abort();
+    if (load.progress != NewTowerProgress()) std::abort();
     return 0;
   }
   const TowerProgress& p = load.progress;
-  if (p.Floor < 1) std::abort();
-  Mat4 dir{};
-  for (int j = 0; j < 4; ++j) {
-    const int16_t c = p.StartState[5 * j];
+  if (p.floor < 1) std::abort();
+  for (int32_t c : p.start.cell)
     if (c < BoxLow || c > BoxHigh || c % 2 != 0) std::abort();
-    for (int i = 0; i < 4; ++i) At(dir, i, j) = p.StartState[(i + 1) + 5 * j];
-  }
-  if (!IsProperSignedPermutation(dir)) std::abort();
+  if (!IsProperSignedPermutation(p.start.facing)) std::abort();
   const TowerLoad again = ParseTower(FormatTower(p));
-  if (again.status != TowerLoadStatus::Loaded || again.progress.Floor != p.Floor ||
-      again.progress.StartState != p.StartState)
-    std::abort();
+  if (again.status != TowerLoadStatus::Loaded || again.progress != p) std::abort();
   return 0;
 }

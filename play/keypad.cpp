@@ -6,22 +6,39 @@
 namespace orvane {
 namespace {
 
-constexpr KeyAction Nothing{KeyAction::None, 0};
-constexpr KeyAction Step(int16_t i) { return {KeyAction::Step, i}; }
-constexpr KeyAction Turn(int16_t i) { return {KeyAction::Turn, i}; }
+using Entry = std::optional<Move>;
+constexpr Entry Nothing = std::nullopt;
+constexpr Entry Forward = Move{StepDirection::Forward};
+constexpr Entry Back = Move{StepDirection::Back};
+constexpr Entry TurnTo(TurnId t) { return Move{t}; }
 
-// Keypad 0..9, plain and with a modifier. 7 and 9 roll the same either way; 1 and 3 are free.
-constexpr std::array<KeyAction, 10> Plain = {Step(1), Nothing, Turn(3), Nothing, Turn(0),
-                                             Step(0), Turn(1), Turn(6), Turn(2), Turn(7)};
-constexpr std::array<KeyAction, 10> Modified = {Turn(5), Nothing, Turn(11), Nothing, Turn(8),
-                                                Turn(4), Turn(9), Turn(6), Turn(10), Turn(7)};
+// Keypad 0..9, plain and with a modifier.
+constexpr std::array<Entry, 10> Plain = {Back,
+                                         Nothing,
+                                         TurnTo(TurnId::Down),
+                                         Nothing,
+                                         TurnTo(TurnId::Left),
+                                         Forward,
+                                         TurnTo(TurnId::Right),
+                                         TurnTo(TurnId::RollLeft),
+                                         TurnTo(TurnId::Up),
+                                         TurnTo(TurnId::RollRight)};
+constexpr std::array<Entry, 10> Modified = {TurnTo(TurnId::OutOfFourth),
+                                            Nothing,
+                                            TurnTo(TurnId::DownIntoFourth),
+                                            Nothing,
+                                            TurnTo(TurnId::LeftIntoFourth),
+                                            TurnTo(TurnId::IntoFourth),
+                                            TurnTo(TurnId::RightIntoFourth),
+                                            TurnTo(TurnId::RollLeft),
+                                            TurnTo(TurnId::UpIntoFourth),
+                                            TurnTo(TurnId::RollRight)};
 
 }  // namespace
 
-KeyAction KeyDispatch(int32_t keyCode, int32_t shiftMask) {
-  const int32_t digit = keyCode - KeypadZero;
+std::optional<Move> KeypadMove(int digit, bool modifierHeld) {
   if (digit < 0 || digit > 9) return Nothing;
-  return (shiftMask != 0 ? Modified : Plain)[static_cast<size_t>(digit)];
+  return (modifierHeld ? Modified : Plain)[static_cast<size_t>(digit)];
 }
 
 }  // namespace orvane

@@ -1,19 +1,14 @@
-// The numeric keypad: which step or turn button a key stands for.
+// The numeric keypad: which step or turn a key stands for.
 #pragma once
 
-#include <cstdint>
+#include <optional>
+
+#include "play/moves.h"
 
 namespace orvane {
 
-constexpr int32_t KeypadZero = 96;   // virtual key codes 96..105 are keypad 0..9
-
-struct KeyAction {
-  enum Kind { None, Step, Turn } kind;
-  int16_t index;   // Ahead_Click or Rot_Click index; 0 for None
-};
-
-// Form_KeyDown's table. shiftMask is Shift 1, Ctrl 2, Alt 4 or their sum; any non-zero mask
-// counts as a modifier. Keys other than the keypad digits do nothing.
-KeyAction KeyDispatch(int32_t keyCode, int32_t shiftMask);
+// Keypad digit 0..9, with or without a modifier (Shift, Ctrl or Alt: any of them counts).
+// 7 and 9 roll the same either way; 1, 3 and anything that is not a digit do nothing.
+std::optional<Move> KeypadMove(int digit, bool modifierHeld);
 
 }  // namespace orvane

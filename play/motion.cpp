@@ -1,14 +1,10 @@
 #include "play/motion.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 namespace orvane {
 namespace {
-
-// Frames per move, 2^A; the level is capped so a bad setting cannot ask for billions of frames.
-int32_t FrameCount(int32_t animLevel) { return int32_t{1} << std::min(animLevel, MaxAnimLevel); }
 
 int16_t CodeAt(const World& w, const Vec4& cell) {
   for (int32_t c : cell)
@@ -23,8 +19,8 @@ StepKind KindOf(int16_t code) {
 }
 
 // The glide: the part of the step not yet shown, on the facing axis only, halves to even.
-std::vector<Frame> GlideFrames(const Mat4& dir, int32_t s, int32_t animLevel) {
-  const int32_t n = FrameCount(animLevel);
+std::vector<Frame> GlideFrames(const Mat4& dir, int32_t s, AnimationSetting animation) {
+  const int32_t n = animation.FramesPerMove();
   const Mat4 view = ScaledView(dir);
   std::vector<Frame> frames;
   frames.reserve(static_cast<size_t>(n));
@@ -42,9 +38,9 @@ std::vector<Frame> GlideFrames(const Mat4& dir, int32_t s, int32_t animLevel) {
 }
 
 // The swing: entries that change go old x cos t or new x sin t; the rest stay.
-std::vector<Frame> SwingFrames(const Mat4& from, const Mat4& to, int32_t animLevel) {
+std::vector<Frame> SwingFrames(const Mat4& from, const Mat4& to, AnimationSetting animation) {
   constexpr double HalfTurnAngle = 3.1415926525;   // the game's own value, not full-precision pi
-  const int32_t n = FrameCount(animLevel);
+  const int32_t n = animation.FramesPerMove();
   const Mat4 s = ScaledView(from), t = ScaledView(to);
   std::vector<Frame> frames;
   frames.reserve(static_cast<size_t>(n));
@@ -70,23 +66,24 @@ Mat4 ScaledView(const Mat4& dir) {
   return m;
 }
 
-StepPlan PlanStep(World& w, int16_t index, int32_t animLevel) {
-  const int32_t s = index == 1 ? -1 : 1;
+StepPlan PlanStep(World& w, StepDirection direction, AnimationSetting animation) {
+  const int32_t s = direction == StepDirection::Back ? -1 : 1;
   Vec4 target{};
-  for (int k = 0; k < 4; ++k) target[k] = w.Pos[k] + s * At(w.Dir, k, 0);
+  for (int k = 0; k < 4; ++k) target[k] = w.position[k] + s * At(w.facing, k, 0);
   StepPlan plan{KindOf(CodeAt(w, target)), target, {}};
   if (plan.kind != StepKind::Move) return plan;
-  w.Pos = target;
-  if (animLevel >= 0) plan.frames = GlideFrames(w.Dir, s, animLevel);
+  w.position = target;
+  if (!animation.IsOff()) plan.frames = GlideFrames(w.facing, s, animation);
   return plan;
 }
 
-std::vector<Frame> PlanTurn(World& w, int16_t index, int32_t animLevel) {
-  if (index < 0 || index > 11) return {};
-  const Mat4 old = w.Dir;
-  w.Dir = Turned(w, old, index);
-  if (animLevel < 0) return {};
-  return SwingFrames(old, w.Dir, animLevel);
+std::vector<Frame> PlanTurn(World& w, TurnId turn, AnimationSetting animation) {
+  const int k = TurnIndex(turn);
+  if (k < 0 || k >= TurnCount) return {};
+  const Mat4 old = w.facing;
+  w.facing = Turned(w, old, k);
+  if (animation.IsOff()) return {};
+  return SwingFrames(old, w.facing, animation);
 }
 
 }  // namespace orvane

@@ -16,7 +16,7 @@ int16_t CodeAt(const World& w, const Vec4& cell) {
 
 Vec4 Along(const World& w, int viewAxis, int32_t sign) {
   Vec4 cell{};
-  for (int k = 0; k < 4; ++k) cell[k] = w.Pos[k] + sign * At(w.Dir, k, viewAxis);
+  for (int k = 0; k < 4; ++k) cell[k] = w.position[k] + sign * At(w.facing, k, viewAxis);
   return cell;
 }
 
@@ -36,17 +36,17 @@ std::string AxisCaption(const Mat4& dir, int viewAxis) {
 }
 
 Rgb SwatchColor(const World& w, int16_t code) {
-  const int r = w.WallColor[0], g = w.WallColor[1], b = w.WallColor[2];
+  const int r = w.wallColour[0], g = w.wallColour[1], b = w.wallColour[2];
   if (code == CellOpen) return MakeRgb(0, 0, 0);
   if (code == CellGoal) return MakeRgb(Half(g, b), Half(r, b), Half(r, g));
   return MakeRgb(r, g, b);
 }
 
-DirectionReadout ExpDirection(const World& w) {
+DirectionReadout DirectionLabels(const World& w) {
   DirectionReadout out{};
-  out.text[0] = AxisCaption(w.Dir, 0) + "方向";
+  out.text[0] = AxisCaption(w.facing, 0) + "方向";
   for (int b = 1; b <= 3; ++b) {
-    out.text[static_cast<size_t>(b)] = AxisCaption(w.Dir, b);
+    out.text[static_cast<size_t>(b)] = AxisCaption(w.facing, b);
     out.text[static_cast<size_t>(b + 3)] = Flipped(out.text[static_cast<size_t>(b)]);
   }
   out.swatch3 = SwatchColor(w, CodeAt(w, Along(w, 3, 1)));
@@ -58,7 +58,7 @@ std::string PositionText(const World& w, int32_t outerWidthTwips) {
   std::string text = outerWidthTwips >= WideLayoutTwips ? "現在地は " : "";
   for (int k = 0; k < 4; ++k) {
     if (k > 0) text += ",";
-    text += std::to_string(w.Pos[k] - 4);
+    text += std::to_string(w.position[k] - 4);
   }
   return text;
 }

@@ -10,16 +10,16 @@
 
 namespace orvane {
 
-// lblHoukou(0..6): facing, left, up, fourth, right, down, opposite of fourth;
-// swatch3 and swatch6 are the back colours of (3) and (6), what lies one cell along the fourth
-// view axis and one cell against it.
+// The seven direction labels: facing, left, up, fourth, right, down, opposite of fourth.
+// Labels 3 and 6 are coloured swatches: what lies one cell along the fourth view axis and one
+// cell against it.
 struct DirectionReadout {
   std::array<std::string, 7> text;
   Rgb swatch3;
   Rgb swatch6;
 };
 
-DirectionReadout ExpDirection(const World& w);
+DirectionReadout DirectionLabels(const World& w);
 
 // The caption of one view axis, e.g. "Y 軸 -" (without the "方向" of the facing label).
 std::string AxisCaption(const Mat4& dir, int viewAxis);
@@ -31,7 +31,7 @@ Rgb SwatchColor(const World& w, int16_t code);
 // From this outer window width on (1/1440 inch) the position reads "現在地は x,y,z,w".
 constexpr int32_t WideLayoutTwips = 6390;
 
-// lblZahyou(0): the cell relative to the start cell.
+// The position strip's text: the cell relative to the start cell.
 std::string PositionText(const World& w, int32_t outerWidthTwips);
 
 }  // namespace orvane

@@ -1,23 +1,19 @@
 #include "sound/sound.h"
 
+#include "files/paths.h"
+
 namespace orvane {
 
-std::string JoinPath(const std::string& dir, const std::string& file) {
-  if (dir.empty()) return file;
-  if (dir.back() == '/' || dir.back() == '\\') return dir + file;
-  return dir + "/" + file;
-}
-
-void Sound::PlayMidi(const std::string& file) {
+void Sound::StartTune(const std::string& file) {
   if (music_.Open(JoinPath(programDir_, file))) music_.PlayFromStart();
 }
 
-void Sound::StopMidi() {
+void Sound::StopTune() {
   music_.Stop();
   music_.Close();
 }
 
-void Sound::Timer2_Timer() {
+void Sound::RestartTuneIfEnded() {
   if (music_.Status() == MusicStatus::Stopped) music_.PlayFromStart();
 }
 

@@ -1,39 +1,35 @@
-// The tune loop, the wave effects and opening documents, over the audio and shell ports.
+// The looping tune and the wave effects, over the audio ports.
 #pragma once
 
 #include <string>
 #include <utility>
 
 #include "platform/audio.h"
-#include "platform/desktop.h"
 
 namespace orvane {
 
+inline constexpr const char* TuneFile = "bgm.mid";
+
 class Sound {
  public:
-  Sound(Music& music, Waves& waves, Shell& shell, std::string programDir)
-      : music_(music), waves_(waves), shell_(shell), programDir_(std::move(programDir)) {}
+  Sound(Music& music, Waves& waves, std::string programDir)
+      : music_(music), waves_(waves), programDir_(std::move(programDir)) {}
 
   // Opens a tune from the program's folder and plays it from the start.
-  void PlayMidi(const std::string& file);
+  void StartTune(const std::string& file = TuneFile);
   // Stops and closes the tune; safe when nothing is open.
-  void StopMidi();
-  // The loop check: a tune that has played to its end starts again; nothing open, nothing sent.
-  void Timer2_Timer();
+  void StopTune();
+  // The loop: a tune that has played to its end starts again; nothing open, nothing sent.
+  void RestartTuneIfEnded();
   // A wave effect from the working directory.
-  void PlayWave(const std::string& file) { waves_.Play(file); }
-  void ShellOpen(const std::string& target) { shell_.Open(target); }
+  void PlayEffect(const std::string& file) { waves_.Play(file); }
 
   const std::string& ProgramDir() const { return programDir_; }
 
  private:
   Music& music_;
   Waves& waves_;
-  Shell& shell_;
   std::string programDir_;
 };
-
-// Joins a folder and a file name with exactly one separator.
-std::string JoinPath(const std::string& dir, const std::string& file);
 
 }  // namespace orvane

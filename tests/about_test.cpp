@@ -19,37 +19,37 @@ LinkFrames Replay(std::initializer_list<AboutEvent> events) {
   return f;
 }
 
-// Line1 frames "Send Mail ": (0) top, (1) left, (2) bottom, (3) right.
-// Line2 frames "Visit Home Page": (0) left, (1) bottom, (2) top, (3) right.
+// The mail frame: (0) top, (1) left, (2) bottom, (3) right.
+// The home page frame: (0) left, (1) bottom, (2) top, (3) right.
 TEST(AboutLinks, HoverAndPressTable) {
   using E = AboutEvent;
   struct Case {
     const char* what;
     std::initializer_list<AboutEvent> events;
-    bool line1, line2, bold1, bold2;
+    bool mailFrame, homeFrame, homeBold, mailBold;
     std::array<Edge, 4> edges1, edges2;
   };
   const Case cases[] = {
       {"at start", {}, false, false, false, false, {W, W, S, S}, {W, S, W, S}},
-      {"over home link", {E::MoveOverLabel1}, false, true, true, false, {W, W, S, S}, {W, S, W, S}},
-      {"home then mail link", {E::MoveOverLabel1, E::MoveOverLabel2}, true, false, false, true, {W, W, S, S}, {W, S, W, S}},
-      {"mail link then background", {E::MoveOverLabel2, E::MoveOverForm}, false, false, false, false, {W, W, S, S}, {W, S, W, S}},
-      {"home link pressed", {E::MoveOverLabel1, E::Label1Down}, false, true, true, false, {W, W, S, S}, {S, W, S, W}},
-      {"home link released", {E::MoveOverLabel1, E::Label1Down, E::Label1Up}, false, true, true, false, {W, W, S, S}, {W, S, W, S}},
-      {"mail link pressed", {E::MoveOverLabel2, E::Label2Down}, true, false, false, true, {S, S, W, W}, {W, S, W, S}},
-      {"mail link released", {E::MoveOverLabel2, E::Label2Down, E::Label2Up}, true, false, false, true, {W, W, S, S}, {W, S, W, S}},
-      {"mail link clicked", {E::Label2Down, E::Label2Click}, false, false, false, false, {W, W, S, S}, {W, S, W, S}},
-      {"pressed home link, moved off", {E::MoveOverLabel1, E::Label1Down, E::MoveOverForm}, false, false, false, false,
+      {"over home link", {E::MoveOverHomeLink}, false, true, true, false, {W, W, S, S}, {W, S, W, S}},
+      {"home then mail link", {E::MoveOverHomeLink, E::MoveOverMailLink}, true, false, false, true, {W, W, S, S}, {W, S, W, S}},
+      {"mail link then background", {E::MoveOverMailLink, E::MoveOverBox}, false, false, false, false, {W, W, S, S}, {W, S, W, S}},
+      {"home link pressed", {E::MoveOverHomeLink, E::HomeLinkDown}, false, true, true, false, {W, W, S, S}, {S, W, S, W}},
+      {"home link released", {E::MoveOverHomeLink, E::HomeLinkDown, E::HomeLinkUp}, false, true, true, false, {W, W, S, S}, {W, S, W, S}},
+      {"mail link pressed", {E::MoveOverMailLink, E::MailLinkDown}, true, false, false, true, {S, S, W, W}, {W, S, W, S}},
+      {"mail link released", {E::MoveOverMailLink, E::MailLinkDown, E::MailLinkUp}, true, false, false, true, {W, W, S, S}, {W, S, W, S}},
+      {"mail link clicked", {E::MailLinkDown, E::MailLinkOpened}, false, false, false, false, {W, W, S, S}, {W, S, W, S}},
+      {"pressed home link, moved off", {E::MoveOverHomeLink, E::HomeLinkDown, E::MoveOverBox}, false, false, false, false,
        {W, W, S, S}, {S, W, S, W}},
   };
   for (const Case& c : cases) {
     const LinkFrames f = Replay(c.events);
-    EXPECT_EQ(f.line1Visible, c.line1) << c.what;
-    EXPECT_EQ(f.line2Visible, c.line2) << c.what;
-    EXPECT_EQ(f.label1Bold, c.bold1) << c.what;
-    EXPECT_EQ(f.label2Bold, c.bold2) << c.what;
-    EXPECT_EQ(f.line1, c.edges1) << c.what;
-    EXPECT_EQ(f.line2, c.edges2) << c.what;
+    EXPECT_EQ(f.mailFrameVisible, c.mailFrame) << c.what;
+    EXPECT_EQ(f.homeFrameVisible, c.homeFrame) << c.what;
+    EXPECT_EQ(f.homeBold, c.homeBold) << c.what;
+    EXPECT_EQ(f.mailBold, c.mailBold) << c.what;
+    EXPECT_EQ(f.mailFrame, c.edges1) << c.what;
+    EXPECT_EQ(f.homeFrame, c.edges2) << c.what;
   }
 }
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/fake/maze_rig.h"
+#include "tests/maze_rig.h"
 
 namespace orvane {
 namespace {
 
 struct FigureBench : MazeRig {
-  FigureBench() : MazeRig("/game") { w.PlayMode = 0; }
-  void Build(int dim, const std::string& name) { Figure(dim, name); }
+  // dim 1..3 for 2-D..4-D, as the menus number them.
+  void Build(int dim, const std::string& name) { built = Figure(*DimensionFromNumber(dim), *FigureNamed(name)); }
+  BuildResult built;
   int CountInBox(int16_t code) const {
     int n = 0;
     for (int wc = BoxLow; wc <= BoxHigh; ++wc)
@@ -20,7 +21,7 @@ struct FigureBench : MazeRig {
     int n = 0;
     for (int i = 0; i < GridCells; ++i) {
       const int x = i % 21, y = i / 21 % 21, z = i / 441 % 21, wc = i / 9261;
-      if (!(InBox(x) && InBox(y) && InBox(z) && InBox(wc))) n += w.Maze[i] != code;
+      if (!(InBox(x) && InBox(y) && InBox(z) && InBox(wc))) n += w.cells[i] != code;
     }
     return n;
   }
@@ -34,7 +35,7 @@ TEST(Figures, CircleBodySizes) {
     b.Build(c.dim, "Circle");
     EXPECT_EQ(b.CountInBox(CellOpen), c.open) << c.dim;
     EXPECT_EQ(b.CountInBox(CellWall), 28561 - c.open) << c.dim;
-    EXPECT_EQ(b.window.caption, std::to_string(c.dim + 1) + "次元迷路： 球");
+    EXPECT_EQ(b.built.caption, std::to_string(c.dim + 1) + "次元迷路： 球");
   }
 }
 
@@ -56,17 +57,15 @@ TEST(Figures, BlankInEachDimension) {
     b.Build(c.dim, "Blank");
     EXPECT_EQ(b.CountInBox(CellOpen), c.open);
     EXPECT_EQ(b.CountOutsideBoxNot(CellBorder), 0);
-    EXPECT_EQ(b.window.caption, std::to_string(c.dim + 1) + "次元迷路： ブランク");
-    EXPECT_EQ(b.window.goal, "ありません");
-    EXPECT_EQ(b.w.WallColor, (std::array<int16_t, 3>{0, 255, 0}));
-    EXPECT_EQ(b.music.log.front(), "stop");
-    EXPECT_EQ(b.music.log.back(), "play");
+    EXPECT_EQ(b.built.caption, std::to_string(c.dim + 1) + "次元迷路： ブランク");
+    EXPECT_EQ(b.built.goalText, "ありません");
+    EXPECT_EQ(b.w.wallColour, (std::array<int16_t, 3>{0, 255, 0}));
   }
 }
 
 TEST(Figures, FourDBlankRewritesTheShellAndLowerFiguresLeaveItAlone) {
   FigureBench b;
-  b.w.Maze.assign(GridCells, 7);  // scribble everywhere
+  b.w.cells.assign(GridCells, 7);  // scribble everywhere
   b.Build(3, "Blank");
   EXPECT_EQ(b.CountOutsideBoxNot(CellBorder), 0);
   EXPECT_EQ(b.CountInBox(CellOpen), 28561);
@@ -81,14 +80,11 @@ TEST(Figures, FourDBlankRewritesTheShellAndLowerFiguresLeaveItAlone) {
   EXPECT_EQ(b.CountInBox(CellGoal), 0);
 }
 
-TEST(Figures, UnknownNameBuildsNothingButKeepsTheMusicAndGoalCalls) {
-  FigureBench b;
-  b.window.caption = "before";
-  const auto before = b.w.Maze;
-  b.Build(3, "blank");  // case matters
-  EXPECT_EQ(b.w.Maze, before);
-  EXPECT_EQ(b.window.caption, "before");
-  EXPECT_EQ(b.window.goal, "ありません");
+TEST(Figures, OnlyTheTwoNamesNameAFigure) {
+  EXPECT_EQ(FigureNamed("Blank"), Figure::Blank);
+  EXPECT_EQ(FigureNamed("Circle"), Figure::Circle);
+  EXPECT_EQ(FigureNamed("blank"), std::nullopt);  // case matters
+  EXPECT_EQ(FigureNamed(""), std::nullopt);
 }
 
 }  // namespace

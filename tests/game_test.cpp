@@ -27,15 +27,15 @@ class GameTest : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    game_ = std::make_unique<Game>(GamePorts{canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, window_},
+    game_ = std::make_unique<Game>(GamePorts{canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_},
                                    dir_.string(), dir_.string());
     game_->Startup();
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  void Start(int16_t mode) {
+  void Start(Mode mode) {
     game_->ChooseMode(mode);
-    game_->Form_Load();
+    game_->WindowShown();
     game_->BuildFirstMaze();
   }
   void RunAnimation() {
@@ -44,8 +44,8 @@ class GameTest : public ::testing::Test {
   // Puts a cell code straight ahead of the player.
   void SetAhead(int16_t code) {
     World& w = game_->world();
-    Vec4 t = w.Pos;
-    for (int k = 0; k < 4; ++k) t[k] += At(w.Dir, k, 0);
+    Vec4 t = w.position;
+    for (int k = 0; k < 4; ++k) t[k] += At(w.facing, k, 0);
     w.Cell(t) = code;
   }
 
@@ -57,189 +57,232 @@ class GameTest : public ::testing::Test {
   ScriptedDialogs dialogs_;
   ManualClock clock_;
   FakeBeep beep_;
-  FakeGameWindow window_;
+  FakeGameDisplay display_;
   std::unique_ptr<Game> game_;
 };
 
 TEST_F(GameTest, PracticeStartsInTheFourDimensionalBlank) {
-  Start(0);
+  Start(Mode::Practice);
   const World& w = game_->world();
-  EXPECT_EQ(window_.caption, "4次元迷路： ブランク");
-  EXPECT_EQ(window_.goal, "ありません");
-  EXPECT_EQ(w.Pos, (Vec4{4, 4, 4, 4}));
-  EXPECT_EQ(w.Dir, IdentityDir());
+  EXPECT_EQ(display_.caption, "4次元迷路： ブランク");
+  EXPECT_EQ(display_.goal, "ありません");
+  EXPECT_EQ(w.position, (Vec4{4, 4, 4, 4}));
+  EXPECT_EQ(w.facing, IdentityDir());
   EXPECT_EQ(w.Cell(0, 0, 0, 0), CellBorder);
   EXPECT_EQ(w.Cell(20, 10, 10, 10), CellBorder);
-  EXPECT_EQ(window_.direction[0], "X 軸 +方向");
-  EXPECT_EQ(window_.position, "現在地は 0,0,0,0");
+  EXPECT_EQ(display_.direction[0], "X 軸 +方向");
+  EXPECT_EQ(display_.position, "現在地は 0,0,0,0");
   EXPECT_EQ(game_->menus().animationChecked, 4);  // "8段階" by default, written back
+  EXPECT_EQ(game_->animation(), AnimationSetting::Level(3));
   EXPECT_NE(ReadFile(dir_ / "Orvane.ini").find("Animation=3"), std::string::npos);
   EXPECT_TRUE(game_->menus().createEnabled);
-  EXPECT_FALSE(window_.busy);
-  EXPECT_EQ(window_.busyShown, 1);
+  EXPECT_FALSE(display_.busy);
+  EXPECT_EQ(display_.busyShown, 1);
 }
 
 TEST_F(GameTest, TowerStartsAtFloorOneWithoutAProgressFile) {
-  Start(1);
+  Start(Mode::Tower);
   const World& w = game_->world();
-  EXPECT_EQ(w.Floor, 1);
-  EXPECT_EQ(window_.caption, "5rodi：1階");
-  EXPECT_EQ(w.Pos, (Vec4{4, 4, 4, 4}));
+  EXPECT_EQ(w.floor, 1);
+  EXPECT_EQ(display_.caption, "5rodi：1階");
+  EXPECT_EQ(w.position, (Vec4{4, 4, 4, 4}));
   EXPECT_FALSE(game_->menus().createEnabled);
   EXPECT_FALSE(fs::exists(dir_ / "tower"));  // nothing is written until a climb
 }
 
 TEST_F(GameTest, RepeatBeforeAnyGradeChangesNothing) {
-  Start(0);
-  const auto maze = game_->world().Maze;
-  game_->mnuFMRe_Click();
-  EXPECT_EQ(game_->world().Maze, maze);
-  EXPECT_EQ(window_.caption, "4次元迷路： ブランク");
-  game_->mnuFile_Click();
+  Start(Mode::Practice);
+  const auto maze = game_->world().cells;
+  game_->RebuildSameKind();
+  EXPECT_EQ(game_->world().cells, maze);
+  EXPECT_EQ(display_.caption, "4次元迷路： ブランク");
+  game_->MazeMenuOpening();
   EXPECT_FALSE(game_->menus().repeatEnabled);
 }
 
 TEST_F(GameTest, ThreeDimensionalIntermediateGrade) {
-  Start(0);
-  game_->mnuFMJJigen_Click(2);
+  Start(Mode::Practice);
+  game_->SelectDimension(Dimension::Three);
   clock_.now = 2000;
-  game_->mnuFMMake_Click(2);
+  game_->NewRandomMaze(Grade::Intermediate);
   const World& w = game_->world();
-  EXPECT_EQ(w.DimLevel, 2);
-  EXPECT_EQ(w.Difficulty, 3);
-  EXPECT_EQ(window_.caption, "3次元迷路：難易度 中級");
-  EXPECT_EQ(w.Pos, (Vec4{4, 4, 4, 4}));
-  EXPECT_EQ(w.StartTime, 2000);
-  EXPECT_TRUE(window_.clockRunning);
+  EXPECT_EQ(w.dimension, Dimension::Three);
+  EXPECT_EQ(w.grade, Grade::Intermediate);
+  EXPECT_EQ(w.difficulty, 3);
+  EXPECT_EQ(display_.caption, "3次元迷路：難易度 中級");
+  EXPECT_EQ(w.position, (Vec4{4, 4, 4, 4}));
+  EXPECT_EQ(w.startTime, 2000);
+  EXPECT_TRUE(display_.clockRunning);
   EXPECT_TRUE(game_->menus().repeatEnabled);
   // A figure keeps the grade: F6 afterwards builds a random maze of it again.
-  game_->mnuFZZukei_Click(1);
-  EXPECT_EQ(window_.caption, "3次元迷路： 球");
-  game_->mnuFMRe_Click();
-  EXPECT_EQ(window_.caption, "3次元迷路：難易度 中級");
+  game_->NewFigure(Figure::Circle);
+  EXPECT_EQ(display_.caption, "3次元迷路： 球");
+  game_->RebuildSameKind();
+  EXPECT_EQ(display_.caption, "3次元迷路：難易度 中級");
 }
 
 TEST_F(GameTest, AnimatedStepPlaysFramesThenSoundAndReadouts) {
-  Start(0);
-  game_->Form_KeyDown(101, 0);  // keypad 5
+  Start(Mode::Practice);
+  game_->PressKeypad(5, false);  // keypad 5
   EXPECT_TRUE(game_->Animating());
-  EXPECT_EQ(game_->world().Pos, (Vec4{5, 4, 4, 4}));  // the world moves at once
+  EXPECT_EQ(game_->world().position, (Vec4{5, 4, 4, 4}));  // the world moves at once
   EXPECT_TRUE(waves_.played.empty());
-  game_->Form_KeyDown(101, 0);  // arrives during the animation: queued
-  game_->Form_KeyDown(101, 0);  // one deep: dropped
+  game_->PressKeypad(5, false);  // arrives during the animation: queued
+  game_->PressKeypad(5, false);  // one deep: dropped
   RunAnimation();
-  EXPECT_EQ(game_->world().Pos, (Vec4{6, 4, 4, 4}));
+  EXPECT_EQ(game_->world().position, (Vec4{6, 4, 4, 4}));
   EXPECT_EQ(waves_.played, (std::vector<std::string>{"Za.wav", "Za.wav"}));
-  EXPECT_EQ(window_.position, "現在地は 2,0,0,0");
-  EXPECT_EQ(game_->drawState().MoveOffset, (Vec4{}));
+  EXPECT_EQ(display_.position, "現在地は 2,0,0,0");
+  EXPECT_EQ(game_->drawState().glide, (Vec4{}));
 }
 
 TEST_F(GameTest, BumpAndUnanimatedTurn) {
-  Start(0);
-  game_->mnuAnimation_Click(0);
-  game_->Form_KeyDown(96, 0);  // keypad 0: step back into the shell
+  Start(Mode::Practice);
+  game_->SetAnimation(AnimationSetting::Off());
+  game_->PressKeypad(0, false);  // keypad 0: step back into the shell
   EXPECT_EQ(waves_.played, std::vector<std::string>{"dom.wav"});
-  game_->Form_KeyDown(100, 0);  // keypad 4: turn left
+  game_->PressKeypad(4, false);  // keypad 4: turn left
   EXPECT_FALSE(game_->Animating());
-  EXPECT_EQ(window_.direction[0], "Y 軸 +方向");
+  EXPECT_EQ(display_.direction[0], "Y 軸 +方向");
   EXPECT_EQ(waves_.played.back(), "Za.wav");
 }
 
 TEST_F(GameTest, ClearingAPracticeMazeKeepsTheRecord) {
-  Start(0);
-  game_->mnuFMJJigen_Click(1);
-  game_->mnuFMMake_Click(1);
+  Start(Mode::Practice);
+  game_->SelectDimension(Dimension::Two);
+  game_->NewRandomMaze(Grade::Beginner);
   SetAhead(CellGoal);
   clock_.now += 95.4;
   dialogs_.inputs.push_back("ななし");
-  game_->Ahead_Click(0);
-  EXPECT_TRUE(window_.clearPanel);
-  EXPECT_EQ(window_.clearTime, "Clear Time :   1:35");
+  game_->Step(StepDirection::Forward);
+  EXPECT_TRUE(display_.clearPanel);
+  EXPECT_EQ(display_.clearTime, "Clear Time :   1:35");
   EXPECT_EQ(music_.log.back(), "close");
   EXPECT_EQ(beep_.count, 1);
-  EXPECT_EQ(window_.rankingShown, 1);
-  EXPECT_EQ(window_.rankingTimes[0], "1:35");
-  EXPECT_EQ(window_.rankingNames[0], "ななし");
-  game_->picClear_Click();
-  EXPECT_FALSE(window_.clearPanel);
+  EXPECT_EQ(display_.rankingShown, 1);
+  EXPECT_EQ(display_.rankingTimes[0], "1:35");
+  EXPECT_EQ(display_.rankingNames[0], "ななし");
+  game_->DismissClearPanel();
+  EXPECT_FALSE(display_.clearPanel);
 }
 
 TEST_F(GameTest, ClimbingWritesTheProgressFileAndBuildsTheNextFloor) {
-  Start(1);
-  game_->Rot_Click(0);
+  Start(Mode::Tower);
+  game_->Turn(TurnId::Left);
   RunAnimation();
   World& w = game_->world();
-  w.Pos = {16, 7, 4, 12};
+  w.position = {16, 7, 4, 12};
   const Vec4 stairs{16, 8, 4, 12};
   w.Cell(stairs) = CellGoal;
   dialogs_.yesNo.push_back(true);
-  game_->Ahead_Click(0);
+  game_->Step(StepDirection::Forward);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, "次の階へ向かう階段がある。\r\r登りますか？");
-  EXPECT_EQ(w.Floor, 2);
-  EXPECT_EQ(window_.caption, "5rodi：2階");
-  EXPECT_EQ(w.Pos, stairs);
+  EXPECT_EQ(w.floor, 2);
+  EXPECT_EQ(display_.caption, "5rodi：2階");
+  EXPECT_EQ(w.position, stairs);
   EXPECT_EQ(ReadFile(dir_ / "tower"),
             "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
   // Back to the start of the new floor: the staircase cell, the orientation kept.
-  w.Pos = {4, 4, 4, 4};
-  game_->mnuFMStart_Click();
-  EXPECT_EQ(w.Pos, stairs);
-  EXPECT_EQ(window_.direction[0], "Y 軸 +方向");
+  w.position = {4, 4, 4, 4};
+  game_->ReturnToStart();
+  EXPECT_EQ(w.position, stairs);
+  EXPECT_EQ(display_.direction[0], "Y 軸 +方向");
 }
 
 TEST_F(GameTest, AnsweringNoChangesNothing) {
-  Start(1);
+  Start(Mode::Tower);
   World& w = game_->world();
   SetAhead(CellGoal);
-  const Vec4 pos = w.Pos;
-  game_->Ahead_Click(0);  // the scripted dialog answers No
-  EXPECT_EQ(w.Floor, 1);
-  EXPECT_EQ(w.Pos, pos);
+  const Vec4 pos = w.position;
+  game_->Step(StepDirection::Forward);  // the scripted dialog answers No
+  EXPECT_EQ(w.floor, 1);
+  EXPECT_EQ(w.position, pos);
   EXPECT_FALSE(fs::exists(dir_ / "tower"));
 }
 
 TEST_F(GameTest, FloorNinetyNineShowsTheEndingBeforeTheQuestion) {
   std::ofstream(dir_ / "tower") << "99\r\n4\r\n4\r\n4\r\n4\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
-  Start(1);
-  EXPECT_EQ(game_->world().Floor, 99);
-  game_->world().Pos = {5, 4, 4, 4};  // the staircase ahead on an even cell, as the builder puts it
+  Start(Mode::Tower);
+  EXPECT_EQ(game_->world().floor, 99);
+  game_->world().position = {5, 4, 4, 4};  // the staircase ahead on an even cell, as the builder puts it
   SetAhead(CellGoal);
-  game_->Ahead_Click(0);
-  EXPECT_EQ(window_.endingsPlayed, 1);
-  game_->Ahead_Click(0);  // answered No: the ending runs again next time
-  EXPECT_EQ(window_.endingsPlayed, 2);
+  game_->Step(StepDirection::Forward);
+  EXPECT_EQ(display_.endingsPlayed, 1);
+  game_->Step(StepDirection::Forward);  // answered No: the ending runs again next time
+  EXPECT_EQ(display_.endingsPlayed, 2);
   dialogs_.yesNo.push_back(true);
-  game_->Ahead_Click(0);
-  EXPECT_EQ(game_->world().Floor, 100);
+  game_->Step(StepDirection::Forward);
+  EXPECT_EQ(game_->world().floor, 100);
   EXPECT_EQ(ReadFile(dir_ / "tower").substr(0, 5), "100\r\n");
 }
 
 TEST_F(GameTest, UnwritableProgressFileKeepsTheFloor) {
-  Start(1);
+  Start(Mode::Tower);
   fs::create_directory(dir_ / "tower");  // a folder where the file should be: the save must fail
   SetAhead(CellGoal);
   dialogs_.yesNo.push_back(true);
-  const auto startState = game_->world().StartState;
-  game_->Ahead_Click(0);
-  EXPECT_EQ(game_->world().Floor, 1);
-  EXPECT_EQ(game_->world().StartState, startState);
+  const TowerStart startState = game_->world().towerStart;
+  game_->Step(StepDirection::Forward);
+  EXPECT_EQ(game_->world().floor, 1);
+  EXPECT_EQ(game_->world().towerStart, startState);
   ASSERT_EQ(dialogs_.shown.size(), 2u);
   EXPECT_EQ(dialogs_.shown[1].kind, "message");
   EXPECT_TRUE(fs::is_directory(dir_ / "tower"));
 }
 
 TEST_F(GameTest, UnloadSavesTheAnimationSettingAndStopsTheMusic) {
-  Start(0);
-  game_->mnuAnimation_Click(7);
-  game_->Form_Unload();
+  Start(Mode::Practice);
+  game_->SetAnimation(AnimationSetting::FromMenuItem(7));
+  game_->WindowClosing();
   EXPECT_NE(ReadFile(dir_ / "Orvane.ini").find("Animation=6"), std::string::npos);
   EXPECT_EQ(music_.log.back(), "close");
 }
 
+TEST_F(GameTest, EveryBuildRestartsTheTuneFromTheStart) {
+  using Log = std::vector<std::string>;
+  const std::string tune = "open " + (dir_ / "bgm.mid").string();
+  Start(Mode::Practice);
+  EXPECT_EQ(music_.log, (Log{"stop", "close", tune, "play"}));
+  for (int i = 0; i < 3; ++i) game_->RestartTuneIfEnded();  // the tune plays on, mid-way
+  music_.log.clear();
+  game_->NewFigure(Figure::Circle);
+  EXPECT_EQ(music_.log, (Log{"stop", "close", tune, "play"}));
+  music_.log.clear();
+  game_->SelectDimension(Dimension::Three);
+  game_->NewRandomMaze(Grade::Advanced);
+  EXPECT_EQ(music_.log.front(), "stop");
+  EXPECT_EQ(music_.log[music_.log.size() - 2], tune);
+  EXPECT_EQ(music_.log.back(), "play");
+  EXPECT_EQ(music_.status, MusicStatus::Playing);
+}
+
+TEST_F(GameTest, ClearSilencesTheTuneUntilTheNextBuild) {
+  using Log = std::vector<std::string>;
+  Start(Mode::Practice);
+  game_->SelectDimension(Dimension::Two);
+  game_->NewRandomMaze(Grade::Beginner);
+  SetAhead(CellGoal);
+  game_->Step(StepDirection::Forward);
+  music_.log.clear();
+  for (int i = 0; i < 200; ++i) game_->RestartTuneIfEnded();  // two seconds of polling
+  EXPECT_TRUE(music_.log.empty());
+  EXPECT_EQ(music_.status, MusicStatus::NotOpen);
+  game_->RebuildSameKind();
+  EXPECT_EQ(music_.log, (Log{"stop", "close", "open " + (dir_ / "bgm.mid").string(), "play"}));
+}
+
+TEST_F(GameTest, TowerFloorBuildShowsItsCaptionAndGoal) {
+  Start(Mode::Tower);
+  const Vec4 stairs = game_->world().stairs;
+  EXPECT_EQ(display_.goal, std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
+                               std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
+  EXPECT_EQ(music_.log.back(), "play");
+}
+
 TEST_F(GameTest, HelpOpensThePageFromTheWorkingFolder) {
-  Start(0);
-  game_->mnuHHelp_Click();
+  Start(Mode::Practice);
+  game_->OpenHelp();
   ASSERT_EQ(shell_.opened.size(), 1u);
   EXPECT_EQ(shell_.opened[0], (dir_ / "orvane.html").string());
 }

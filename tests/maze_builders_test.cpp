@@ -3,13 +3,18 @@
 #include <deque>
 #include <tuple>
 
-#include "platform/fake/maze_rig.h"
+#include "tests/maze_rig.h"
 
 namespace orvane {
 namespace {
 
+// Builds numbered as the menus number them: dimension 1..3 for 2-D..4-D, grade 1..4.
 struct Bench : MazeRig {
-  Bench() : MazeRig("/game") {}
+  BuildResult Practice(int dim, int grade, uint64_t seed) {
+    return built = MazeRig::Practice(*DimensionFromNumber(dim), *GradeFromIndex(grade - 1), seed);
+  }
+  BuildResult Tower(int floor, const Vec4& start = {4, 4, 4, 4}) { return built = MazeRig::Tower(floor, start); }
+  BuildResult built;
 };
 
 bool OutsideBox(int x, int y, int z, int wc) { return !(InBox(x) && InBox(y) && InBox(z) && InBox(wc)); }
@@ -28,7 +33,7 @@ bool Reachable(const World& w, Vec4 from, Vec4 to) {
         Vec4 n = c;
         n[axis] += s;
         const int i = CellIndex(n[0], n[1], n[2], n[3]);
-        if (seen[i] || (w.Maze[i] != CellOpen && w.Maze[i] != CellGoal)) continue;
+        if (seen[i] || (w.cells[i] != CellOpen && w.cells[i] != CellGoal)) continue;
         seen[i] = 1;
         queue.push_back(n);
       }
@@ -61,7 +66,7 @@ class PracticeMaze : public ::testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(PracticeMaze, InvariantsHold) {
   const auto [dim, grade] = GetParam();
   Bench b;
-  const MazeStats s = b.Practice(dim, 2 * grade - 1, 1000 + dim * 10 + grade);
+  const MazeStats s = b.Practice(dim, grade, 1000 + dim * 10 + grade).stats;
   const Census c = Count(b.w, dim);
   EXPECT_EQ(c.goals, 1);
   EXPECT_EQ(c.shellNot2, 0);
@@ -71,11 +76,8 @@ TEST_P(PracticeMaze, InvariantsHold) {
   EXPECT_TRUE(Reachable(b.w, {4, 4, 4, 4}, goal));
   EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellOpen);
   EXPECT_GE(s.jumps, 1001);
-  EXPECT_EQ(b.w.WallColor, (std::array<int16_t, 3>{0, 255, 0}));
-  EXPECT_EQ(b.window.caption, "Orvane");  // practice leaves the caption to the menus
-  EXPECT_EQ(b.music.log.front(), "stop");
-  EXPECT_EQ(b.music.log.back(), "play");
-  EXPECT_EQ(b.music.log[b.music.log.size() - 2], "open /game/bgm.mid");
+  EXPECT_EQ(b.w.wallColour, (std::array<int16_t, 3>{0, 255, 0}));
+  EXPECT_EQ(b.built.caption, "");  // practice leaves the caption to the menus
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDimensionsAndGrades, PracticeMaze,
@@ -86,22 +88,22 @@ TEST(PracticeMaze, GoalLabels) {
   for (const auto& [dim, text] : cases) {
     Bench b;
     b.Practice(dim, 1, 5);
-    EXPECT_EQ(b.window.goal, text);
+    EXPECT_EQ(b.built.goalText, text);
   }
 }
 
 TEST(PracticeMaze, ClockSeedsDiffer) {
   Bench a, b;
-  a.Practice(2, 3, 1);
-  b.Practice(2, 3, 2);
-  EXPECT_NE(a.w.Maze, b.w.Maze);
+  a.Practice(2, 2, 1);
+  b.Practice(2, 2, 2);
+  EXPECT_NE(a.w.cells, b.w.cells);
 }
 
 TEST(PracticeMaze, RunLimitsByDimension) {
   // 2-D tests exactly one direction per cell; 3-D gives up after 3..7 tries, 4-D after 5..15.
   struct Case { int dim, low, high; };
   for (const Case c : {Case{1, 1, 1}, Case{2, 3, 7}, Case{3, 5, 15}}) {
-    const double p = RunScale(c.dim);
+    const double p = RunScale(*DimensionFromNumber(c.dim));
     int seenLow = 99, seenHigh = 0;
     for (double a = 0; a < 1; a += 1.0 / 64)
       for (double b = 0; b < 1; b += 1.0 / 64) {
@@ -122,22 +124,22 @@ TEST(TowerFloor, SameFloorAndStartGiveTheSameMaze) {
     a.rng.Next();
     a.Tower(floor, {8, 6, 4, 12});
     b.Tower(floor, {8, 6, 4, 12});
-    EXPECT_EQ(a.w.Maze, b.w.Maze);
-    EXPECT_EQ(a.w.StairPos, b.w.StairPos);
-    EXPECT_EQ(a.w.Difficulty, b.w.Difficulty);
-    EXPECT_EQ(a.w.WallColor, b.w.WallColor);
-    EXPECT_EQ(a.window.caption, b.window.caption);
-    EXPECT_EQ(a.window.goal, b.window.goal);
+    EXPECT_EQ(a.w.cells, b.w.cells);
+    EXPECT_EQ(a.w.stairs, b.w.stairs);
+    EXPECT_EQ(a.w.difficulty, b.w.difficulty);
+    EXPECT_EQ(a.w.wallColour, b.w.wallColour);
+    EXPECT_EQ(a.built.caption, b.built.caption);
+    EXPECT_EQ(a.built.goalText, b.built.goalText);
   }
 }
 
 uint64_t Fingerprint(const World& w) {
   uint64_t h = 1469598103934665603ull;  // FNV-1a over the grid and the floor's values
   auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (int16_t c : w.Maze) mix(static_cast<uint16_t>(c));
-  for (int16_t s : w.StairPos) mix(static_cast<uint16_t>(s));
-  for (int16_t c : w.WallColor) mix(static_cast<uint16_t>(c));
-  mix(static_cast<uint16_t>(w.Difficulty));
+  for (int16_t c : w.cells) mix(static_cast<uint16_t>(c));
+  for (int16_t s : w.stairs) mix(static_cast<uint16_t>(s));
+  for (int16_t c : w.wallColour) mix(static_cast<uint16_t>(c));
+  mix(static_cast<uint16_t>(w.difficulty));
   return h;
 }
 
@@ -158,15 +160,15 @@ TEST(TowerFloor, InvariantsAndTexts) {
     const Census c = Count(b.w, 3);
     EXPECT_EQ(c.goals, 1) << floor;
     EXPECT_EQ(c.shellNot2, 0) << floor;
-    const Vec4 stairs{b.w.StairPos[0], b.w.StairPos[1], b.w.StairPos[2], b.w.StairPos[3]};
+    const Vec4 stairs{b.w.stairs[0], b.w.stairs[1], b.w.stairs[2], b.w.stairs[3]};
     EXPECT_EQ(c.goal, stairs);
     EXPECT_TRUE(IsLatticeCell(stairs));
     EXPECT_TRUE(Reachable(b.w, {4, 4, 4, 4}, stairs)) << floor;
-    EXPECT_EQ(b.window.caption, "5rodi：" + std::to_string(floor) + "階");
-    EXPECT_EQ(b.window.goal, std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
+    EXPECT_EQ(b.built.caption, "5rodi：" + std::to_string(floor) + "階");
+    EXPECT_EQ(b.built.goalText, std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
                                  std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
     int sum = 0;
-    for (int16_t ch : b.w.WallColor) {
+    for (int16_t ch : b.w.wallColour) {
       EXPECT_GE(ch, 1);
       EXPECT_LE(ch, 298);
       sum += ch;
@@ -183,8 +185,8 @@ TEST(TowerFloor, DifficultyRanges) {
       // The difficulty is drawn before any carving: seed as the build does and read it off.
       Bench b;
       b.Tower(floor);
-      EXPECT_GE(b.w.Difficulty, r.low) << floor;
-      EXPECT_LE(b.w.Difficulty, r.high) << floor;
+      EXPECT_GE(b.w.difficulty, r.low) << floor;
+      EXPECT_LE(b.w.difficulty, r.high) << floor;
     }
 }
 
@@ -198,7 +200,7 @@ TEST(TowerFloor, StaircaseOnTheStartCell) {
     for (int i = 0; i < 4; ++i) corner = corner && static_cast<int>(7 * r.Next()) == 0;
     if (!corner) continue;
     Bench b;
-    const MazeStats s = b.Tower(floor);
+    const MazeStats s = b.Tower(floor).stats;
     EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellGoal);
     EXPECT_EQ(s.jumps, 1001);
     return;
@@ -209,11 +211,11 @@ TEST(TowerFloor, StaircaseOnTheStartCell) {
 TEST(TowerFloor, StartCellOffTheLatticeIsRejectedBeforeAnyChange) {
   for (Vec4 bad : {Vec4{3, 4, 4, 4}, Vec4{4, 4, 4, 17}, Vec4{-30000, 4, 4, 4}, Vec4{5, 5, 5, 5}, Vec4{20, 4, 4, 4}}) {
     Bench b;
-    const auto before = b.w.Maze;
+    const auto before = b.w.cells;
     EXPECT_THROW(b.Tower(3, bad), BadStartCell);
-    EXPECT_EQ(b.w.Maze, before);
-    EXPECT_TRUE(b.music.log.empty());
-    EXPECT_EQ(b.window.caption, "Orvane");
+    EXPECT_EQ(b.w.cells, before);
+    EXPECT_EQ(b.w.stairs, Vec4{});
+    EXPECT_EQ(b.w.difficulty, 0);
   }
 }
 
@@ -221,7 +223,7 @@ TEST(TowerFloor, ReachesEveryAxisFromAnotherStart) {
   Bench b;
   b.Tower(30, {16, 16, 16, 16});
   EXPECT_NE(b.w.Cell(16, 16, 16, 16), CellWall);
-  const Vec4 stairs{b.w.StairPos[0], b.w.StairPos[1], b.w.StairPos[2], b.w.StairPos[3]};
+  const Vec4 stairs{b.w.stairs[0], b.w.stairs[1], b.w.stairs[2], b.w.stairs[3]};
   EXPECT_TRUE(Reachable(b.w, {16, 16, 16, 16}, stairs));
 }
 

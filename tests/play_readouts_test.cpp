@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/fake/maze_rig.h"
+#include "tests/maze_rig.h"
 #include "play/motion.h"
 #include "play/readouts.h"
 #include "world/builders.h"
@@ -22,15 +22,16 @@ TEST(PlayReadouts, DirectionCaptionsForSeveralOrientations) {
   for (const Case& c : cases) {
     World w;
     InitWorld(w);
-    for (int16_t k : c.turns) PlanTurn(w, k, -1);
-    EXPECT_EQ(ExpDirection(w).text, c.text) << c.text[0];
+    for (int16_t k : c.turns) PlanTurn(w, TurnAt(k), AnimationSetting::Level(-1));
+    EXPECT_EQ(DirectionLabels(w).text, c.text) << c.text[0];
   }
 }
 
+// dim 1..3 for 2-D..4-D.
 struct MazeBench : MazeRig {
-  explicit MazeBench(int dim) : MazeRig("/game") {
-    w.PlayMode = 0;
-    w.DimLevel = static_cast<int16_t>(dim);
+  explicit MazeBench(int dim) {
+    w.mode = Mode::Practice;
+    w.dimension = *DimensionFromNumber(dim);
   }
 };
 
@@ -41,10 +42,9 @@ const Rgb Purple = MakeRgb(128, 0, 128);
 TEST(PlayReadouts, SwatchesInFlatMazesShowWall) {
   for (int dim : {1, 2}) {
     MazeBench b(dim);
-    b.w.Difficulty = 3;
-    MakeMaze(b.w, b.rng, b.sound, b.window, 99);
+    b.Practice(b.w.dimension, Grade::Intermediate, 99);
     ResetToStart(b.w);
-    const DirectionReadout r = ExpDirection(b.w);
+    const DirectionReadout r = DirectionLabels(b.w);
     EXPECT_EQ(r.swatch3, Green) << dim;   // the unused slice w = 5
     EXPECT_EQ(r.swatch6, Green) << dim;   // the shell w = 3
   }
@@ -52,29 +52,29 @@ TEST(PlayReadouts, SwatchesInFlatMazesShowWall) {
 
 TEST(PlayReadouts, SwatchesFollowTheFourthViewAxis) {
   MazeBench b(3);
-  MakeFigure(b.w, "Blank", b.sound, b.window);
+  BuildFigure(b.w, Figure::Blank);
   ResetToStart(b.w);
-  DirectionReadout r = ExpDirection(b.w);
+  DirectionReadout r = DirectionLabels(b.w);
   EXPECT_EQ(r.swatch3, Black);   // open box at w = 5
   EXPECT_EQ(r.swatch6, Green);   // shell at w = 3
   // Fourth axis now -x: ahead along it lies the shell, behind it the open box.
-  PlanTurn(b.w, 4, -1);
-  r = ExpDirection(b.w);
+  PlanTurn(b.w, TurnAt(4), AnimationSetting::Level(-1));
+  r = DirectionLabels(b.w);
   EXPECT_EQ(r.swatch3, Green);
   EXPECT_EQ(r.swatch6, Black);
   b.w.Cell(5, 4, 4, 4) = CellGoal;
-  EXPECT_EQ(ExpDirection(b.w).swatch6, Purple);
+  EXPECT_EQ(DirectionLabels(b.w).swatch6, Purple);
 }
 
 TEST(PlayReadouts, GoalOneCellAlongFourthAxisShowsMixedColour) {
   World w;
   InitWorld(w);
   FillShellAndOpenBox(w);
-  w.WallColor = {0, 255, 0};
-  w.Pos = {8, 8, 8, 8};
+  w.wallColour = {0, 255, 0};
+  w.position = {8, 8, 8, 8};
   w.Cell(8, 8, 8, 9) = CellGoal;
   w.Cell(8, 8, 8, 7) = CellWall;
-  const DirectionReadout r = ExpDirection(w);
+  const DirectionReadout r = DirectionLabels(w);
   EXPECT_EQ(r.swatch3, Purple);
   EXPECT_EQ(r.swatch6, Green);
 }
@@ -91,7 +91,7 @@ TEST(PlayReadouts, SwatchColoursRoundAndClamp) {
   };
   for (const Case& c : cases) {
     World w;
-    w.WallColor = c.wall;
+    w.wallColour = c.wall;
     const Rgb got = SwatchColor(w, c.code);
     EXPECT_EQ(got, c.expect) << c.wall[0] << "," << c.wall[1] << "," << c.wall[2] << " code " << c.code
                              << " got " << RedOf(got) << "," << GreenOf(got) << "," << BlueOf(got);
@@ -104,7 +104,7 @@ TEST(PlayReadouts, PositionPrefixAndSigns) {
   EXPECT_EQ(PositionText(w, 6390), "現在地は 0,0,0,0");
   EXPECT_EQ(PositionText(w, 6389), "0,0,0,0");
   EXPECT_EQ(PositionText(w, 9000), "現在地は 0,0,0,0");
-  w.Pos = {3, 16, 10, 0};
+  w.position = {3, 16, 10, 0};
   EXPECT_EQ(PositionText(w, 6390), "現在地は -1,12,6,-4");
   EXPECT_EQ(PositionText(w, 0), "-1,12,6,-4");
 }

@@ -8,17 +8,20 @@
 namespace orvane {
 namespace {
 
+// Steps as the buttons number them: 1 back, 0 forward.
+StepDirection StepNumbered(int index) { return index == 1 ? StepDirection::Back : StepDirection::Forward; }
+
 // An open box, the player in the middle of it facing +x.
 struct StepBench {
   World w;
   StepBench() {
     InitWorld(w);
-    w.PlayMode = 0;
+    w.mode = Mode::Practice;
     FillShellAndOpenBox(w);
-    w.Pos = {8, 8, 8, 8};
+    w.position = {8, 8, 8, 8};
   }
   void Face(std::initializer_list<int> turns) {
-    for (int k : turns) w.Dir = Turned(w, w.Dir, k);
+    for (int k : turns) w.facing = Turned(w, w.facing, k);
   }
 };
 
@@ -37,13 +40,13 @@ TEST(PlayStep, OutcomeByTargetCode) {
     for (int32_t anim : {-1, 3}) {
       StepBench b;
       b.w.Cell(9, 8, 8, 8) = c.code;
-      const StepPlan plan = PlanStep(b.w, 0, anim);
+      const StepPlan plan = PlanStep(b.w, StepNumbered(0), AnimationSetting::Level(anim));
       SCOPED_TRACE(testing::Message() << "code " << c.code << " anim " << anim);
       EXPECT_EQ(plan.kind, c.kind);
       EXPECT_EQ(plan.target, (Vec4{9, 8, 8, 8}));
       const bool moves = c.kind == StepKind::Move;
-      EXPECT_EQ(b.w.Pos, (moves ? Vec4{9, 8, 8, 8} : Vec4{8, 8, 8, 8}));
-      EXPECT_EQ(b.w.Dir, IdentityDir());
+      EXPECT_EQ(b.w.position, (moves ? Vec4{9, 8, 8, 8} : Vec4{8, 8, 8, 8}));
+      EXPECT_EQ(b.w.facing, IdentityDir());
       EXPECT_EQ(plan.frames.size(), moves && anim >= 0 ? 8u : 0u);
     }
   }
@@ -52,29 +55,29 @@ TEST(PlayStep, OutcomeByTargetCode) {
 TEST(PlayStep, BackStepNeedsFreeSpaceBehind) {
   StepBench b;
   b.w.Cell(7, 8, 8, 8) = CellWall;
-  const StepPlan bump = PlanStep(b.w, 1, 2);
+  const StepPlan bump = PlanStep(b.w, StepNumbered(1), AnimationSetting::Level(2));
   EXPECT_EQ(bump.kind, StepKind::Bump);
   EXPECT_EQ(bump.target, (Vec4{7, 8, 8, 8}));
-  EXPECT_EQ(b.w.Pos, (Vec4{8, 8, 8, 8}));
+  EXPECT_EQ(b.w.position, (Vec4{8, 8, 8, 8}));
   EXPECT_TRUE(bump.frames.empty());
 
   // A wall in front does not stop a step back; any index but 1 steps forward.
   StepBench c;
   c.w.Cell(9, 8, 8, 8) = CellWall;
-  EXPECT_EQ(PlanStep(c.w, 1, -1).kind, StepKind::Move);
-  EXPECT_EQ(c.w.Pos, (Vec4{7, 8, 8, 8}));
-  EXPECT_EQ(PlanStep(c.w, 2, -1).kind, StepKind::Move);
-  EXPECT_EQ(c.w.Pos, (Vec4{8, 8, 8, 8}));
+  EXPECT_EQ(PlanStep(c.w, StepNumbered(1), AnimationSetting::Level(-1)).kind, StepKind::Move);
+  EXPECT_EQ(c.w.position, (Vec4{7, 8, 8, 8}));
+  EXPECT_EQ(PlanStep(c.w, StepNumbered(2), AnimationSetting::Level(-1)).kind, StepKind::Move);
+  EXPECT_EQ(c.w.position, (Vec4{8, 8, 8, 8}));
 }
 
 TEST(PlayStep, GoalAndStaircaseLeavePlayerOnItsCell) {
   StepBench b;
   b.Face({1});   // facing -y
   b.w.Cell(8, 7, 8, 8) = CellGoal;
-  const StepPlan plan = PlanStep(b.w, 0, 6);
+  const StepPlan plan = PlanStep(b.w, StepNumbered(0), AnimationSetting::Level(6));
   EXPECT_EQ(plan.kind, StepKind::Goal);
   EXPECT_EQ(plan.target, (Vec4{8, 7, 8, 8}));
-  EXPECT_EQ(b.w.Pos, (Vec4{8, 8, 8, 8}));
+  EXPECT_EQ(b.w.position, (Vec4{8, 8, 8, 8}));
   EXPECT_TRUE(plan.frames.empty());
 }
 
@@ -82,7 +85,7 @@ TEST(PlayStep, GoalAndStaircaseLeavePlayerOnItsCell) {
 std::vector<int32_t> ForwardOffsets(int32_t anim) {
   StepBench b;
   std::vector<int32_t> out;
-  for (const Frame& f : PlanStep(b.w, 0, anim).frames) out.push_back(f.MoveOffset[0]);
+  for (const Frame& f : PlanStep(b.w, StepNumbered(0), AnimationSetting::Level(anim)).frames) out.push_back(f.glide[0]);
   return out;
 }
 
@@ -120,21 +123,21 @@ TEST(PlayStep, GlideSignFollowsStepNotFacing) {
   for (const Case& c : cases) {
     for (int16_t index : {int16_t{0}, int16_t{1}}) {
       StepBench b;
-      for (int k : c.turns) b.w.Dir = Turned(b.w, b.w.Dir, k);
-      const Mat4 dir = b.w.Dir;
-      const StepPlan plan = PlanStep(b.w, index, 1);
+      for (int k : c.turns) b.w.facing = Turned(b.w, b.w.facing, k);
+      const Mat4 dir = b.w.facing;
+      const StepPlan plan = PlanStep(b.w, StepNumbered(index), AnimationSetting::Level(1));
       SCOPED_TRACE(testing::Message() << "axis " << c.axis << " index " << index);
       ASSERT_EQ(plan.kind, StepKind::Move);
       Vec4 expectPos = c.ahead;
       if (index == 1)
         for (int k = 0; k < 4; ++k) expectPos[k] = 16 - c.ahead[k];
-      EXPECT_EQ(b.w.Pos, expectPos);
+      EXPECT_EQ(b.w.position, expectPos);
       ASSERT_EQ(plan.frames.size(), 2u);
       Vec4 middle{};
       middle[static_cast<size_t>(c.axis)] = index == 1 ? -5000 : 5000;
-      EXPECT_EQ(plan.frames[0].MoveOffset, middle);
-      EXPECT_EQ(plan.frames[1].MoveOffset, Vec4{});
-      for (const Frame& f : plan.frames) EXPECT_EQ(f.ViewMatrix, Times10000(dir));
+      EXPECT_EQ(plan.frames[0].glide, middle);
+      EXPECT_EQ(plan.frames[1].glide, Vec4{});
+      for (const Frame& f : plan.frames) EXPECT_EQ(f.view, Times10000(dir));
     }
   }
 }
@@ -142,26 +145,25 @@ TEST(PlayStep, GlideSignFollowsStepNotFacing) {
 TEST(PlayStep, OneStageDrawsOneStillFrame) {
   StepBench b;
   b.Face({2, 7});
-  const Mat4 dir = b.w.Dir;
-  const StepPlan plan = PlanStep(b.w, 0, 0);
+  const Mat4 dir = b.w.facing;
+  const StepPlan plan = PlanStep(b.w, StepNumbered(0), AnimationSetting::Level(0));
   ASSERT_EQ(plan.kind, StepKind::Move);
   ASSERT_EQ(plan.frames.size(), 1u);
-  EXPECT_EQ(plan.frames[0].MoveOffset, Vec4{});
-  EXPECT_EQ(plan.frames[0].ViewMatrix, Times10000(dir));
+  EXPECT_EQ(plan.frames[0].glide, Vec4{});
+  EXPECT_EQ(plan.frames[0].view, Times10000(dir));
 }
 
 TEST(PlayStep, LevelBeyondSixAnimatesAsSix) {
   StepBench b;
-  EXPECT_EQ(PlanStep(b.w, 0, 40).frames.size(), 64u);
+  EXPECT_EQ(PlanStep(b.w, StepNumbered(0), AnimationSetting::Level(40)).frames.size(), 64u);
 }
 
-TEST(PlayStep, ApplyFrameSetsTheDrawingVariables) {
+TEST(PlayStep, FirstFrameOfAStepBackStartsThreeQuartersAway) {
   StepBench b;
-  const StepPlan plan = PlanStep(b.w, 1, 2);
-  DrawState d;
-  ApplyFrame(d, plan.frames[0]);
-  EXPECT_EQ(d.MoveOffset, (Vec4{-7500, 0, 0, 0}));
-  EXPECT_EQ(d.ViewMatrix, ScaledView(IdentityDir()));
+  const StepPlan plan = PlanStep(b.w, StepNumbered(1), AnimationSetting::Level(2));
+  ASSERT_FALSE(plan.frames.empty());
+  EXPECT_EQ(plan.frames[0].glide, (Vec4{-7500, 0, 0, 0}));
+  EXPECT_EQ(plan.frames[0].view, ScaledView(IdentityDir()));
 }
 
 }  // namespace

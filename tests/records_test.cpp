@@ -2,32 +2,33 @@
 
 #include "flow/records.h"
 #include "platform/fake/fakes.h"
-#include "platform/fake/records_fakes.h"
+#include "tests/temp_folder.h"
 
 namespace orvane {
 namespace {
 
 class Records : public ::testing::Test {
  protected:
-  Records() { ini.SetIniPath(dir.Path().string()); }
+  Records() { ini.SetFolder(dir.Path().string()); }
   std::string Stored(const std::string& key) {
     return FindIniValue(dir.Read("Orvane.ini"), "Orvane", key).value_or("<missing>");
   }
   TempFolder dir;
-  Ini ini;
+  SettingsFile ini;
   ScriptedDialogs dialogs;
 };
 
 TEST(RecordKeys, GradeDigitAndKeys) {
-  EXPECT_EQ(GradeIndex(0), 0);  // no grade chosen yet
-  EXPECT_EQ(GradeIndex(1), 0);
-  EXPECT_EQ(GradeIndex(3), 1);
-  EXPECT_EQ(GradeIndex(5), 2);
-  EXPECT_EQ(GradeIndex(7), 3);
-  EXPECT_EQ(GradeIndex(-2), -1);  // truncates toward zero
-  EXPECT_EQ(RecordKey("Time", 2, 7), "Time23");
-  EXPECT_EQ(RecordKey("Name", 2, 7), "Name23");
-  EXPECT_EQ(RecordKey("Time", 1, 0), "Time10");
+  EXPECT_EQ(RecordKey("Time", Dimension::Four, Grade::Expert), "Time33");
+  EXPECT_EQ(RecordKey("Time", Dimension::Three, Grade::Expert), "Time23");
+  EXPECT_EQ(RecordKey("Name", Dimension::Three, Grade::Expert), "Name23");
+  EXPECT_EQ(RecordKey("Time", Dimension::Two, Grade::Beginner), "Time10");
+  EXPECT_EQ(RecordKey("Name", Dimension::Four, Grade::Intermediate), "Name31");
+  // The grades' difficulties for the carving walk.
+  EXPECT_EQ(GradeDifficulty(Grade::Beginner), 1);
+  EXPECT_EQ(GradeDifficulty(Grade::Intermediate), 3);
+  EXPECT_EQ(GradeDifficulty(Grade::Advanced), 5);
+  EXPECT_EQ(GradeDifficulty(Grade::Expert), 7);
 }
 
 TEST(RecordKeys, ClearTimeText) {
@@ -49,7 +50,7 @@ TEST_P(RecordCheck, ComparesTheUnroundedTimeWithTheStoredSeconds) {
   const ClearCase& c = GetParam();
   if (c.stored) dir.Write("Orvane.ini", std::string("[Orvane]\r\nTime23=") + c.stored + "\r\n");
   dialogs.inputs.push_back("Ann");
-  const ClearRecord r = RecordClear(ini, dialogs, 2, 7, c.elapsed);
+  const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, c.elapsed);
   EXPECT_EQ(r.newRecord, c.newRecord);
   EXPECT_FALSE(r.saveFailed);
   EXPECT_EQ(Stored("Time23"), c.storedAfter);
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearCase{"-5", 100, true, "100"}));
 
 TEST_F(Records, PromptAndTitleOfTheNameBox) {
-  RecordClear(ini, dialogs, 3, 1, 95.7);
+  RecordClear(ini, dialogs, Dimension::Four, Grade::Beginner, 95.7);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, "input");
   EXPECT_EQ(dialogs.shown[0].caption, "名前入力");
@@ -90,12 +91,12 @@ class FileWatchingDialogs : public ScriptedDialogs {
 
 TEST_F(Records, TimeIsWrittenBeforeTheNameIsAsked) {
   FileWatchingDialogs watching(dir);
-  RecordClear(ini, watching, 1, 0, 42.0);
+  RecordClear(ini, watching, Dimension::Two, Grade::Beginner, 42.0);
   EXPECT_EQ(watching.fileDuringInput, "[Orvane]\r\nTime10=42\r\n");
 }
 
 TEST_F(Records, CancelledNameIsStoredEmptyAndShownAsPellion) {
-  const ClearRecord r = RecordClear(ini, dialogs, 2, 7, 80.0);  // no answer queued: cancelled
+  const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, 80.0);  // no answer queued: cancelled
   EXPECT_TRUE(r.newRecord);
   EXPECT_EQ(Stored("Name23"), "");
   const RankingTable table = LoadRanking(ini);
@@ -105,9 +106,9 @@ TEST_F(Records, CancelledNameIsStoredEmptyAndShownAsPellion) {
 }
 
 TEST_F(Records, SaveFailureIsReportedAndNoNameIsAsked) {
-  Ini broken;
-  broken.SetIniPath(dir.File("no-such-folder"));
-  const ClearRecord r = RecordClear(broken, dialogs, 2, 7, 80.0);
+  SettingsFile broken;
+  broken.SetFolder(dir.File("no-such-folder"));
+  const ClearRecord r = RecordClear(broken, dialogs, Dimension::Three, Grade::Expert, 80.0);
   EXPECT_TRUE(r.newRecord);
   EXPECT_TRUE(r.saveFailed);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -139,15 +140,15 @@ TEST_F(Records, RankingCellsFollowDimensionAndGrade) {
 }
 
 TEST_F(Records, AnimationSetting) {
-  EXPECT_EQ(ReadAnimationSetting(ini), 3);
+  EXPECT_EQ(ReadAnimationSetting(ini).level(), 3);
   EXPECT_EQ(Stored("Animation"), "3");
   const std::pair<const char*, int32_t> cases[] = {{"5", 5}, {"-1", -1}, {"0", 0}, {"6", 6}, {"7", 3},
                                                    {"-2", 3}, {"2.5", 3}, {"abc", 3}, {"4x", 3}};
   for (const auto& [text, level] : cases) {
     dir.Write("Orvane.ini", std::string("[Orvane]\r\nAnimation=") + text + "\r\n");
-    EXPECT_EQ(ReadAnimationSetting(ini), level) << text;
+    EXPECT_EQ(ReadAnimationSetting(ini).level(), level) << text;
   }
-  EXPECT_TRUE(WriteAnimationSetting(ini, -1));
+  EXPECT_TRUE(WriteAnimationSetting(ini, AnimationSetting::Off()));
   EXPECT_EQ(Stored("Animation"), "-1");
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/tower_file.h"
-#include "platform/fake/records_fakes.h"
+#include "tests/temp_folder.h"
 #include "world/world.h"
 
 namespace orvane {
@@ -13,9 +13,9 @@ const char* kExample = "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r
 TowerProgress ExampleClimb() {
   World w;
   InitWorld(w);
-  w.Dir = Turned(w, w.Dir, 0);
+  w.facing = Turned(w, w.facing, 0);
   SnapshotStart(w, {16, 8, 4, 12});
-  return TowerProgress{2, w.StartState};
+  return TowerProgress{2, w.towerStart};
 }
 
 TEST(TowerFile, ClimbWritesTheTwentyOneLines) {
@@ -27,8 +27,8 @@ TEST(TowerFile, ClimbWritesTheTwentyOneLines) {
 
   const TowerLoad back = LoadTower(dir.File("tower"));
   EXPECT_EQ(back.status, TowerLoadStatus::Loaded);
-  EXPECT_EQ(back.progress.Floor, 2);
-  EXPECT_EQ(back.progress.StartState, ExampleClimb().StartState);
+  EXPECT_EQ(back.progress.floor, 2);
+  EXPECT_EQ(back.progress.start, ExampleClimb().start);
   EXPECT_TRUE(back.message.empty());
 }
 
@@ -38,8 +38,8 @@ TEST(TowerFile, MissingFileIsANewTower) {
   EXPECT_EQ(load.status, TowerLoadStatus::Missing);
   World w;
   NewTowerStart(w);
-  EXPECT_EQ(load.progress.Floor, 1);
-  EXPECT_EQ(load.progress.StartState, w.StartState);
+  EXPECT_EQ(load.progress.floor, 1);
+  EXPECT_EQ(load.progress.start, w.towerStart);
   EXPECT_TRUE(load.message.empty());
 }
 
@@ -48,9 +48,9 @@ TEST(TowerFile, CommasAndLineEndsBothSeparate) {
   const TowerLoad b = ParseTower("2\n16,8,4,12\n0,-1,0,0\r\n1,0,0,0\r\n0,0,1,0\n0,0,0,1\n\n");
   ASSERT_EQ(a.status, TowerLoadStatus::Loaded);
   ASSERT_EQ(b.status, TowerLoadStatus::Loaded);
-  EXPECT_EQ(a.progress.StartState, ExampleClimb().StartState);
-  EXPECT_EQ(b.progress.StartState, ExampleClimb().StartState);
-  EXPECT_EQ(b.progress.Floor, 2);
+  EXPECT_EQ(a.progress.start, ExampleClimb().start);
+  EXPECT_EQ(b.progress.start, ExampleClimb().start);
+  EXPECT_EQ(b.progress.floor, 2);
 }
 
 // The example with one line replaced.
@@ -89,8 +89,8 @@ TEST(TowerFile, DamagedFilesAreKeptAsideAndStartANewTower) {
     dir.Write("tower", bytes);
     const TowerLoad load = LoadTower(dir.File("tower"));
     EXPECT_EQ(load.status, TowerLoadStatus::Damaged);
-    EXPECT_EQ(load.progress.Floor, 1);
-    EXPECT_EQ(load.progress.StartState, NewTowerProgress().StartState);
+    EXPECT_EQ(load.progress.floor, 1);
+    EXPECT_EQ(load.progress.start, NewTowerProgress().start);
     EXPECT_FALSE(dir.Exists("tower"));
     EXPECT_EQ(dir.Read("tower.bad"), bytes);
     EXPECT_NE(load.message.find("tower.bad"), std::string::npos);
@@ -100,7 +100,7 @@ TEST(TowerFile, DamagedFilesAreKeptAsideAndStartANewTower) {
 TEST(TowerFile, HighestFloorAndExtraLinesAreAccepted) {
   const TowerLoad top = ParseTower(WithLine(1, "32767"));
   EXPECT_EQ(top.status, TowerLoadStatus::Loaded);
-  EXPECT_EQ(top.progress.Floor, 32767);
+  EXPECT_EQ(top.progress.floor, 32767);
   EXPECT_EQ(ParseTower(std::string(kExample) + "garbage\r\n").status, TowerLoadStatus::Loaded);
 }
 
@@ -110,7 +110,7 @@ TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   // The temporary file cannot be made: a folder stands in its place.
   std::filesystem::create_directory(dir.File("tower.tmp"));
   TowerProgress next = ExampleClimb();
-  next.Floor = 3;
+  next.floor = 3;
   std::string error;
   EXPECT_FALSE(SaveTower(dir.File("tower"), next, error));
   EXPECT_EQ(dir.Read("tower"), kExample);

@@ -20,34 +20,34 @@ using Op = RecordingCanvas::Op;
 
 DrawState Drawing(const World& w, const Canvas& c) {
   DrawState ds;
-  FillTrigTables(ds);
-  SetSmoothViewport(w, ds, c);
+  FillRayTables(ds);
+  FitBlockGrid(w, ds, c);
   return ds;
 }
 
 Op CentreBlock(const World& w, const DrawState& ds) {
   RecordingCanvas c;
-  DrawSmooth(w, ds, c);
+  DrawBlockView(w, ds, c);
   const auto blocks = c.Of(Op::Rectangle);
   EXPECT_EQ(blocks.size(), 1521u);
   for (const Op& op : blocks)
-    if (op.pts[0] == Point{ds.CenterX, ds.CenterY}) return op;
+    if (op.pts[0] == Point{ds.originX, ds.originY}) return op;
   ADD_FAILURE() << "no centre block";
   return {};
 }
 
 TEST(ViewSmooth, TrigTablesTellingRowsAndSymmetry) {
   DrawState ds;
-  FillTrigTables(ds);
+  FillRayTables(ds);
   struct Row { int i; int32_t cos, sin; };
   for (const Row r : {Row{0, 7880, -6157}, Row{9, 9397, -3420}, Row{10, 9511, -3090}, Row{19, 10000, 0},
                       Row{29, 9397, 3420}, Row{38, 7880, 6157}}) {
-    EXPECT_EQ(ds.CosTab[r.i], r.cos) << r.i;
-    EXPECT_EQ(ds.SinTab[r.i], r.sin) << r.i;
+    EXPECT_EQ(ds.rayCos[r.i], r.cos) << r.i;
+    EXPECT_EQ(ds.raySin[r.i], r.sin) << r.i;
   }
   for (int i = 0; i < 39; ++i) {
-    EXPECT_EQ(ds.CosTab[38 - i], ds.CosTab[i]) << i;
-    EXPECT_EQ(ds.SinTab[38 - i], -ds.SinTab[i]) << i;
+    EXPECT_EQ(ds.rayCos[38 - i], ds.rayCos[i]) << i;
+    EXPECT_EQ(ds.raySin[38 - i], -ds.raySin[i]) << i;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(ViewSmooth, CentreBlockByDistanceOfTheCellAhead) {
       v.Corridor(r.cells - 1, code);
       RecordingCanvas c;
       const DrawState ds = Drawing(v.w, c);
-      const RayHit hit = WalkRay(v.w, EyeFromOffset(ds.MoveOffset, ds.ViewMatrix), RayOf(ds, 0, 0));
+      const RayHit hit = WalkRay(v.w, EyeOf(ds.glide, ds.view), RayOf(ds, 0, 0));
       EXPECT_EQ(hit.dist, r.dist) << r.cells;
       EXPECT_EQ(hit.code, code) << r.cells;
       EXPECT_NEAR(ShadeDivisor(hit.dist), r.sd, 1e-4) << r.cells;
@@ -85,10 +85,10 @@ TEST(ViewSmooth, RayEscapesAfterNineOpenCells) {
   v.Corridor(9, CellGoal);  // the goal ten cells ahead is out of reach
   RecordingCanvas c;
   const DrawState ds = Drawing(v.w, c);
-  const RayHit hit = WalkRay(v.w, EyeFromOffset(ds.MoveOffset, ds.ViewMatrix), RayOf(ds, 0, 0));
+  const RayHit hit = WalkRay(v.w, EyeOf(ds.glide, ds.view), RayOf(ds, 0, 0));
   EXPECT_EQ(hit.dist, 20000);
   EXPECT_EQ(hit.code, CellOpen);
-  EXPECT_EQ(hit.cnt[0], 11);
+  EXPECT_EQ(hit.counts[0], 11);
   EXPECT_NEAR(ShadeDivisor(hit.dist), 7.1667, 1e-4);
   EXPECT_EQ(CentreBlock(v.w, ds).fill, MakeRgb(0, 36, 0));
 }
@@ -99,8 +99,8 @@ TEST(ViewSmooth, ForwardGlideHalfwayToAWallOneCellAhead) {
   v.Corridor(0);
   RecordingCanvas c;
   DrawState ds = Drawing(v.w, c);
-  ds.MoveOffset = {5000, 0, 0, 0};
-  const RayHit hit = WalkRay(v.w, EyeFromOffset(ds.MoveOffset, ds.ViewMatrix), RayOf(ds, 0, 0));
+  ds.glide = {5000, 0, 0, 0};
+  const RayHit hit = WalkRay(v.w, EyeOf(ds.glide, ds.view), RayOf(ds, 0, 0));
   EXPECT_EQ(hit.dist, 2000);
   EXPECT_NEAR(ShadeDivisor(hit.dist), 1.1667, 1e-4);
   EXPECT_EQ(CentreBlock(v.w, ds).fill, MakeRgb(0, 219, 0));
@@ -113,15 +113,15 @@ TEST(ViewSmooth, BackGlideDependsOnTheSignOfTheFacingAxis) {
   for (const Row r : {Row{0, 2010}, Row{2, 1990}}) {
     ViewWorld v;
     v.SolidBox();
-    v.w.Pos = {10, 8, 8, 8};
-    for (int i = 0; i < r.turns; ++i) v.w.Dir = Turned(v.w, v.w.Dir, 0);  // two quarter turns face -x
-    v.Set(v.w.Pos, CellOpen);
+    v.w.position = {10, 8, 8, 8};
+    for (int i = 0; i < r.turns; ++i) v.w.facing = Turned(v.w, v.w.facing, 0);  // two quarter turns face -x
+    v.Set(v.w.position, CellOpen);
     v.Set(v.Rel(1, 0, 0), CellOpen);
     RecordingCanvas c;
     DrawState ds = Drawing(v.w, c);
-    ds.MoveOffset = {-5000, 0, 0, 0};
-    const EyeShift eye = EyeFromOffset(ds.MoveOffset, ds.ViewMatrix);
-    EXPECT_EQ(eye.bk[0], 5000);
+    ds.glide = {-5000, 0, 0, 0};
+    const EyeShift eye = EyeOf(ds.glide, ds.view);
+    EXPECT_EQ(eye.behind[0], 5000);
     const RayHit hit = WalkRay(v.w, eye, RayOf(ds, 0, 0));
     EXPECT_EQ(hit.dist, r.dist) << r.turns;
     EXPECT_EQ(FrameCaster(v.w, ds).Cast(0, 0), hit) << r.turns;
@@ -131,25 +131,25 @@ TEST(ViewSmooth, BackGlideDependsOnTheSignOfTheFacingAxis) {
 TEST(ViewSmooth, TieBetweenAxesOneAndTwoCrossesAxisOneFirst) {
   ViewWorld v;
   v.SolidBox();
-  v.w.Pos = {8, 8, 8, 8};
-  v.Set(v.w.Pos, CellOpen);
+  v.w.position = {8, 8, 8, 8};
+  v.Set(v.w.position, CellOpen);
   v.Set({8, 8, 9, 8}, CellOpen);  // open on axis 2, wall on axis 1
   const RayHit hit = WalkRay(v.w, EyeShift{}, {100, 5000, 5000, 0});
-  EXPECT_EQ(hit.best, 1);
+  EXPECT_EQ(hit.lastAxis, 1);
   EXPECT_EQ(hit.code, CellWall);
-  EXPECT_EQ(hit.cnt, (std::array<int32_t, 4>{1, 2, 1, 1}));
+  EXPECT_EQ(hit.counts, (std::array<int32_t, 4>{1, 2, 1, 1}));
 }
 
 TEST(ViewSmooth, WideChannelIsDrawnFull) {
   ViewWorld v;
   v.SolidBox();
   v.Corridor(0);
-  v.w.WallColor = {298, 1, 1};
+  v.w.wallColour = {298, 1, 1};
   RecordingCanvas c;
   const DrawState ds = Drawing(v.w, c);
   EXPECT_EQ(CentreBlock(v.w, ds).fill, MakeRgb(255, 1, 1));  // 298 / 0.8333 = 358
-  EXPECT_EQ(SmoothColor({298, 1, 1}, CellWall, 3000), MakeRgb(199, 1, 1));
-  EXPECT_EQ(SmoothColor({298, 1, 1}, CellGoal, 1000), MakeRgb(2, 255, 255));
+  EXPECT_EQ(BlockColour({298, 1, 1}, CellWall, 3000), MakeRgb(199, 1, 1));
+  EXPECT_EQ(BlockColour({298, 1, 1}, CellGoal, 1000), MakeRgb(2, 255, 255));
 }
 
 TEST(ViewSmooth, NothingDrawnBeforeAnyMazeExists) {
@@ -157,7 +157,7 @@ TEST(ViewSmooth, NothingDrawnBeforeAnyMazeExists) {
   InitWorld(w);
   DrawState ds;  // the tables are not even filled yet on the first call
   RecordingCanvas c;
-  DrawSmooth(w, ds, c);
+  DrawBlockView(w, ds, c);
   EXPECT_TRUE(c.ops.empty());
 }
 
@@ -169,10 +169,10 @@ TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
     v.Practice(4, 1, 3);
     RecordingCanvas c(r.width, r.width);
     const DrawState ds = Drawing(v.w, c);
-    EXPECT_EQ(ds.UnitX, r.unit);
-    EXPECT_EQ(ds.UnitY, r.unit);
-    EXPECT_EQ(ds.CenterX, r.centre);
-    DrawSmooth(v.w, ds, c);
+    EXPECT_EQ(ds.blockWidth, r.unit);
+    EXPECT_EQ(ds.blockHeight, r.unit);
+    EXPECT_EQ(ds.originX, r.centre);
+    DrawBlockView(v.w, ds, c);
     int32_t lo = 1 << 30, hi = -(1 << 30);
     for (const Op& op : c.Of(Op::Rectangle)) {
       EXPECT_EQ(op.pts[1].x - op.pts[0].x, r.unit);
@@ -194,11 +194,11 @@ TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
 
 // A quarter turn's in-between orientation: entries that change swing by cos and sin of t.
 Mat4 TurnFrame(const World& w, int turn, int frame, int frames) {
-  const Mat4 next = Turned(w, w.Dir, turn);
+  const Mat4 next = Turned(w, w.facing, turn);
   const double t = frame * 3.1415926525 / (2 * frames);
   Mat4 m{};
   for (int i = 0; i < 16; ++i) {
-    const int32_t s = w.Dir[i] * 10000, e = next[i] * 10000;
+    const int32_t s = w.facing[i] * 10000, e = next[i] * 10000;
     m[i] = s == e ? s : Nint32(e == 0 ? s * std::cos(t) : e * std::sin(t));
   }
   return m;
@@ -218,23 +218,23 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
     else v.Practice(kind == 2 ? 2 : (kind == 3 ? 3 : 4), 1 + kind % 4, 100 + kind);
     std::vector<Vec4> open;
     for (int i = 0; i < GridCells; ++i)
-      if (v.w.Maze[i] == CellOpen) open.push_back({i % 21, i / 21 % 21, i / 441 % 21, i / 9261});
+      if (v.w.cells[i] == CellOpen) open.push_back({i % 21, i / 21 % 21, i / 441 % 21, i / 9261});
     ++worlds;
     for (int pose = 0; pose < 6; ++pose) {
-      v.w.Pos = open[next(static_cast<uint32_t>(open.size()))];
-      for (int i = 0; i < 5; ++i) v.w.Dir = Turned(v.w, v.w.Dir, static_cast<int>(next(12)));
+      v.w.position = open[next(static_cast<uint32_t>(open.size()))];
+      for (int i = 0; i < 5; ++i) v.w.facing = Turned(v.w, v.w.facing, static_cast<int>(next(12)));
       RecordingCanvas c;
       DrawState ds = Drawing(v.w, c);
       int facing = 0;
-      while (At(v.w.Dir, facing, 0) == 0) ++facing;
+      while (At(v.w.facing, facing, 0) == 0) ++facing;
       const std::array<int32_t, 6> offsets = {0, 8750, -5000, 156, -9844, 3750};
       for (size_t view = 0; view < offsets.size() + 2; ++view) {
-        ds.MoveOffset = {};
-        SetSmoothViewport(v.w, ds, c);
-        if (view < offsets.size()) ds.MoveOffset[facing] = offsets[view];
-        else ds.ViewMatrix = TurnFrame(v.w, static_cast<int>(next(12)), 1 + static_cast<int>(next(63)), 64);
+        ds.glide = {};
+        FitBlockGrid(v.w, ds, c);
+        if (view < offsets.size()) ds.glide[facing] = offsets[view];
+        else ds.view = TurnFrame(v.w, static_cast<int>(next(12)), 1 + static_cast<int>(next(63)), 64);
         FrameCaster fast(v.w, ds);
-        const EyeShift eye = EyeFromOffset(ds.MoveOffset, ds.ViewMatrix);
+        const EyeShift eye = EyeOf(ds.glide, ds.view);
         for (int col = -19; col <= 19; ++col)
           for (int row = -19; row <= 19; ++row)
             ASSERT_EQ(fast.Cast(col, row), WalkRay(v.w, eye, RayOf(ds, col, row)))
@@ -248,11 +248,11 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
 // Quotients that fall on a half: the product with the reciprocal lands beside it, the walk's
 // division on it, and the half goes to the even neighbour.
 TEST(ViewSmooth, RoundedQuotientAgreesWithTheDivisionAtHalves) {
-  struct Row { int32_t bk, count, absRay; double expected; };
+  struct Row { int32_t behind, count, absRay; double expected; };
   for (const Row r : {Row{8, 2, 938, 312}, Row{8, 2, 4690, 1562}, Row{24, 1, 1570, 1563}, Row{24, 1, 2826, 2813},
                       Row{5000, 3, 9, 2}, Row{0, 3, 8000, 1600}}) {
-    const double den = r.bk / 5000.0 + 2 * r.count - 1;
-    EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), r.expected) << r.bk << " " << r.absRay;
+    const double den = r.behind / 5000.0 + 2 * r.count - 1;
+    EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), r.expected) << r.behind << " " << r.absRay;
     EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), std::nearbyint(r.absRay / den));
   }
 }
@@ -262,10 +262,10 @@ TEST(ViewSmooth, FourthViewAxisIsNeverRead) {
   v.Practice(4, 3, 21);
   RecordingCanvas a, b;
   DrawState ds = Drawing(v.w, a);
-  ds.ViewMatrix = TurnFrame(v.w, 4, 20, 64);  // a turn that swings view axis 3 with the forward axis
-  DrawSmooth(v.w, ds, a);
-  for (int k = 0; k < 4; ++k) At(ds.ViewMatrix, k, 3) = 7777;
-  DrawSmooth(v.w, ds, b);
+  ds.view = TurnFrame(v.w, 4, 20, 64);  // a turn that swings view axis 3 with the forward axis
+  DrawBlockView(v.w, ds, a);
+  for (int k = 0; k < 4; ++k) At(ds.view, k, 3) = 7777;
+  DrawBlockView(v.w, ds, b);
   ASSERT_EQ(a.ops.size(), b.ops.size());
   for (size_t i = 0; i < a.ops.size(); ++i) EXPECT_EQ(a.ops[i].fill, b.ops[i].fill) << i;
 }

@@ -68,8 +68,8 @@ TEST(ViewWalls, FadeAndColoursByDistance) {
     const auto f = CellFade(r.n, r.a, r.b, 4);
     ASSERT_TRUE(f);
     EXPECT_NEAR(*f, r.fade, 1e-5) << r.n << "," << r.a << "," << r.b;
-    EXPECT_EQ(FadedColor(green, false, *f), r.wall) << r.n << "," << r.a << "," << r.b;
-    EXPECT_EQ(FadedColor(green, true, *f), r.goal) << r.n << "," << r.a << "," << r.b;
+    EXPECT_EQ(FadedColour(green, false, *f), r.wall) << r.n << "," << r.a << "," << r.b;
+    EXPECT_EQ(FadedColour(green, true, *f), r.goal) << r.n << "," << r.a << "," << r.b;
   }
   // The goal's 77 and 26 come from the fade held in single precision; kept in double it gives 76, 25.
   EXPECT_EQ(std::nearbyint(255 * (1.0 - 2.0 / 5) / 2), 76);
@@ -77,16 +77,16 @@ TEST(ViewWalls, FadeAndColoursByDistance) {
 }
 
 TEST(ViewWalls, ChannelsAboveFullAreDrawnFull) {
-  EXPECT_EQ(FadedColor({298, 10, 0}, false, 1.0f), MakeRgb(255, 10, 0));
-  EXPECT_EQ(FadedColor({298, 260, 0}, false, 0.8f), MakeRgb(238, 208, 0));
+  EXPECT_EQ(FadedColour({298, 10, 0}, false, 1.0f), MakeRgb(255, 10, 0));
+  EXPECT_EQ(FadedColour({298, 260, 0}, false, 0.8f), MakeRgb(238, 208, 0));
 }
 
 TEST(ViewWalls, NoMazeYetDrawsAnEmptyView) {
   World w;
-  w.Pos = {4, 4, 4, 4};
-  w.Dir = IdentityDir();
+  w.position = {4, 4, 4, 4};
+  w.facing = IdentityDir();
   RecordingCanvas c;
-  DrawView(w, c, 4);
+  DrawPolygonView(w, c, 4);
   ASSERT_EQ(c.ops.size(), 2u);
   EXPECT_EQ(c.ops.front().kind, Op::Clear);
   EXPECT_EQ(c.ops.back().kind, Op::Refresh);
@@ -97,9 +97,9 @@ TEST(ViewWalls, NoMazeYetDrawsAnEmptyView) {
 TEST(ViewWalls, EnclosedPlayerDrawsEveryVisitedCellFarToNear) {
   ViewWorld v;
   v.SolidBox();
-  v.Set(v.w.Pos, CellOpen);
+  v.Set(v.w.position, CellOpen);
   RecordingCanvas c(384, 384);  // face sides 40, 80, 160, 320: whole pixels
-  DrawView(v.w, c, 4);
+  DrawPolygonView(v.w, c, 4);
   const auto polys = Polygons(c);
   ASSERT_EQ(polys.size(), 29u + 45u + 25u + 9u + 4u);
   std::vector<int> widths;
@@ -115,10 +115,10 @@ TEST(ViewWalls, EnclosedPlayerDrawsEveryVisitedCellFarToNear) {
 TEST(ViewWalls, WallOneCellAheadIsACentredSquareWithTrapezoidsAround) {
   ViewWorld v;
   v.SolidBox();
-  v.Set(v.w.Pos, CellOpen);
+  v.Set(v.w.position, CellOpen);
   const float W = 390;
   RecordingCanvas c(W, W);
-  DrawView(v.w, c, 4);
+  DrawPolygonView(v.w, c, 4);
   const auto polys = Polygons(c);
   const Op& square = polys[polys.size() - 5];  // the level-1 centre, before the four side walls
   EXPECT_EQ(square.fill, MakeRgb(0, 204, 0));
@@ -144,11 +144,11 @@ TEST(ViewWalls, WallOneCellAheadIsACentredSquareWithTrapezoidsAround) {
 TEST(ViewWalls, CellAtDistanceFiveIsPaintedBlackAndBeyondIsSkipped) {
   ViewWorld v;
   v.Figure(4, "Blank");
-  v.w.Pos = {10, 10, 10, 10};
+  v.w.position = {10, 10, 10, 10};
   v.Set(v.Rel(4, 3, 0), CellWall);   // distance exactly 5
   v.Set(v.Rel(4, 3, 1), CellWall);   // distance above 5
   RecordingCanvas c;
-  DrawView(v.w, c, 4);
+  DrawPolygonView(v.w, c, 4);
   const auto polys = Polygons(c);
   ASSERT_EQ(polys.size(), 2u);       // its side face toward the centre column, then its near face
   for (const Op& op : polys) {
@@ -161,11 +161,11 @@ TEST(ViewWalls, CellAtDistanceFiveIsPaintedBlackAndBeyondIsSkipped) {
 TEST(ViewWalls, GoalTwoAheadAndNoSideFaceTowardIt) {
   ViewWorld v;
   v.Figure(4, "Blank");
-  v.w.Pos = {10, 10, 10, 10};
+  v.w.position = {10, 10, 10, 10};
   v.Set(v.Rel(2, 0, 0), CellGoal);
   v.Set(v.Rel(2, 1, 0), CellWall);
   RecordingCanvas c;
-  DrawView(v.w, c, 4);
+  DrawPolygonView(v.w, c, 4);
   auto polys = Polygons(c);
   ASSERT_EQ(polys.size(), 2u);       // the wall's near face only, then the goal's
   EXPECT_EQ(polys[1].fill, MakeRgb(77, 0, 77));
@@ -173,7 +173,7 @@ TEST(ViewWalls, GoalTwoAheadAndNoSideFaceTowardIt) {
 
   v.Set(v.Rel(2, 0, 0), CellOpen);   // open beside it: the wall shows its side face too
   RecordingCanvas open;
-  DrawView(v.w, open, 4);
+  DrawPolygonView(v.w, open, 4);
   polys = Polygons(open);
   ASSERT_EQ(polys.size(), 2u);
   EXPECT_EQ(polys[0].pts[0].x, polys[1].pts[1].x);  // the side face stands on the near face's right edge
@@ -182,11 +182,11 @@ TEST(ViewWalls, GoalTwoAheadAndNoSideFaceTowardIt) {
 TEST(ViewWalls, FourthViewAxisIsNeverRead) {
   ViewWorld v;
   v.Practice(4, 2, 7);
-  v.w.Dir = Turned(v.w, Turned(v.w, IdentityDir(), 2), 8);
+  v.w.facing = Turned(v.w, Turned(v.w, IdentityDir(), 2), 8);
   RecordingCanvas a, b;
-  DrawView(v.w, a, 4);
-  for (int k = 0; k < 4; ++k) At(v.w.Dir, k, 3) = 0;
-  DrawView(v.w, b, 4);
+  DrawPolygonView(v.w, a, 4);
+  for (int k = 0; k < 4; ++k) At(v.w.facing, k, 3) = 0;
+  DrawPolygonView(v.w, b, 4);
   ASSERT_EQ(a.ops.size(), b.ops.size());
   for (size_t i = 0; i < a.ops.size(); ++i) {
     EXPECT_EQ(a.ops[i].kind, b.ops[i].kind);

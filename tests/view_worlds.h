@@ -5,28 +5,31 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/fake/maze_rig.h"
+#include "platform/fake/fakes.h"
+#include "tests/maze_rig.h"
 
 namespace orvane::testing {
 
 struct ViewWorld : MazeRig {
   ViewWorld() {
-    w.PlayMode = 0;
-    w.WallColor = {0, 255, 0};
+    w.mode = Mode::Practice;
+    w.wallColour = {0, 255, 0};
   }
   // dim 2..4, grade 1..4.
-  void Practice(int dim, int grade, uint64_t seed) { MazeRig::Practice(dim - 1, 2 * grade - 1, seed); }
-  void Figure(int dim, const std::string& name) { MazeRig::Figure(dim - 1, name); }
+  void Practice(int dim, int grade, uint64_t seed) {
+    MazeRig::Practice(static_cast<Dimension>(dim), static_cast<Grade>(grade - 1), seed);
+  }
+  void Figure(int dim, const std::string& name) { MazeRig::Figure(static_cast<Dimension>(dim), *FigureNamed(name)); }
   // Every cell of the box a wall; the shell stays border.
   void SolidBox() {
     for (int i = 0; i < GridCells; ++i)
-      if (w.Maze[i] == CellOpen) w.Maze[i] = CellWall;
+      if (w.cells[i] == CellOpen) w.cells[i] = CellWall;
   }
   void Set(const Vec4& p, int16_t code) { w.Cell(p) = code; }
-  // The cell at Pos + f forward + l left + u up (Dir columns 0, 1, 2).
+  // The cell f forward, l left and u up of the player (view axes 0, 1, 2 of the facing).
   Vec4 Rel(int f, int l, int u) const {
     Vec4 p{};
-    for (int k = 0; k < 4; ++k) p[k] = w.Pos[k] + f * At(w.Dir, k, 0) + l * At(w.Dir, k, 1) + u * At(w.Dir, k, 2);
+    for (int k = 0; k < 4; ++k) p[k] = w.position[k] + f * At(w.facing, k, 0) + l * At(w.facing, k, 1) + u * At(w.facing, k, 2);
     return p;
   }
   // A straight open corridor from the player's cell, `length` cells ahead, then `end`.

@@ -16,12 +16,12 @@ TEST(World, LinearIndexIsXFastest) {
 TEST(World, InitSetsStartUpValues) {
   World w;
   InitWorld(w);
-  EXPECT_EQ(w.Dir, IdentityDir());
-  EXPECT_EQ(w.DimLevel, 3);
-  EXPECT_EQ(w.PlayMode, -2);
-  EXPECT_EQ(w.Pos, (Vec4{4, 4, 4, 4}));
-  EXPECT_EQ(w.RotPattern[0], "1211011111211112");
-  EXPECT_EQ(w.RotPattern[11], "2111121111101121");
+  EXPECT_EQ(w.facing, IdentityDir());
+  EXPECT_EQ(w.dimension, Dimension::Four);
+  EXPECT_EQ(w.mode, Mode::ChoosingMode);
+  EXPECT_EQ(w.position, (Vec4{4, 4, 4, 4}));
+  EXPECT_EQ(w.turnTable[0], "1211011111211112");
+  EXPECT_EQ(w.turnTable[11], "2111121111101121");
 }
 
 Vec4 Column(const Mat4& m, int v) { return {At(m, 0, v), At(m, 1, v), At(m, 2, v), At(m, 3, v)}; }
@@ -29,10 +29,10 @@ Vec4 Column(const Mat4& m, int v) { return {At(m, 0, v), At(m, 1, v), At(m, 2, v
 TEST(World, TurnsFromIdentity) {
   World w;
   InitWorld(w);
-  const Mat4 left = Turned(w, w.Dir, 0);
+  const Mat4 left = Turned(w, w.facing, 0);
   EXPECT_EQ(Column(left, 0), (Vec4{0, 1, 0, 0}));
   EXPECT_EQ(Column(left, 1), (Vec4{-1, 0, 0, 0}));
-  const Mat4 deeper = Turned(w, w.Dir, 4);
+  const Mat4 deeper = Turned(w, w.facing, 4);
   EXPECT_EQ(Column(deeper, 0), (Vec4{0, 0, 0, 1}));
   EXPECT_EQ(Column(deeper, 3), (Vec4{-1, 0, 0, 0}));
 }
@@ -40,7 +40,7 @@ TEST(World, TurnsFromIdentity) {
 TEST(World, PairedTurnsAndFourEqualTurnsRestoreDir) {
   World w;
   InitWorld(w);
-  const Mat4 start = Turned(w, Turned(w, w.Dir, 7), 2);  // some non-identity pose
+  const Mat4 start = Turned(w, Turned(w, w.facing, 7), 2);  // some non-identity pose
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(Turned(w, Turned(w, start, 2 * k), 2 * k + 1), start) << "plane " << k;
     EXPECT_EQ(Turned(w, Turned(w, start, 2 * k + 1), 2 * k), start) << "plane " << k;
@@ -57,7 +57,7 @@ TEST(World, TurnsKeepAProperSignedPermutation) {
   InitWorld(w);
   Random rng;
   rng.SeedClock(7);
-  Mat4 m = w.Dir;
+  Mat4 m = w.facing;
   for (int i = 0; i < 5000; ++i) {
     m = Turned(w, m, static_cast<int>(rng.Next() * 12));
     ASSERT_TRUE(IsProperSignedPermutation(m)) << "after turn " << i;
@@ -82,20 +82,20 @@ TEST(World, SignedPermutationCheckRejectsBadMatrices) {
 TEST(World, SnapshotAndResetRoundTrip) {
   World w;
   InitWorld(w);
-  w.PlayMode = 1;
-  w.Dir = Turned(w, Turned(w, w.Dir, 0), 10);
-  const Mat4 dir = w.Dir;
+  w.mode = Mode::Tower;
+  w.facing = Turned(w, Turned(w, w.facing, 0), 10);
+  const Mat4 dir = w.facing;
   SnapshotStart(w, {16, 8, 4, 12});
-  w.Pos = {5, 5, 5, 5};
-  w.Dir = IdentityDir();
+  w.position = {5, 5, 5, 5};
+  w.facing = IdentityDir();
   ResetToStart(w);
-  EXPECT_EQ(w.Pos, (Vec4{16, 8, 4, 12}));
-  EXPECT_EQ(w.Dir, dir);
+  EXPECT_EQ(w.position, (Vec4{16, 8, 4, 12}));
+  EXPECT_EQ(w.facing, dir);
 
-  w.PlayMode = 0;  // practice always starts at the corner facing +x
+  w.mode = Mode::Practice;  // practice always starts at the corner facing +x
   ResetToStart(w);
-  EXPECT_EQ(w.Pos, (Vec4{4, 4, 4, 4}));
-  EXPECT_EQ(w.Dir, IdentityDir());
+  EXPECT_EQ(w.position, (Vec4{4, 4, 4, 4}));
+  EXPECT_EQ(w.facing, IdentityDir());
 }
 
 TEST(Random, FloorSeedRestartsTheSameSequence) {

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/fake/maze_rig.h"
+#include "tests/maze_rig.h"
 
 using namespace orvane;
 
@@ -32,8 +32,8 @@ char Glyph(int16_t code) {
 }
 
 void PrintBox(const World& w) {
-  const int zTop = w.DimLevel >= 2 ? BoxHigh : BoxLow;
-  const int wTop = w.DimLevel >= 3 ? BoxHigh : BoxLow;
+  const int zTop = AxisCount(w.dimension) >= 3 ? BoxHigh : BoxLow;
+  const int wTop = AxisCount(w.dimension) >= 4 ? BoxHigh : BoxLow;
   for (int wc = BoxLow; wc <= wTop; ++wc)
     for (int z = BoxLow; z <= zTop; ++z) {
       std::printf("slice z=%d w=%d (shown %d,%d); x across, y down\n", z, wc, z - 4, wc - 4);
@@ -48,15 +48,15 @@ void PrintStats(const World& w, const MazeStats& s, double ms, const std::string
   int open = 0;
   std::string goalCell = "none";
   for (int i = 0; i < GridCells; ++i) {
-    if (w.Maze[i] == CellOpen) ++open;
-    if (w.Maze[i] == CellGoal)
+    if (w.cells[i] == CellOpen) ++open;
+    if (w.cells[i] == CellGoal)
       goalCell = std::to_string(i % 21) + "," + std::to_string(i / 21 % 21) + "," + std::to_string(i / 441 % 21) +
                  "," + std::to_string(i / 9261);
   }
   std::printf("caption: %s\ngoal label: %s\nopen cells: %d\ngoal cell: %s\ndifficulty: %d\n", caption.c_str(),
-              goal.c_str(), open, goalCell.c_str(), w.Difficulty);
-  std::printf("wall colour: %d,%d,%d\njumps: %d\npicks: %llu\ndraws: %llu\nbuild time: %.3f ms\n", w.WallColor[0],
-              w.WallColor[1], w.WallColor[2], s.jumps, static_cast<unsigned long long>(s.picks),
+              goal.c_str(), open, goalCell.c_str(), w.difficulty);
+  std::printf("wall colour: %d,%d,%d\njumps: %d\npicks: %llu\ndraws: %llu\nbuild time: %.3f ms\n", w.wallColour[0],
+              w.wallColour[1], w.wallColour[2], s.jumps, static_cast<unsigned long long>(s.picks),
               static_cast<unsigned long long>(s.draws), ms);
 }
 
@@ -73,21 +73,28 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   MazeRig rig;
   World& w = rig.w;
-  MazeStats result;
+  BuildResult result;
   const auto t0 = std::chrono::steady_clock::now();
   try {
-    const int dim = std::atoi(argv[2]) - 1;
+    const auto dim = DimensionFromNumber(std::atoi(argv[2]) - 1);
     if (mode == "practice" && args == 5) {
-      const int grade = std::atoi(argv[3]);
-      if (dim < 1 || dim > 3 || grade < 1 || grade > 4) return Usage();
-      result = rig.Practice(dim, 2 * grade - 1, std::strtoull(argv[4], nullptr, 10));
+      const auto grade = GradeFromIndex(std::atoi(argv[3]) - 1);
+      if (!dim || !grade) return Usage();
+      result = rig.Practice(*dim, *grade, std::strtoull(argv[4], nullptr, 10));
     } else if (mode == "tower" && (args == 3 || args == 4)) {
       Vec4 start{4, 4, 4, 4};
       if (args == 4 && !ParseCell(argv[3], start)) return Usage();
       result = rig.Tower(std::atoi(argv[2]), start);
     } else if (mode == "figure" && args == 4) {
-      if (dim < 1 || dim > 3) return Usage();
-      rig.Figure(dim, argv[3]);
+      if (!dim) return Usage();
+      // Any other name builds nothing: the open box stays as it was, in the figures' colour.
+      if (const auto figure = FigureNamed(argv[3])) {
+        result = rig.Figure(*dim, *figure);
+      } else {
+        w.dimension = *dim;
+        w.wallColour = {0, 255, 0};
+        result.goalText = "ありません";
+      }
     } else {
       return Usage();
     }
@@ -96,7 +103,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  if (stats) PrintStats(w, result, ms, rig.window.caption, rig.window.goal);
+  // The window keeps its title "Orvane" unless the build names the maze.
+  const std::string caption = result.caption.empty() ? "Orvane" : result.caption;
+  if (stats) PrintStats(w, result.stats, ms, caption, result.goalText);
   else PrintBox(w);
   return 0;
 }

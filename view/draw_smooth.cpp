@@ -9,13 +9,13 @@ namespace {
 // and three divisions a block are worth saving.
 class ShadeCache {
  public:
-  explicit ShadeCache(const std::array<int16_t, 3>& wallColor) : wall_(wallColor) {
+  explicit ShadeCache(const std::array<int16_t, 3>& wallColour) : wall_(wallColour) {
     for (Entry& e : entries_) e.key = -1;
   }
   Rgb Get(int16_t code, int32_t dist) {
     const int32_t key = dist * 2 + (code == CellGoal);
     Entry& e = entries_[static_cast<uint32_t>(key) % entries_.size()];
-    if (e.key != key) e = {key, SmoothColor(wall_, code, dist)};
+    if (e.key != key) e = {key, BlockColour(wall_, code, dist)};
     return e.colour;
   }
 
@@ -30,34 +30,34 @@ class ShadeCache {
 
 }  // namespace
 
-void DrawSmooth(const World& w, const DrawState& ds, Canvas& c) {
+void DrawBlockView(const World& w, const DrawState& ds, Canvas& c) {
   if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet: the tables may not even be filled
   FrameCaster caster(w, ds);
-  ShadeCache shades(w.WallColor);
+  ShadeCache shades(w.wallColour);
   // Row by row: the blocks never overlap and the picture is shown only on refresh, so the order
   // is free; this one writes the image in memory order, a band of block rows at a time.
   for (int row = -BlockReach; row <= BlockReach; ++row) {
-    const int32_t top = ds.CenterY + ds.UnitY * row;
+    const int32_t top = ds.originY + ds.blockHeight * row;
     for (int col = -BlockReach; col <= BlockReach; ++col) {
       const RayHit hit = caster.Cast(col, row);
       const Rgb colour = shades.Get(hit.code, hit.dist);
-      const int32_t left = ds.CenterX + ds.UnitX * col;
+      const int32_t left = ds.originX + ds.blockWidth * col;
       c.SetFillColor(colour);
       c.SetOutlineColor(colour);  // same colour all round: the blocks show no border
-      c.Rectangle(left, top, left + ds.UnitX, top + ds.UnitY);
+      c.Rectangle(left, top, left + ds.blockWidth, top + ds.blockHeight);
     }
   }
   c.Refresh();
 }
 
-void SetSmoothViewport(const World& w, DrawState& ds, const Canvas& c) {
-  for (int i = 0; i < 16; ++i) ds.ViewMatrix[i] = w.Dir[i] * 10000;
+void FitBlockGrid(const World& w, DrawState& ds, const Canvas& c) {
+  for (int i = 0; i < 16; ++i) ds.view[i] = w.facing[i] * 10000;
   const int32_t width = Nint32(c.ScaleWidth());
   const int32_t height = Nint32(c.ScaleHeight());
-  ds.CenterX = width / 2;
-  ds.CenterY = height / 2;
-  ds.UnitX = width / 39;
-  ds.UnitY = height / 39;
+  ds.originX = width / 2;
+  ds.originY = height / 2;
+  ds.blockWidth = width / 39;
+  ds.blockHeight = height / 39;
 }
 
 }  // namespace orvane

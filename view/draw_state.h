@@ -1,4 +1,5 @@
-// The game window's drawing variables, shared by the renderers, stepping, turning and the menus.
+// What the renderers read besides the world: the orientation being drawn (it swings during a
+// turn), the part of a step not yet shown, the ray angle tables and the block grid.
 #pragma once
 
 #include <array>
@@ -9,13 +10,12 @@
 namespace orvane {
 
 struct DrawState {
-  Mat4 ViewMatrix{};                  // orientation x 10000, (i, j) at i + 4*j like Dir
-  Vec4 MoveOffset{};                  // part of the step not yet shown, ten-thousandths of a cell
-  std::array<int32_t, 39> CosTab{};   // cos((i - 19) * 2 degrees) x 10000
-  std::array<int32_t, 39> SinTab{};
-  int32_t CenterX = 0, CenterY = 0;   // block grid origin in pixels
-  int32_t UnitX = 0, UnitY = 0;       // block size in pixels
-  int32_t AnimLevel = 0;              // -1 none, 0..6: 2^AnimLevel frames per move
+  Mat4 view{};                     // orientation x 10000, laid out like World::facing
+  Vec4 glide{};                    // part of the step not yet shown, ten-thousandths of a cell
+  std::array<int32_t, 39> rayCos{};  // cos((i - 19) * 2 degrees) x 10000
+  std::array<int32_t, 39> raySin{};
+  int32_t originX = 0, originY = 0;         // centre of the block grid in pixels
+  int32_t blockWidth = 0, blockHeight = 0;  // block size in pixels
 };
 
 }  // namespace orvane

@@ -8,10 +8,10 @@ namespace {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
-// Cell reached from the player's cell by n forward, a left and b up; Dir column 3 is never read.
+// Cell reached from the player's cell by n forward, a left and b up; view axis 3 of the facing is never read.
 Vec4 CellAt(const World& w, int n, int a, int b) {
   Vec4 c{};
-  for (int k = 0; k < 4; ++k) c[k] = w.Pos[k] + n * At(w.Dir, k, 0) + a * At(w.Dir, k, 1) + b * At(w.Dir, k, 2);
+  for (int k = 0; k < 4; ++k) c[k] = w.position[k] + n * At(w.facing, k, 0) + a * At(w.facing, k, 1) + b * At(w.facing, k, 2);
   return c;
 }
 
@@ -24,7 +24,7 @@ int16_t CodeAt(const World& w, const Vec4& p) {
 
 bool OpenBeside(const World& w, const Vec4& cell, int axis, int toward) {
   Vec4 p = cell;
-  for (int k = 0; k < 4; ++k) p[k] -= toward * At(w.Dir, k, axis);
+  for (int k = 0; k < 4; ++k) p[k] -= toward * At(w.facing, k, axis);
   return CodeAt(w, p) == CellOpen;
 }
 
@@ -35,7 +35,7 @@ void DrawCell(const World& w, Canvas& c, int16_t n, int16_t m, float side, Level
   if (!fade) return;
   const Vec4 at = CellAt(w, n, cell.a, cell.b);
   const int16_t code = CodeAt(w, at);
-  c.SetFillColor(FadedColor(w.WallColor, code == CellGoal, *fade));
+  c.SetFillColor(FadedColour(w.wallColour, code == CellGoal, *fade));
   c.SetOutlineColor(0);
   if (code == CellOpen) return;
   const CellFaces f = FacesOf(c.ScaleWidth(), c.ScaleHeight(), side, cell.a, cell.b);
@@ -53,7 +53,7 @@ void DrawWalls(const World& w, Canvas& c, int16_t n, int16_t m) {
   // The window refresh after each level shows nothing new here: the view refreshes once at the end.
 }
 
-void DrawView(const World& w, Canvas& c, int16_t n) {
+void DrawPolygonView(const World& w, Canvas& c, int16_t n) {
   c.Clear();
   DrawWalls(w, c, n, n);
   c.Refresh();

@@ -24,29 +24,29 @@ bool PureColumn(const Mat4& m, int v) {
 }  // namespace
 
 FrameCaster::FrameCaster(const World& w, const DrawState& ds)
-    : maze_(w.Maze.data()), eye_(EyeFromOffset(ds.MoveOffset, ds.ViewMatrix)) {
+    : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
   for (int k = 0; k < 4; ++k) {
-    eyeIndex_ += (w.Pos[k] - eye_.sh[k]) * kStride[k];
+    eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * kStride[k];
     for (int n = 1; n <= kMaxCount; ++n) {
-      den_[k][n] = eye_.bk[k] / 5000.0 + 2 * n - 1;
+      den_[k][n] = eye_.behind[k] / 5000.0 + 2 * n - 1;
       inv_[k][n] = 1.0 / den_[k][n];
     }
   }
-  const Mat4& v = ds.ViewMatrix;
+  const Mat4& v = ds.view;
   for (int i = 0; i < 2 * BlockReach + 1; ++i)
     for (int k = 0; k < 4; ++k) {
-      columnPart_[i][k] = At(v, k, 0) * (ds.CosTab[i] - 12000) - At(v, k, 1) * ds.SinTab[i];
-      rowPart_[i][k] = At(v, k, 0) * ds.CosTab[i] - At(v, k, 2) * ds.SinTab[i];
+      columnPart_[i][k] = At(v, k, 0) * (ds.rayCos[i] - 12000) - At(v, k, 1) * ds.raySin[i];
+      rowPart_[i][k] = At(v, k, 0) * ds.rayCos[i] - At(v, k, 2) * ds.raySin[i];
     }
-  // Mirrored blocks: the tables are symmetric about their middle (SinTab odd, CosTab even).
-  mirrorColumns_ = PureColumn(ds.ViewMatrix, 1);
-  mirrorRows_ = PureColumn(ds.ViewMatrix, 2);
+  // Mirrored blocks: the tables are symmetric about their middle (raySin odd, rayCos even).
+  mirrorColumns_ = PureColumn(ds.view, 1);
+  mirrorRows_ = PureColumn(ds.view, 2);
   // The glide's fixed term is added along the glide's axis; a mirror that negated that
   // component would change the sum.
   shareDistances_ = true;
   for (int k = 0; k < 4; ++k)
-    if (ds.MoveOffset[k] != 0 && ((mirrorColumns_ && At(ds.ViewMatrix, k, 1) != 0) ||
-                                  (mirrorRows_ && At(ds.ViewMatrix, k, 2) != 0)))
+    if (ds.glide[k] != 0 && ((mirrorColumns_ && At(ds.view, k, 1) != 0) ||
+                                  (mirrorRows_ && At(ds.view, k, 2) != 0)))
       shareDistances_ = false;
   if (mirrorColumns_ || mirrorRows_) {
     const int columns = mirrorColumns_ ? BlockReach + 1 : 2 * BlockReach + 1;
@@ -114,8 +114,8 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) co
       if (!x.escapes) Extend(x, 4);
       if (i == x.length) {
         hit.dist = EscapeDist;
-        hit.best = x.escapeAxis;
-        hit.cnt = x.count;
+        hit.lastAxis = x.escapeAxis;
+        hit.counts = x.count;
         return hit;
       }
     }
@@ -124,14 +124,14 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) co
     hit.code = static_cast<uint32_t>(index) < static_cast<uint32_t>(GridCells) ? maze_[index] : CellBorder;
     if (hit.code != CellOpen) break;
   }
-  hit.best = x.axis[i];
-  hit.cnt = {1, 1, 1, 1};
-  for (int j = 0; j <= i; ++j) ++hit.cnt[x.axis[j]];
+  hit.lastAxis = x.axis[i];
+  hit.counts = {1, 1, 1, 1};
+  for (int j = 0; j <= i; ++j) ++hit.counts[x.axis[j]];
   if (shareDistance && x.dist[i] != 0) {
     hit.dist = x.dist[i];
     return hit;
   }
-  hit.dist = HitDistance(ray, hit.cnt, hit.best, eye_);
+  hit.dist = HitDistance(ray, hit.counts, hit.lastAxis, eye_);
   if (hit.dist <= UINT16_MAX) x.dist[i] = static_cast<uint16_t>(hit.dist);
   return hit;
 }

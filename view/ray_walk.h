@@ -14,13 +14,13 @@ namespace orvane {
 constexpr int BlockReach = 19;          // blocks -19..19 across and down
 constexpr int32_t EscapeDist = 20000;   // a ray that meets nothing within 9 cells on any axis
 
-// Where the eye stands: in cell Pos - sh, bk / 10000 of a cell behind its centre along the
-// facing axis (bk in 0..9999).
+// Where the eye stands during a glide: in cell position - cellShift, behind / 10000 of a cell
+// behind its centre along the facing axis (behind in 0..9999).
 struct EyeShift {
-  Vec4 sh{};
-  Vec4 bk{};
+  Vec4 cellShift{};
+  Vec4 behind{};
 };
-EyeShift EyeFromOffset(const Vec4& moveOffset, const Mat4& viewMatrix);
+EyeShift EyeOf(const Vec4& glide, const Mat4& view);
 
 // World components of the ray of block (c, r), c left to right, r top to bottom, both -19..19.
 Vec4 RayOf(const DrawState& ds, int c, int r);
@@ -28,23 +28,23 @@ Vec4 RayOf(const DrawState& ds, int c, int r);
 struct RayHit {
   int32_t dist = 0;                   // about 2000 x the distance in cells to the face hit
   int16_t code = CellOpen;            // the cell hit; open for an escaped ray
-  int best = 0;                       // axis of the last crossing
-  std::array<int32_t, 4> cnt{};       // crossing counts at the end of the walk
+  int lastAxis = 0;                      // axis of the last crossing
+  std::array<int32_t, 4> counts{};       // crossing counts at the end of the walk
   bool operator==(const RayHit&) const = default;
 };
 
-// The walk exactly as documented, one division per axis and step. The frame caster must
+// The walk step by step, one division per axis and step. The frame caster must
 // agree with it on every block; it is the reference for that.
 RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray);
 
 // Distance value of a hit after the walk ended with the given counts and last axis.
-int32_t HitDistance(const Vec4& ray, const std::array<int32_t, 4>& cnt, int best, const EyeShift& eye);
+int32_t HitDistance(const Vec4& ray, const std::array<int32_t, 4>& counts, int lastAxis, const EyeShift& eye);
 
 // Shade divisor: below 1 for faces nearer than 0.75 cell, so those come out brighter.
 float ShadeDivisor(int32_t dist);
 
 // Block colour: the wall colour over the divisor, or for the goal each channel the sum of the
 // other two over it. Channels above 255 are drawn as 255.
-Rgb SmoothColor(const std::array<int16_t, 3>& wallColor, int16_t code, int32_t dist);
+Rgb BlockColour(const std::array<int16_t, 3>& wallColour, int16_t code, int32_t dist);
 
 }  // namespace orvane

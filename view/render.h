@@ -10,22 +10,22 @@
 
 namespace orvane {
 
-// CosTab and SinTab: cos and sin of (i - 19) * 2 degrees, times 10000, to the nearest integer.
-void FillTrigTables(DrawState& ds);
+// rayCos and raySin: cos and sin of (i - 19) * 2 degrees, times 10000, to the nearest integer.
+void FillRayTables(DrawState& ds);
 
 // Paints level n of the cells around the player, then the nearer levels down to 0 (m is the
 // deepest level of the whole drawing). Farther cells are painted first and covered by nearer ones.
 void DrawWalls(const World& w, Canvas& c, int16_t n, int16_t m);
 
-// One polygon picture: clear, DrawWalls(n, n), refresh. The caller runs the music check first.
-void DrawView(const World& w, Canvas& c, int16_t n);
+// One polygon picture: clear, DrawWalls(n, n), refresh.
+void DrawPolygonView(const World& w, Canvas& c, int16_t n);
 
-// One ray-cast frame of 39 x 39 blocks from ViewMatrix and MoveOffset, then a refresh.
+// One ray-cast frame of 39 x 39 blocks from the drawn orientation and glide, then a refresh.
 // Draws nothing, and does not refresh, while no maze exists (the grid's corner cell is still 0).
-void DrawSmooth(const World& w, const DrawState& ds, Canvas& c);
+void DrawBlockView(const World& w, const DrawState& ds, Canvas& c);
 
-// The animated branch of the redraw: ViewMatrix = Dir x 10000, the block grid's origin and
-// block size from the canvas size.
-void SetSmoothViewport(const World& w, DrawState& ds, const Canvas& c);
+// Before a still ray-cast frame: the drawn orientation is the facing x 10000, and the block grid's
+// origin and block size come from the canvas size.
+void FitBlockGrid(const World& w, DrawState& ds, const Canvas& c);
 
 }  // namespace orvane

@@ -44,9 +44,9 @@ std::optional<float> CellFade(int16_t n, int16_t a, int16_t b, int16_t m) {
   return static_cast<float>(1.0 - static_cast<double>(d) / (m + 1));
 }
 
-Rgb FadedColor(const std::array<int16_t, 3>& wallColor, bool goal, float fade) {
+Rgb FadedColour(const std::array<int16_t, 3>& wallColour, bool goal, float fade) {
   const double f = fade;
-  const double r0 = wallColor[0], g0 = wallColor[1], b0 = wallColor[2];
+  const double r0 = wallColour[0], g0 = wallColour[1], b0 = wallColour[2];
   if (goal) return MakeRgb(Nint32((g0 + b0) * f / 2), Nint32((r0 + b0) * f / 2), Nint32((r0 + g0) * f / 2));
   return MakeRgb(Nint32(r0 * f), Nint32(g0 * f), Nint32(b0 * f));
 }

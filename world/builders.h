@@ -1,12 +1,12 @@
-// The two maze builders: the random carving walk and the fixed figures.
+// The two maze builders: the random carving walk and the fixed figures. They only fill the world
+// and say what they built; the game shows the texts and plays the tune.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "platform/game_window.h"
-#include "sound/sound.h"
+#include "world/maze_kind.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -20,21 +20,30 @@ class BadStartCell : public std::invalid_argument {
 };
 
 struct MazeStats {
-  uint64_t draws = 0;   // random values drawn by this build
-  int jumps = 0;        // jumps made (at least 1001)
-  uint64_t picks = 0;   // cells picked by the jumps, the rejected ones included
+  uint64_t draws = 0;  // random values drawn by this build
+  int jumps = 0;       // jumps made (at least 1001)
+  uint64_t picks = 0;  // cells picked by the jumps, the rejected ones included
 };
 
-// Builds one random maze in the box: a practice maze (seeded from practiceSeed) or a tower floor.
-// Throws BadStartCell, before anything changes, for a tower start cell off the lattice.
-MazeStats MakeMaze(World& w, Random& rng, Sound& sound, GameWindow& window, uint64_t practiceSeed);
+// What a build made, for the window: the caption (empty when the build names none; a practice
+// maze is named by the menus) and the text after "ゴールは".
+struct BuildResult {
+  std::string caption;
+  std::string goalText;
+  MazeStats stats;
+};
 
-// Builds "Blank" or "Circle" in the current dimension; any other name builds nothing.
-void MakeFigure(World& w, const std::string& name, Sound& sound, GameWindow& window);
+// Builds one random maze in the box: a practice maze (seeded from practiceSeed) of the world's
+// dimension and difficulty, or the tower floor of the world's floor number.
+// Throws BadStartCell, before anything changes, for a tower start cell off the lattice.
+BuildResult BuildRandomMaze(World& w, Random& rng, uint64_t practiceSeed);
+
+// Builds a figure in the world's dimension.
+BuildResult BuildFigure(World& w, Figure figure);
 
 // The attempts a walker makes at one cell before it gives up: nearest(p + floor(a p) + floor(b p))
-// with p = DimLevel^1.5 (RunScale) and a, b two draws.
-double RunScale(int dimLevel);
+// with p = (axes - 1)^1.5 (RunScale) and a, b two draws.
+double RunScale(Dimension d);
 int16_t RunLimit(double p, double a, double b);
 
 // True for a start cell the game itself can write: even coordinates in 4..16.

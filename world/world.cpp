@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-const std::array<const char*, 12> RotPatternTable = {
+const std::array<const char*, 12> TurnPatterns = {
     "1211011111211112", "1011211111211112", "1121121101111112", "1101121121111112",
     "1112121111210111", "1110121111212111", "2111112110111112", "2111110112111112",
     "2111111211211011", "2111111011211211", "2111121111121101", "2111121111101121",
@@ -15,35 +15,30 @@ Mat4 IdentityDir() {
 }
 
 void InitWorld(World& w) {
-  for (int i = 0; i < 4; ++i) At(w.Dir, i, i) = 1;
-  for (int k = 0; k < 12; ++k) w.RotPattern[k] = RotPatternTable[k];
-  w.DimLevel = 3;
-  w.PlayMode = -2;
-  w.Pos = {4, 4, 4, 4};
+  w.facing = IdentityDir();
+  for (int k = 0; k < 12; ++k) w.turnTable[k] = TurnPatterns[k];
+  w.dimension = Dimension::Four;
+  w.mode = Mode::ChoosingMode;
+  w.position = {4, 4, 4, 4};
 }
 
 void ResetToStart(World& w) {
-  if (w.PlayMode == 0) {
-    w.Pos = {4, 4, 4, 4};
-    w.Dir = IdentityDir();
+  if (w.mode == Mode::Practice) {
+    w.position = {4, 4, 4, 4};
+    w.facing = IdentityDir();
     return;
   }
-  for (int j = 0; j < 4; ++j) w.Pos[j] = w.Start(0, j);
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) At(w.Dir, i, j) = w.Start(i + 1, j);
+  w.position = w.towerStart.cell;
+  w.facing = w.towerStart.facing;
 }
 
-void SnapshotStart(World& w, const Vec4& cell) {
-  for (int k = 0; k < 4; ++k) w.Start(0, k) = static_cast<int16_t>(cell[k]);
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) w.Start(i + 1, j) = static_cast<int16_t>(At(w.Dir, i, j));
-}
+void SnapshotStart(World& w, const Vec4& cell) { w.towerStart = {cell, w.facing}; }
+
+TowerStart FirstTowerStart() { return {{4, 4, 4, 4}, IdentityDir()}; }
 
 void NewTowerStart(World& w) {
-  w.Floor = 1;
-  for (int k = 0; k < 4; ++k) w.Start(0, k) = 4;
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) w.Start(i + 1, j) = (i == j) ? 1 : 0;
+  w.floor = 1;
+  w.towerStart = FirstTowerStart();
 }
 
 void FillShellAndOpenBox(World& w) {
@@ -54,8 +49,8 @@ void FillShellAndOpenBox(World& w) {
           w.Cell(x, y, z, wc) = (InBox(x) && InBox(y) && InBox(z) && InBox(wc)) ? CellOpen : CellBorder;
 }
 
-int RotEntry(const World& w, int k, int r, int c) {
-  return w.RotPattern[k][4 * r + c] - '0' - 1;
+int TurnEntry(const World& w, int k, int r, int c) {
+  return w.turnTable[k][4 * r + c] - '0' - 1;
 }
 
 Mat4 Turned(const World& w, const Mat4& dir, int k) {
@@ -63,7 +58,7 @@ Mat4 Turned(const World& w, const Mat4& dir, int k) {
   for (int r = 0; r < 4; ++r)
     for (int a = 0; a < 4; ++a) {
       int32_t sum = 0;
-      for (int c = 0; c < 4; ++c) sum += At(dir, a, c) * RotEntry(w, k, r, c);
+      for (int c = 0; c < 4; ++c) sum += At(dir, a, c) * TurnEntry(w, k, r, c);
       At(out, a, r) = sum;
     }
   return out;

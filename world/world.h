@@ -1,10 +1,13 @@
-// The shared world state: grid, pose, turn table, tower snapshot and the scalars.
+// The shared world state: grid, pose, turn table, tower start and the scalars.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "world/maze_kind.h"
 
 namespace orvane {
 
@@ -12,14 +15,16 @@ namespace orvane {
 constexpr int16_t CellOpen = 0;
 constexpr int16_t CellWall = 1;
 constexpr int16_t CellBorder = 2;
-constexpr int16_t CellGoal = 3;
+constexpr int16_t CellGoal = 3;  // the practice goal, or the tower's staircase
 
-constexpr int GridSize = 21;                 // every axis runs 0..20
-constexpr int GridCells = 194481;            // 21^4
-constexpr int BoxLow = 4, BoxHigh = 16;      // the maze box; the shell around it is 4 thick
+constexpr int GridSize = 21;             // every axis runs 0..20
+constexpr int GridCells = 194481;        // 21^4
+constexpr int BoxLow = 4, BoxHigh = 16;  // the maze box; the shell around it is 4 thick
 
-using Vec4 = std::array<int32_t, 4>;         // x, y, z, w
-using Mat4 = std::array<int32_t, 16>;        // entry (a, v) at a + 4*v: world axis a, view axis v
+using Vec4 = std::array<int32_t, 4>;  // x, y, z, w
+// An orientation: entry (a, v) at a + 4*v is the component along world axis a of view axis v
+// (0 forward, 1 left, 2 up, 3 the fourth direction). Every column is a signed unit vector.
+using Mat4 = std::array<int32_t, 16>;
 
 // Linear index of a cell, x fastest.
 constexpr int CellIndex(int x, int y, int z, int w) { return x + 21 * y + 441 * z + 9261 * w; }
@@ -31,49 +36,56 @@ constexpr int32_t& At(Mat4& m, int a, int v) { return m[a + 4 * v]; }
 constexpr int32_t At(const Mat4& m, int a, int v) { return m[a + 4 * v]; }
 Mat4 IdentityDir();
 
-struct World {
-  std::vector<int16_t> Maze = std::vector<int16_t>(GridCells, 0);
-  Vec4 Pos{};
-  Mat4 Dir{};
-  std::array<std::string, 12> RotPattern{};
-  std::array<int16_t, 20> StartState{};      // (i, j) at i + 5*j; row 0 the cell, rows 1..4 the orientation
-  std::array<int16_t, 4> StairPos{};
-  std::array<int16_t, 3> WallColor{};        // red, green, blue; a channel above 255 counts as 255
-  int16_t DimLevel = 0;                      // 1 = 2-D, 2 = 3-D, 3 = 4-D
-  int16_t PlayMode = 0;                      // -2 title open, -1 quit, 0 practice, 1 tower
-  int16_t Difficulty = 0;
-  int16_t Floor = 0;
-  double StartTime = 0;
+// Where a tower floor starts: the cell the previous floor's staircase stood on, and the facing the
+// player climbed with.
+struct TowerStart {
+  Vec4 cell{};
+  Mat4 facing{};
+  bool operator==(const TowerStart&) const = default;
+};
 
-  int16_t Cell(int x, int y, int z, int w) const { return Maze[CellIndex(x, y, z, w)]; }
-  int16_t& Cell(int x, int y, int z, int w) { return Maze[CellIndex(x, y, z, w)]; }
+struct World {
+  std::vector<int16_t> cells = std::vector<int16_t>(GridCells, 0);
+  Vec4 position{};
+  Mat4 facing{};
+  std::array<std::string, 12> turnTable{};  // one 16-digit string per quarter turn
+  TowerStart towerStart;
+  Vec4 stairs{};                       // the staircase of a tower floor
+  std::array<int16_t, 3> wallColour{};  // red, green, blue; a channel above 255 counts as 255
+  Dimension dimension = Dimension::Four;
+  Mode mode = Mode::ChoosingMode;
+  std::optional<Grade> grade;   // the practice grade last chosen
+  int16_t difficulty = 0;       // how hard the carving walk is: from the grade, or from the floor
+  int16_t floor = 0;
+  double startTime = 0;
+
+  int16_t Cell(int x, int y, int z, int w) const { return cells[CellIndex(x, y, z, w)]; }
+  int16_t& Cell(int x, int y, int z, int w) { return cells[CellIndex(x, y, z, w)]; }
   int16_t Cell(const Vec4& p) const { return Cell(p[0], p[1], p[2], p[3]); }
   int16_t& Cell(const Vec4& p) { return Cell(p[0], p[1], p[2], p[3]); }
-
-  int16_t& Start(int i, int j) { return StartState[i + 5 * j]; }
-  int16_t Start(int i, int j) const { return StartState[i + 5 * j]; }
 };
 
 // The twelve quarter turns, as their 16-digit strings.
-extern const std::array<const char*, 12> RotPatternTable;
+extern const std::array<const char*, 12> TurnPatterns;
 
-// Start-up steps 2-4: identity orientation, turn table, 4-D, title pending, start cell.
+// Start-up: identity orientation, turn table, 4-D, title pending, start cell.
 void InitWorld(World& w);
 
-// The start pose: practice (4,4,4,4) and identity; tower the snapshot in StartState.
+// The start pose: practice (4,4,4,4) and identity; tower the saved tower start.
 void ResetToStart(World& w);
 
-// Tower snapshot: the staircase cell and the current orientation become the start.
+// Tower: the staircase cell and the current orientation become the next floor's start.
 void SnapshotStart(World& w, const Vec4& cell);
 
-// The start cell and orientation of a new tower.
+// The start of a new tower: floor 1, cell (4,4,4,4), facing +x.
 void NewTowerStart(World& w);
+TowerStart FirstTowerStart();
 
 // Every cell 0 inside the box, 2 in the shell (the tower's first build).
 void FillShellAndOpenBox(World& w);
 
 // Entry (r, c) of turn k's matrix, -1..1.
-int RotEntry(const World& w, int k, int r, int c);
+int TurnEntry(const World& w, int k, int r, int c);
 
 // New orientation after turn k: new(a, r) = sum_c old(a, c) * M(r, c).
 Mat4 Turned(const World& w, const Mat4& dir, int k);

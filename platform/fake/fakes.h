@@ -9,7 +9,7 @@
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
-#include "platform/game_window.h"
+#include "platform/game_display.h"
 
 namespace orvane {
 
@@ -123,12 +123,12 @@ class FakeBeep : public SystemBeep {
   int count = 0;
 };
 
-class FakeGameWindow : public GameWindow {
+class FakeGameDisplay : public GameDisplay {
  public:
   void SetCaption(const std::string& text) override { caption = text; }
   std::string Caption() const override { return caption; }
   void SetGoalLabel(const std::string& text) override { goal = text; }
-  void SetDirection(const std::array<std::string, 7>& t, Rgb s3, Rgb s6) override {
+  void SetDirectionLabels(const std::array<std::string, 7>& t, Rgb s3, Rgb s6) override {
     direction = t;
     swatch3 = s3;
     swatch6 = s6;

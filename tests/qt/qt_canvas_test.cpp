@@ -111,16 +111,16 @@ class QtCanvasTest : public QObject {
   void smoothFrameBlocksCarryTheRecordedColours() {
     testing::ViewWorld v;
     v.Practice(4, 2, 5);
-    v.w.Dir = Turned(v.w, v.w.Dir, 2);
+    v.w.facing = Turned(v.w, v.w.facing, 2);
     QtCanvas qt(390, 390);
     RecordingCanvas rec(390, 390);
     DrawState ds;
-    FillTrigTables(ds);
-    SetSmoothViewport(v.w, ds, qt);
+    FillRayTables(ds);
+    FitBlockGrid(v.w, ds, qt);
     int shown = 0;
     qt.SetShower([&shown](const QImage& img) { shown += img.width() == 390; });
-    DrawSmooth(v.w, ds, qt);
-    DrawSmooth(v.w, ds, rec);
+    DrawBlockView(v.w, ds, qt);
+    DrawBlockView(v.w, ds, rec);
     QCOMPARE(shown, 1);
     const QImage& img = qt.Image();
     int checked = 0;
@@ -141,8 +141,8 @@ class QtCanvasTest : public QObject {
     v.Practice(3, 3, 8);
     QtCanvas qt(390, 390);
     RecordingCanvas rec(390, 390);
-    DrawView(v.w, qt, 4);
-    DrawView(v.w, rec, 4);
+    DrawPolygonView(v.w, qt, 4);
+    DrawPolygonView(v.w, rec, 4);
     const auto polys = rec.Of(Op::Polygon);
     QVERIFY(polys.size() > 20);
     const QImage& img = qt.Image();

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/ranking_window.h"
-#include "flow/ini.h"
+#include "files/settings_file.h"
 #include "flow/records.h"
 
 namespace orvane {
@@ -21,10 +21,10 @@ class RankingWindowTest : public QObject {
   void captionLabelsAndFixedSize() {
     RankingWindow w;
     QCOMPARE(w.windowTitle(), QStringLiteral("ランキング表"));
-    QCOMPARE(Text(w, "lblDim0"), QStringLiteral("２次元"));
-    QCOMPARE(Text(w, "lblDim2"), QStringLiteral("４次元"));
-    QCOMPARE(Text(w, "lblGrade0"), QStringLiteral("初級"));
-    QCOMPARE(Text(w, "lblGrade3"), QStringLiteral("特級"));
+    QCOMPARE(Text(w, "dimension0"), QStringLiteral("２次元"));
+    QCOMPARE(Text(w, "dimension2"), QStringLiteral("４次元"));
+    QCOMPARE(Text(w, "grade0"), QStringLiteral("初級"));
+    QCOMPARE(Text(w, "grade3"), QStringLiteral("特級"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     const QSize fixed = RankingWindow::ClientSize(w.logicalDpiX(), w.logicalDpiY());
@@ -37,26 +37,26 @@ class RankingWindowTest : public QObject {
   void defaultsFromAnEmptyFileAndAFilledCell() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    Ini ini;
-    ini.SetIniPath(dir.path().toStdString());
-    QVERIFY(ini.WriteIni("Orvane", "Time23", "95"));
-    QVERIFY(ini.WriteIni("Orvane", "Name23", "山田<b>太郎</b>"));
+    SettingsFile ini;
+    ini.SetFolder(dir.path().toStdString());
+    QVERIFY(ini.Write("Orvane", "Time23", "95"));
+    QVERIFY(ini.Write("Orvane", "Name23", "山田<b>太郎</b>"));
 
     RankingWindow w;
     w.Fill(LoadRanking(ini));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(Text(w, "lblTime7"), QStringLiteral("1:35"));
-    QCOMPARE(Text(w, "lblName7"), QStringLiteral("山田<b>太郎</b>"));  // shown as typed, not as markup
-    QCOMPARE(w.findChild<QLabel*>("lblName7")->textFormat(), Qt::PlainText);
-    QVERIFY(w.findChild<QLabel*>("lblTime7")->alignment() & Qt::AlignRight);
-    QCOMPARE(Text(w, "lblTime0"), QStringLiteral("60:00"));
-    QCOMPARE(Text(w, "lblName11"), QStringLiteral("Pellion"));
+    QCOMPARE(Text(w, "time7"), QStringLiteral("1:35"));
+    QCOMPARE(Text(w, "name7"), QStringLiteral("山田<b>太郎</b>"));  // shown as typed, not as markup
+    QCOMPARE(w.findChild<QLabel*>("name7")->textFormat(), Qt::PlainText);
+    QVERIFY(w.findChild<QLabel*>("time7")->alignment() & Qt::AlignRight);
+    QCOMPARE(Text(w, "time0"), QStringLiteral("60:00"));
+    QCOMPARE(Text(w, "name11"), QStringLiteral("Pellion"));
     // The defaults were written back for the next run.
-    QCOMPARE(ini.ReadIni("Orvane", "Name11", "x"), std::string("Pellion"));
-    QCOMPARE(ini.WriteIni("Orvane", "Time33", "61"), true);
+    QCOMPARE(ini.Read("Orvane", "Name11", "x"), std::string("Pellion"));
+    QCOMPARE(ini.Write("Orvane", "Time33", "61"), true);
     w.Fill(LoadRanking(ini));
-    QCOMPARE(Text(w, "lblTime11"), QStringLiteral("1:01"));
+    QCOMPARE(Text(w, "time11"), QStringLiteral("1:01"));
   }
 };
 

@@ -47,10 +47,9 @@ class SdlMusicTest : public QObject {
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });
     QVERIFY(audio.IsOpen());
-    FakeShell shell;
-    Sound sound(audio.music(), audio.waves(), shell, dir.path().toStdString());
+    Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
 
-    sound.PlayMidi("tune.mid");
+    sound.StartTune("tune.mid");
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
     QElapsedTimer clock;
     clock.start();
@@ -58,27 +57,26 @@ class SdlMusicTest : public QObject {
     QCOMPARE(audio.music().Status(), MusicStatus::Stopped);
     QVERIFY2(clock.elapsed() >= 900, "the tune stopped before it had played");
 
-    sound.Timer2_Timer();
+    sound.RestartTuneIfEnded();
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
     QTest::qWait(300);
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
 
-    sound.StopMidi();   // a practice clear: closed, and the poll leaves it closed
+    sound.StopTune();   // a practice clear: closed, and the poll leaves it closed
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
-    sound.Timer2_Timer();
+    sound.RestartTuneIfEnded();
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
-    sound.StopMidi();   // safe again with nothing open
+    sound.StopTune();   // safe again with nothing open
     QCOMPARE(beeps, 0);
   }
 
   void missingTuneIsSilent() {
     QTemporaryDir dir;
     SdlAudio audio([] {});
-    FakeShell shell;
-    Sound sound(audio.music(), audio.waves(), shell, dir.path().toStdString());
-    sound.PlayMidi("bgm.mid");
+    Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
+    sound.StartTune("bgm.mid");
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
-    sound.Timer2_Timer();
+    sound.RestartTuneIfEnded();
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
   }
 

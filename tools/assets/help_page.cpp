@@ -1,6 +1,7 @@
 // The help page "orvane.html": goal, the two ways to play, the keypad, the twelve turns, the read-outs.
 #include <string>
 
+#include "about/version_info.h"
 #include "tools/assets/assets.h"
 
 namespace orvane::assets {
@@ -131,7 +132,9 @@ constexpr const char* kTail = R"(
 </table>
 <p>壁にぶつかると「ドン」、一歩進むか向きを変えると「ザッ」と音がします。</p>
 <hr>
-<p>Orvane Version 2.0.45 — Pellion</p>
+<p>Orvane ")";
+
+constexpr const char* kEnd = R"( — Pellion</p>
 </body>
 </html>
 )";
@@ -139,7 +142,7 @@ constexpr const char* kTail = R"(
 }  // namespace
 
 std::string HelpPageHtml() {
-  return std::string(kHead) + KeypadPicture() + kAfterKeypad + TurnTable() + kTail;
+  return std::string(kHead) + KeypadPicture() + kAfterKeypad + TurnTable() + kTail + VersionText() + kEnd;
 }
 
 }  // namespace orvane::assets

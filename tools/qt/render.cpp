@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake/maze_rig.h"
 #include "platform/qt/qt_canvas.h"
 #include "play/motion.h"
 #include "view/render.h"
+#include "tests/maze_rig.h"
 #include "world/builders.h"
 
 using namespace orvane;
@@ -115,25 +115,30 @@ std::string Parse(int argc, char** argv, Options& o) {
   return {};
 }
 
+// Dimension and grade were checked by Parse.
 void Build(const Options& o, MazeRig& rig) {
-  if (o.mode == "tower") rig.Tower(o.build[0]);
-  else if (o.mode == "figure") rig.Figure(o.build[0] - 1, o.figure);
-  else rig.Practice(o.build[0] - 1, 2 * o.build[1] - 1, static_cast<uint64_t>(o.build[2]));
+  BuildResult built;
+  const Dimension dimension = static_cast<Dimension>(o.build[0]);
+  if (o.mode == "tower") built = rig.Tower(o.build[0]);
+  else if (o.mode == "figure") built = rig.Figure(dimension, *FigureNamed(o.figure));
+  else built = rig.Practice(dimension, static_cast<Grade>(o.build[1] - 1), static_cast<uint64_t>(o.build[2]));
   ResetToStart(rig.w);
-  if (rig.window.caption != FakeGameWindow().caption) std::printf("%s\n", rig.window.caption.c_str());
+  if (!built.caption.empty()) std::printf("%s\n", built.caption.c_str());
 }
 
 // Every frame of one animated step or turn, each to its own numbered file.
 int WriteFrames(const Options& o, World& w, QtCanvas& canvas) {
   DrawState ds;
-  FillTrigTables(ds);
+  FillRayTables(ds);
   canvas.Clear();
-  SetSmoothViewport(w, ds, canvas);
+  FitBlockGrid(w, ds, canvas);
+  const AnimationSetting animation = AnimationSetting::Level(o.animLevel);
   std::vector<Frame> frames;
   if (o.animate == "turn") {
-    frames = PlanTurn(w, static_cast<int16_t>(o.animIndex), o.animLevel);
+    if (o.animIndex >= 0 && o.animIndex < TurnCount) frames = PlanTurn(w, TurnAt(o.animIndex), animation);
   } else {
-    StepPlan plan = PlanStep(w, static_cast<int16_t>(o.animIndex), o.animLevel);
+    const StepDirection direction = o.animIndex == 1 ? StepDirection::Back : StepDirection::Forward;
+    StepPlan plan = PlanStep(w, direction, animation);
     if (plan.kind != StepKind::Move) {
       std::fprintf(stderr, "render: the step is blocked (%s)\n", plan.kind == StepKind::Bump ? "wall" : "goal");
       return 1;
@@ -142,8 +147,9 @@ int WriteFrames(const Options& o, World& w, QtCanvas& canvas) {
   }
   const std::string stem = o.out.size() > 4 && o.out.ends_with(".png") ? o.out.substr(0, o.out.size() - 4) : o.out;
   for (size_t i = 0; i < frames.size(); ++i) {
-    ApplyFrame(ds, frames[i]);
-    DrawSmooth(w, ds, canvas);
+    ds.view = frames[i].view;
+    ds.glide = frames[i].glide;
+    DrawBlockView(w, ds, canvas);
     char name[32];
     std::snprintf(name, sizeof name, "_%02zu.png", i);
     if (!canvas.Image().save(QString::fromStdString(stem + name), "PNG")) {
@@ -163,28 +169,30 @@ int main(int argc, char** argv) {
   MazeRig rig;
   Build(o, rig);
   World& w = rig.w;
-  if (o.hasPos) w.Pos = o.pos;
-  for (int k : o.turns) w.Dir = Turned(w, w.Dir, k);
-  if (w.Cell(w.Pos) != CellOpen) std::fprintf(stderr, "render: note: the eye's cell is not open (code %d)\n", w.Cell(w.Pos));
+  if (o.hasPos) w.position = o.pos;
+  for (int k : o.turns) w.facing = Turned(w, w.facing, k);
+  if (w.Cell(w.position) != CellOpen)
+    std::fprintf(stderr, "render: note: the eye's cell is not open (code %d)\n", w.Cell(w.position));
 
   QtCanvas canvas(o.width, o.height);
   if (!o.animate.empty()) return WriteFrames(o, w, canvas);
   if (o.poly) {
-    DrawView(w, canvas, 4);
+    DrawPolygonView(w, canvas, 4);
   } else {
     DrawState ds;
-    FillTrigTables(ds);
+    FillRayTables(ds);
     canvas.Clear();
-    SetSmoothViewport(w, ds, canvas);
+    FitBlockGrid(w, ds, canvas);
     for (int k = 0; k < 4; ++k)
-      if (At(w.Dir, k, 0) != 0) ds.MoveOffset[k] = o.glide;
-    DrawSmooth(w, ds, canvas);
+      if (At(w.facing, k, 0) != 0) ds.glide[k] = o.glide;
+    DrawBlockView(w, ds, canvas);
   }
   if (!canvas.Image().save(QString::fromStdString(o.out), "PNG")) {
     std::fprintf(stderr, "render: cannot write %s\n", o.out.c_str());
     return 1;
   }
-  std::printf("pos %d,%d,%d,%d facing %d,%d,%d,%d -> %s\n", w.Pos[0], w.Pos[1], w.Pos[2], w.Pos[3], At(w.Dir, 0, 0),
-              At(w.Dir, 1, 0), At(w.Dir, 2, 0), At(w.Dir, 3, 0), o.out.c_str());
+  std::printf("pos %d,%d,%d,%d facing %d,%d,%d,%d -> %s\n", w.position[0], w.position[1], w.position[2],
+              w.position[3], At(w.facing, 0, 0), At(w.facing, 1, 0), At(w.facing, 2, 0), At(w.facing, 3, 0),
+              o.out.c_str());
   return 0;
 }

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/form1.h"
+#include "app/game_window.h"
 #include "app/start.h"
 #include "flow/game.h"
 
@@ -24,40 +24,44 @@ int main(int argc, char** argv) {
   QTemporaryDir scratch;
   QDir::setCurrent(scratch.path());
   orvane::Program program(QCoreApplication::applicationDirPath(), scratch.path());
-  program.Begin(QString(argv[1]) == "tower" ? 1 : 0);
-  orvane::Form1& form = program.form();
+  program.Begin(QString(argv[1]) == "tower" ? orvane::Mode::Tower : orvane::Mode::Practice);
+  orvane::GameWindow& window = program.window();
   orvane::Game& game = program.game();
   const QString keys = argc > 3 ? argv[3] : "";
   for (int i = 0; i < keys.size(); ++i) {
     if (keys[i] == 'g' && i + 2 < keys.size()) {
-      game.mnuFMJJigen_Click(static_cast<int16_t>(keys[i + 1].digitValue() - 1));
-      game.mnuFMMake_Click(static_cast<int16_t>(keys[i + 2].digitValue()));
+      const auto dimension = orvane::DimensionFromNumber(keys[i + 1].digitValue() - 1);
+      const auto grade = orvane::GradeFromIndex(keys[i + 2].digitValue() - 1);
+      if (dimension && grade) {
+        game.SelectDimension(*dimension);
+        game.NewRandomMaze(*grade);
+      }
       i += 2;
       continue;
     }
     if (keys[i] == 'r' || keys[i] == 'a') {
       const bool ranking = keys[i] == 'r';
-      if (ranking) game.mnuHRanking_Click();
-      else form.mnuHVarsion_Click();
+      if (ranking) game.OpenRankingTable();
+      else window.ShowAbout();
       QTest::qWait(100);
-      QWidget* w = ranking ? static_cast<QWidget*>(form.rankingWindow()) : form.versionWindow();
+      QWidget* w = ranking ? static_cast<QWidget*>(window.rankingWindow()) : window.aboutWindow();
       const QString name = QString(argv[2]).replace(".png", ranking ? "_ranking.png" : "_about.png");
       std::printf("%s: %s\n", qPrintable(name), w && w->grab().save(name) ? "saved" : "not saved");
       continue;
     }
     if (keys[i] == 'c') {
-      form.ShowClearPanel("Clear Time :   1:35");
+      window.ShowClearPanel("Clear Time :   1:35");
       continue;
     }
     const bool shift = keys[i] == 's' && i + 1 < keys.size();
     if (shift) ++i;
     if (!keys[i].isDigit()) continue;
-    QTest::keyClick(&form, static_cast<Qt::Key>(Qt::Key_0 + keys[i].digitValue()),
+    QTest::keyClick(&window, static_cast<Qt::Key>(Qt::Key_0 + keys[i].digitValue()),
                     shift ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier);
     while (game.Animating()) game.AdvanceFrame();
   }
   QTest::qWait(200);
-  const bool ok = form.grab().save(argv[2]);
+  const bool ok = window.grab().save(argv[2]);
   std::printf("%s: %s\n", argv[2], ok ? "saved" : "not saved");
   return ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // The game window: view, control panel, position strip, overlays and menus. It forwards every
-// event to the game object and shows what the game tells it through the GameWindow port.
+// event to the game object and shows what the game tells it through the GameDisplay port.
 #pragma once
 
 #include <QAction>
@@ -15,27 +15,28 @@
 #include <vector>
 
 #include "app/ranking_window.h"
-#include "app/version_window.h"
+#include "app/about_window.h"
 #include "app/view_widget.h"
 #include "flow/ending.h"
-#include "platform/game_window.h"
+#include "world/maze_kind.h"
+#include "platform/game_display.h"
 
 namespace orvane {
 
 class Game;
 class QtCanvas;
 
-class Form1 : public QMainWindow, public GameWindow {
+class GameWindow : public QMainWindow, public GameDisplay {
  public:
-  Form1(QtCanvas& canvas, Shell& shell, const QIcon& icon);
-  ~Form1() override;
+  GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon);
+  ~GameWindow() override;
   void Attach(Game* game) { game_ = game; }
 
-  // GameWindow
+  // GameDisplay
   void SetCaption(const std::string& text) override;
   std::string Caption() const override;
   void SetGoalLabel(const std::string& text) override;
-  void SetDirection(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) override;
+  void SetDirectionLabels(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) override;
   void SetPositionText(const std::string& text) override;
   int32_t OuterWidthTwips() const override;
   void SetClockText(const std::string& text) override;
@@ -49,15 +50,15 @@ class Form1 : public QMainWindow, public GameWindow {
   void PlayEnding(std::function<void()> done) override;
 
   // For tests and the screenshot tool.
-  QLabel* positionLabel() const { return lblZahyou_; }
-  QLabel* goalLabel() const { return lblGoal_; }
-  QLabel* goalCaption() const { return label6_; }
-  QWidget* view() const { return picture1_; }
-  QWidget* strip() const { return picture2_; }
-  QWidget* clearPanel() const { return picClear_; }
+  QLabel* positionLabel() const { return positionLabel_; }
+  QLabel* goalLabel() const { return goalLabel_; }
+  QLabel* goalCaption() const { return goalCaption_; }
+  QWidget* view() const { return view_; }
+  QWidget* strip() const { return positionStrip_; }
+  QWidget* clearPanel() const { return clearPanel_; }
   QAction* action(const QString& caption) const;
-  void mnuHVarsion_Click();
-  VersionWindow* versionWindow() const { return version_; }
+  void ShowAbout();
+  AboutWindow* aboutWindow() const { return about_; }
   QMenu* menu(const QString& title) const;
   bool SequenceRunning() const { return sequence_; }
   RankingWindow* rankingWindow() const { return ranking_; }
@@ -74,12 +75,12 @@ class Form1 : public QMainWindow, public GameWindow {
   void BuildStrip();
   void BuildOverlays();
   void BuildMenus();
-  QMenu* BuildDimensionMenu(QMenu* parent, int dim);
-  void Form_Resize();
+  QMenu* BuildDimensionMenu(QMenu* parent, const char* caption, Dimension dimension);
+  void ArrangeControls();
   void CentreOverlays();
   void Run(const std::function<void()>& handler);  // a menu or button handler, after any animation
   void StartFrames();
-  void mnuZahyou_Click();
+  void TogglePositionStrip();
   void SetInputBlocked(bool blocked);
   void LayOutEnding();
   // The next step of a running sequence (strip slide, ending), after a pause.
@@ -92,34 +93,34 @@ class Form1 : public QMainWindow, public GameWindow {
   QIcon icon_;
   Game* game_ = nullptr;
 
-  ViewWidget* picture1_ = nullptr;
-  QWidget* picCon_ = nullptr;
-  std::array<QPushButton*, 2> ahead_{};
-  std::array<QPushButton*, 12> rot_{};
-  std::array<QLabel*, 7> lblHoukou_{};
-  QLabel* lbltime_ = nullptr;
-  QWidget* picture2_ = nullptr;
-  QLabel* lblZahyou_ = nullptr;
-  QLabel* label6_ = nullptr;
-  QLabel* lblGoal_ = nullptr;
-  QFrame* line1_ = nullptr;
-  QLabel* lblWait_ = nullptr;
-  QWidget* picClear_ = nullptr;
-  QWidget* picEnding_ = nullptr;
-  QLabel* label4_ = nullptr;
-  std::vector<QLabel*> label5_;
+  ViewWidget* view_ = nullptr;
+  QWidget* controlPanel_ = nullptr;
+  std::array<QPushButton*, 2> stepButtons_{};
+  std::array<QPushButton*, 12> turnButtons_{};
+  std::array<QLabel*, 7> directionLabels_{};
+  QLabel* clockLabel_ = nullptr;
+  QWidget* positionStrip_ = nullptr;
+  QLabel* positionLabel_ = nullptr;
+  QLabel* goalCaption_ = nullptr;
+  QLabel* goalLabel_ = nullptr;
+  QFrame* menuRule_ = nullptr;
+  QLabel* waitNotice_ = nullptr;
+  QWidget* clearPanel_ = nullptr;
+  QWidget* clearText_ = nullptr;
+  QLabel* clearTitle_ = nullptr;
+  std::vector<QLabel*> clearLines_;
 
-  QAction* mnuFMRe_ = nullptr;
-  QMenu* mnuFMJigen_ = nullptr;
-  std::array<QAction*, 8> mnuAnimation_{};
-  QAction* mnuZahyou_ = nullptr;
+  QAction* repeatAction_ = nullptr;
+  QMenu* createMenu_ = nullptr;
+  std::array<QAction*, 8> animationActions_{};
+  QAction* positionStripAction_ = nullptr;
 
-  QTimer timer1_, timer2_, frameTimer_, sequenceTimer_;
+  QTimer clockTimer_, tuneTimer_, frameTimer_, sequenceTimer_;
   bool sequence_ = false;
   std::function<void()> nextStep_;
   double endingTimeScale_ = 1.0;
   QPointer<RankingWindow> ranking_;
-  QPointer<VersionWindow> version_;
+  QPointer<AboutWindow> about_;
 };
 
 }  // namespace orvane

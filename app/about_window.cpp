@@ -1,4 +1,4 @@
-#include "app/version_window.h"
+#include "app/about_window.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,38 +40,38 @@ QFont Courier(double points) {
 
 }  // namespace
 
-VersionWindow::VersionWindow(Shell& shell, const QIcon& icon, QWidget* parent)
+AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       shell_(shell) {
-  setObjectName("frmVersion");
+  setObjectName("aboutBox");
   setWindowTitle("バージョン情報");
   setWindowIcon(icon);
   setModal(false);
   setMouseTracking(true);
 
-  imgIcon_ = AddLabel("imgIcon", {}, font());
-  imgIcon_->setScaledContents(true);
-  imgIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  lblAppName_ = AddLabel("lblAppName", "テスト", Gothic(12));
-  lblBeta_ = AddLabel("lblBeta", "β", Gothic(27.75));
-  lblVersion_ = AddLabel("lblVersion", "Label3", Courier(9));
-  label3_ = AddLabel("Label3", "Pellion",
+  iconPicture_ = AddLabel("iconPicture", {}, font());
+  iconPicture_->setScaledContents(true);
+  iconPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  appName_ = AddLabel("appName", "テスト", Gothic(12));
+  betaMark_ = AddLabel("betaMark", "β", Gothic(27.75));
+  versionText_ = AddLabel("versionText", "", Courier(9));
+  makerName_ = AddLabel("makerName", "Pellion",
                      Font({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, 9.75, true, QFont::Serif));
-  label2_ = AddLabel("Label2", "Send Mail ", Courier(9));
-  label1_ = AddLabel("Label1", "Visit Home Page", Courier(11.25));
-  for (QLabel* link : {label1_, label2_}) link->setCursor(Qt::PointingHandCursor);
+  mailLink_ = AddLabel("mailLink", "Send Mail ", Courier(9));
+  homeLink_ = AddLabel("homeLink", "Visit Home Page", Courier(11.25));
+  for (QLabel* link : {homeLink_, mailLink_}) link->setCursor(Qt::PointingHandCursor);
 
-  command1_ = new QPushButton("OK", this);
-  command1_->setObjectName("Command1");
-  command1_->setFont(Courier(12));
-  command1_->setDefault(true);
-  command1_->setMouseTracking(true);
-  command1_->installEventFilter(this);
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setObjectName("okButton");
+  okButton_->setFont(Courier(12));
+  okButton_->setDefault(true);
+  okButton_->setMouseTracking(true);
+  okButton_->installEventFilter(this);
   PlaceAll();
 }
 
-QLabel* VersionWindow::AddLabel(const char* name, const QString& text, const QFont& font) {
+QLabel* AboutWindow::AddLabel(const char* name, const QString& text, const QFont& font) {
   auto* label = new QLabel(text, this);
   label->setObjectName(name);
   label->setFont(font);
@@ -81,43 +81,43 @@ QLabel* VersionWindow::AddLabel(const char* name, const QString& text, const QFo
   return label;
 }
 
-int VersionWindow::Px(int twips) const { return orvane::Px(this, twips); }
+int AboutWindow::Px(int twips) const { return orvane::Px(this, twips); }
 
-QRect VersionWindow::TwipRect(int left, int top, int width, int height) const {
+QRect AboutWindow::TwipRect(int left, int top, int width, int height) const {
   return {Px(left), Px(top), Px(width), Px(height)};
 }
 
-void VersionWindow::PlaceAll() {
+void AboutWindow::PlaceAll() {
   setFixedSize(Px(kWidth), Px(kHeight));
-  imgIcon_->setGeometry(TwipRect(540, 60, 1440, 1440));
-  lblBeta_->setGeometry(TwipRect(2040, 1500, 420, 600));
-  QPalette betaColours = lblBeta_->palette();
+  iconPicture_->setGeometry(TwipRect(540, 60, 1440, 1440));
+  betaMark_->setGeometry(TwipRect(2040, 1500, 420, 600));
+  QPalette betaColours = betaMark_->palette();
   betaColours.setColor(QPalette::WindowText, palette().color(QPalette::Dark));
-  lblBeta_->setPalette(betaColours);
+  betaMark_->setPalette(betaColours);
   // The name and the version are sized to their text and centred in the box.
-  for (auto [label, top] : {std::pair{lblAppName_, 1560}, std::pair{lblVersion_, 1800}}) {
+  for (auto [label, top] : {std::pair{appName_, 1560}, std::pair{versionText_, 1800}}) {
     label->adjustSize();
     label->move((width() - label->width()) / 2, Px(top));
   }
-  label3_->setGeometry(TwipRect(240, 2040, 2055, 195));
-  label2_->setGeometry(TwipRect(120, 2280, 2295, 255));
-  label1_->setGeometry(TwipRect(120, 2520, 2295, 255));
-  command1_->setGeometry(TwipRect(360, 2880, 1815, 375));
+  makerName_->setGeometry(TwipRect(240, 2040, 2055, 195));
+  mailLink_->setGeometry(TwipRect(120, 2280, 2295, 255));
+  homeLink_->setGeometry(TwipRect(120, 2520, 2295, 255));
+  okButton_->setGeometry(TwipRect(360, 2880, 1815, 375));
 }
 
-void VersionWindow::CentreOnScreen() {
+void AboutWindow::CentreOnScreen() {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (s == nullptr) return;
   const QRect area = s->geometry();
   move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-void VersionWindow::SHOWVERSION(const QString& strTitle, int32_t tmpBeta) {
+void AboutWindow::Present(const QString& strTitle, int32_t tmpBeta) {
   const int side = Px(1440);
-  imgIcon_->setPixmap(windowIcon().pixmap(QSize(side, side)));
-  lblAppName_->setText(strTitle);
-  lblVersion_->setText(QString::fromStdString(VersionText()));
-  lblBeta_->setVisible(tmpBeta != 0);
+  iconPicture_->setPixmap(windowIcon().pixmap(QSize(side, side)));
+  appName_->setText(strTitle);
+  versionText_->setText(QString::fromStdString(VersionText()));
+  betaMark_->setVisible(tmpBeta != 0);
   PlaceAll();
   if (!isVisible()) CentreOnScreen();   // first showing, or again after it was closed
   show();
@@ -125,13 +125,13 @@ void VersionWindow::SHOWVERSION(const QString& strTitle, int32_t tmpBeta) {
   activateWindow();
 }
 
-void VersionWindow::ExecuteFile(const QString& Filename) { shell_.Open(Filename.toStdString()); }
+void AboutWindow::OpenLink(const QString& Filename) { shell_.Open(Filename.toStdString()); }
 
-void VersionWindow::Handle(AboutEvent event) {
+void AboutWindow::Handle(AboutEvent event) {
   const LinkFrames before = frames_;
   frames_ = Apply(frames_, event);
   if (frames_ == before) return;
-  for (auto [label, bold] : {std::pair{label1_, frames_.label1Bold}, std::pair{label2_, frames_.label2Bold}}) {
+  for (auto [label, bold] : {std::pair{homeLink_, frames_.homeBold}, std::pair{mailLink_, frames_.mailBold}}) {
     QFont f = label->font();
     f.setBold(bold);
     label->setFont(f);
@@ -140,25 +140,25 @@ void VersionWindow::Handle(AboutEvent event) {
 }
 
 // Press, release and click on a link; a click is a left release over the label it was pressed on.
-bool VersionWindow::LinkMouse(QLabel* link, QEvent* event) {
-  const bool home = link == label1_;
+bool AboutWindow::LinkMouse(QLabel* link, QEvent* event) {
+  const bool home = link == homeLink_;
   switch (event->type()) {
     case QEvent::MouseMove:
-      Handle(home ? AboutEvent::MoveOverLabel1 : AboutEvent::MoveOverLabel2);
-      return true;   // a label ignores moves, which would reach the form beneath
+      Handle(home ? AboutEvent::MoveOverHomeLink : AboutEvent::MoveOverMailLink);
+      return true;   // a label ignores moves, which would reach the box beneath
     case QEvent::MouseButtonPress:
-      Handle(home ? AboutEvent::Label1Down : AboutEvent::Label2Down);
+      Handle(home ? AboutEvent::HomeLinkDown : AboutEvent::MailLinkDown);
       return true;
     case QEvent::MouseButtonRelease: {
-      Handle(home ? AboutEvent::Label1Up : AboutEvent::Label2Up);
+      Handle(home ? AboutEvent::HomeLinkUp : AboutEvent::MailLinkUp);
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton || !link->rect().contains(mouse->position().toPoint())) return true;
       if (home) {
-        ExecuteFile(MakerHomePage);                                        // Label1_Click
+        OpenLink(MakerHomePage);
       } else {
-        ExecuteFile(QString::fromStdString(
-            MailLink(lblAppName_->text().toStdString(), lblVersion_->text().toStdString())));   // Label2_Click
-        Handle(AboutEvent::Label2Click);
+        OpenLink(QString::fromStdString(
+            MailLink(appName_->text().toStdString(), versionText_->text().toStdString())));
+        Handle(AboutEvent::MailLinkOpened);
       }
       return true;
     }
@@ -167,25 +167,25 @@ bool VersionWindow::LinkMouse(QLabel* link, QEvent* event) {
   }
 }
 
-bool VersionWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label1_ || watched == label2_) return LinkMouse(static_cast<QLabel*>(watched), event);
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == homeLink_ || watched == mailLink_) return LinkMouse(static_cast<QLabel*>(watched), event);
   if (event->type() == QEvent::MouseMove) {
-    // OK, the name and the version clear the frames like the form; the other labels do nothing.
-    if (watched == command1_ || watched == lblAppName_ || watched == lblVersion_) Handle(AboutEvent::MoveOverForm);
-    return watched != command1_;
+    // OK, the name and the version clear the frames like the box itself; the other labels do nothing.
+    if (watched == okButton_ || watched == appName_ || watched == versionText_) Handle(AboutEvent::MoveOverBox);
+    return watched != okButton_;
   }
-  if (watched == command1_ && event->type() == QEvent::MouseButtonRelease)
-    Command1_MouseUp(static_cast<QMouseEvent*>(event)->button());
+  if (watched == okButton_ && event->type() == QEvent::MouseButtonRelease)
+    OkReleased(static_cast<QMouseEvent*>(event)->button());
   return QDialog::eventFilter(watched, event);
 }
 
-void VersionWindow::mouseMoveEvent(QMouseEvent* event) {
-  Handle(AboutEvent::MoveOverForm);   // Form_MouseMove
+void AboutWindow::mouseMoveEvent(QMouseEvent* event) {
+  Handle(AboutEvent::MoveOverBox);
   QDialog::mouseMoveEvent(event);
 }
 
 // Left button: close. Any other button: the small version message; the box stays open.
-void VersionWindow::Command1_MouseUp(Qt::MouseButton button) {
+void AboutWindow::OkReleased(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     close();
     return;
@@ -194,7 +194,7 @@ void VersionWindow::Command1_MouseUp(Qt::MouseButton button) {
   box.exec();
 }
 
-void VersionWindow::keyPressEvent(QKeyEvent* event) {
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -206,7 +206,7 @@ void VersionWindow::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void VersionWindow::paintEvent(QPaintEvent* event) {
+void AboutWindow::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter p(this);
   const QColor shadow = palette().color(QPalette::Dark);    // the inactive caption colour
@@ -225,19 +225,19 @@ void VersionWindow::paintEvent(QPaintEvent* event) {
 
   auto colour = [&](Edge e) { return e == Edge::White ? QColor(Qt::white) : shadow; };
   const int l = Px(kFrameLeft), r = Px(kFrameRight);
-  if (frames_.line1Visible) {
+  if (frames_.mailFrameVisible) {
     const int t = Px(kLine1Top), b = Px(kLine1Bottom);
-    p.setPen(colour(frames_.line1[0])); p.drawLine(l, t, r, t);   // top
-    p.setPen(colour(frames_.line1[1])); p.drawLine(l, t, l, b);   // left
-    p.setPen(colour(frames_.line1[2])); p.drawLine(l, b, r, b);   // bottom
-    p.setPen(colour(frames_.line1[3])); p.drawLine(r, t, r, b);   // right
+    p.setPen(colour(frames_.mailFrame[0])); p.drawLine(l, t, r, t);   // top
+    p.setPen(colour(frames_.mailFrame[1])); p.drawLine(l, t, l, b);   // left
+    p.setPen(colour(frames_.mailFrame[2])); p.drawLine(l, b, r, b);   // bottom
+    p.setPen(colour(frames_.mailFrame[3])); p.drawLine(r, t, r, b);   // right
   }
-  if (frames_.line2Visible) {
+  if (frames_.homeFrameVisible) {
     const int t = Px(kLine2Top), b = Px(kLine2Bottom);
-    p.setPen(colour(frames_.line2[0])); p.drawLine(l, t, l, b);   // left
-    p.setPen(colour(frames_.line2[1])); p.drawLine(l, b, r, b);   // bottom
-    p.setPen(colour(frames_.line2[2])); p.drawLine(l, t, r, t);   // top
-    p.setPen(colour(frames_.line2[3])); p.drawLine(r, t, r, b);   // right
+    p.setPen(colour(frames_.homeFrame[0])); p.drawLine(l, t, l, b);   // left
+    p.setPen(colour(frames_.homeFrame[1])); p.drawLine(l, b, r, b);   // bottom
+    p.setPen(colour(frames_.homeFrame[2])); p.drawLine(l, t, r, t);   // top
+    p.setPen(colour(frames_.homeFrame[3])); p.drawLine(r, t, r, b);   // right
   }
 }
 

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "about/maker.h"
-#include "app/version_window.h"
+#include "app/about_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_shell.h"
 
@@ -27,10 +27,10 @@ class VersionWindowTest : public QObject {
 
   struct Box {
     FakeShell shell;
-    VersionWindow window{shell, QIcon(Asset("orvane_icon.svg"))};
-    Box() { window.SHOWVERSION("Orvane", 0); }
+    AboutWindow window{shell, QIcon(Asset("orvane_icon.svg"))};
+    Box() { window.Present("Orvane", 0); }
     QLabel* Label(const char* name) { return window.findChild<QLabel*>(name); }
-    QPushButton* Ok() { return window.findChild<QPushButton*>("Command1"); }
+    QPushButton* Ok() { return window.findChild<QPushButton*>("okButton"); }
     void MoveOver(QWidget* w) {
       QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
                        Qt::NoModifier);
@@ -44,13 +44,13 @@ class VersionWindowTest : public QObject {
     QCOMPARE(b.window.windowTitle(), QString("バージョン情報"));
     QVERIFY(b.window.isVisible());
     QVERIFY(!b.window.isModal());
-    QCOMPARE(b.Label("lblAppName")->text(), QString("Orvane"));
-    QCOMPARE(b.Label("lblVersion")->text(), QString("Version 2.0.45"));
-    QCOMPARE(b.Label("Label3")->text(), QString("Pellion"));
-    QCOMPARE(b.Label("Label2")->text(), QString("Send Mail "));
-    QCOMPARE(b.Label("Label1")->text(), QString("Visit Home Page"));
-    QVERIFY(!b.Label("lblBeta")->isVisible());
-    QVERIFY(!b.Label("imgIcon")->pixmap().isNull());
+    QCOMPARE(b.Label("appName")->text(), QString("Orvane"));
+    QCOMPARE(b.Label("versionText")->text(), QString("Version 2.0.45"));
+    QCOMPARE(b.Label("makerName")->text(), QString("Pellion"));
+    QCOMPARE(b.Label("mailLink")->text(), QString("Send Mail "));
+    QCOMPARE(b.Label("homeLink")->text(), QString("Visit Home Page"));
+    QVERIFY(!b.Label("betaMark")->isVisible());
+    QVERIFY(!b.Label("iconPicture")->pixmap().isNull());
     const int dpi = b.window.logicalDpiX();
     QCOMPARE(b.window.width(), (2535 * dpi + 720) / 1440);
     QCOMPARE(b.window.height(), (3315 * dpi + 720) / 1440);
@@ -58,35 +58,35 @@ class VersionWindowTest : public QObject {
     const QPoint offset = b.window.frameGeometry().center() - centre;   // the outer box is centred
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 
-    b.window.SHOWVERSION("Orvane", 1);   // shown again while open: filled again, beta mark shown
-    QVERIFY(b.Label("lblBeta")->isVisible());
+    b.window.Present("Orvane", 1);   // shown again while open: filled again, beta mark shown
+    QVERIFY(b.Label("betaMark")->isVisible());
   }
 
   void hoverMovesFrameAndBold() {
     Box b;
-    b.MoveOver(b.Label("Label1"));
-    QVERIFY(b.window.Frames().line2Visible);
-    QVERIFY(b.Label("Label1")->font().bold());
-    b.MoveOver(b.Label("Label2"));
-    QVERIFY(b.window.Frames().line1Visible && !b.window.Frames().line2Visible);
-    QVERIFY(b.Label("Label2")->font().bold() && !b.Label("Label1")->font().bold());
-    b.MoveOver(b.Label("Label3"));   // the maker's name: nothing changes
-    QVERIFY(b.window.Frames().line1Visible);
+    b.MoveOver(b.Label("homeLink"));
+    QVERIFY(b.window.Frames().homeFrameVisible);
+    QVERIFY(b.Label("homeLink")->font().bold());
+    b.MoveOver(b.Label("mailLink"));
+    QVERIFY(b.window.Frames().mailFrameVisible && !b.window.Frames().homeFrameVisible);
+    QVERIFY(b.Label("mailLink")->font().bold() && !b.Label("homeLink")->font().bold());
+    b.MoveOver(b.Label("makerName"));   // the maker's name: nothing changes
+    QVERIFY(b.window.Frames().mailFrameVisible);
     b.MoveOver(b.Ok());
-    QVERIFY(!b.window.Frames().line1Visible && !b.Label("Label2")->font().bold());
-    b.MoveOver(b.Label("Label1"));
+    QVERIFY(!b.window.Frames().mailFrameVisible && !b.Label("mailLink")->font().bold());
+    b.MoveOver(b.Label("homeLink"));
     b.MoveOver(&b.window);
-    QVERIFY(!b.window.Frames().line2Visible && !b.Label("Label1")->font().bold());
+    QVERIFY(!b.window.Frames().homeFrameVisible && !b.Label("homeLink")->font().bold());
   }
 
   void linksOpenHomePageAndMail() {
     Box b;
-    QTest::mousePress(b.Label("Label2"), Qt::LeftButton);
-    QCOMPARE(b.window.Frames().line1, kLine1Sunken);
-    QTest::mouseRelease(b.Label("Label2"), Qt::LeftButton);
-    QCOMPARE(b.window.Frames().line1, kLine1Raised);
-    QTest::mouseClick(b.Label("Label1"), Qt::LeftButton);
-    QTest::mouseClick(b.Label("Label1"), Qt::RightButton);   // not a click: frames only
+    QTest::mousePress(b.Label("mailLink"), Qt::LeftButton);
+    QCOMPARE(b.window.Frames().mailFrame, MailFrameSunken);
+    QTest::mouseRelease(b.Label("mailLink"), Qt::LeftButton);
+    QCOMPARE(b.window.Frames().mailFrame, MailFrameRaised);
+    QTest::mouseClick(b.Label("homeLink"), Qt::LeftButton);
+    QTest::mouseClick(b.Label("homeLink"), Qt::RightButton);   // not a click: frames only
     const std::vector<std::string> expected{std::string("mailto:") + MakerMail + "?subject=OrvaneVersion 2.0.45",
                                             MakerHomePage};
     QCOMPARE(b.shell.opened, expected);
@@ -152,4 +152,4 @@ class VersionWindowTest : public QObject {
 }  // namespace orvane
 
 QTEST_MAIN(orvane::VersionWindowTest)
-#include "version_window_test.moc"
+#include "about_window_test.moc"

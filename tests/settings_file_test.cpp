@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/ini.h"
-#include "platform/fake/records_fakes.h"
+#include "files/settings_file.h"
+#include "tests/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -22,9 +22,9 @@ TEST_P(IniFile, ReadGivesValueAndLeavesFileAsExpected) {
   const IniCase& c = GetParam();
   TempFolder dir;
   if (c.fileExists) dir.Write("Orvane.ini", c.before);
-  Ini ini;
-  ini.SetIniPath(dir.Path().string());
-  EXPECT_EQ(ini.ReadIni("Orvane", c.key, c.def), c.expectRead);
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  EXPECT_EQ(ini.Read("Orvane", c.key, c.def), c.expectRead);
   EXPECT_EQ(dir.Read("Orvane.ini"), c.after);
   EXPECT_FALSE(dir.Exists("Orvane.ini.tmp"));
 }
@@ -70,60 +70,60 @@ TEST(IniWrite, ReplacesOnlyTheKeyLineKeepingItsSpelling) {
   TempFolder dir;
   const std::string other = "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10 = 95\r\n\r\nName10=Bob\r\n";
   dir.Write("Orvane.ini", other);
-  Ini ini;
-  ini.SetIniPath(dir.Path().string());
-  EXPECT_TRUE(ini.WriteIni("Orvane", "Time10", "80"));
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  EXPECT_TRUE(ini.Write("Orvane", "Time10", "80"));
   EXPECT_EQ(dir.Read("Orvane.ini"),
             "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=Bob\r\n");
-  EXPECT_TRUE(ini.WriteIni("Orvane", "Name10", ""));
+  EXPECT_TRUE(ini.Write("Orvane", "Name10", ""));
   EXPECT_EQ(dir.Read("Orvane.ini"), "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=\r\n");
 }
 
 TEST(IniWrite, LineBreaksInAValueCannotAddKeys) {
   TempFolder dir;
-  Ini ini;
-  ini.SetIniPath(dir.Path().string());
-  ASSERT_TRUE(ini.WriteIni("Orvane", "Name10", "Bob\r\nAnimation=6\n[Evil]"));
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  ASSERT_TRUE(ini.Write("Orvane", "Name10", "Bob\r\nAnimation=6\n[Evil]"));
   EXPECT_EQ(dir.Read("Orvane.ini"), "[Orvane]\r\nName10=Bob  Animation=6 [Evil]\r\n");
-  EXPECT_EQ(ini.ReadIni("Orvane", "Animation", "3"), "3");
+  EXPECT_EQ(ini.Read("Orvane", "Animation", "3"), "3");
 }
 
 TEST(IniWrite, UnwritablePlaceFailsQuietlyAndReadsGiveDefaults) {
   TempFolder dir;
-  Ini missingFolder;
-  missingFolder.SetIniPath(dir.File("no-such-folder"));
-  EXPECT_FALSE(missingFolder.WriteIni("Orvane", "Time10", "95"));
-  EXPECT_EQ(missingFolder.ReadIni("Orvane", "Time10", "3600"), "3600");
+  SettingsFile missingFolder;
+  missingFolder.SetFolder(dir.File("no-such-folder"));
+  EXPECT_FALSE(missingFolder.Write("Orvane", "Time10", "95"));
+  EXPECT_EQ(missingFolder.Read("Orvane", "Time10", "3600"), "3600");
 
   // A folder where the file should be: never replaced, never read as records.
   std::filesystem::create_directory(dir.File("Orvane.ini"));
-  Ini ini;
-  ini.SetIniPath(dir.Path().string() + "/");
-  EXPECT_FALSE(ini.WriteIni("Orvane", "Time10", "95"));
-  EXPECT_EQ(ini.ReadIni("Orvane", "Time10", "3600"), "3600");
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string() + "/");
+  EXPECT_FALSE(ini.Write("Orvane", "Time10", "95"));
+  EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "3600");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("Orvane.ini")));
   EXPECT_FALSE(dir.Exists("Orvane.ini.tmp"));
 }
 
 TEST(IniWrite, ExplicitFileNameOverridesThePath) {
   TempFolder dir;
-  Ini ini;
-  ini.SetIniPath(dir.Path().string());
-  EXPECT_TRUE(ini.WriteIni("Orvane", "Animation", "5", dir.File("other.ini")));
-  EXPECT_EQ(ini.ReadIni("Orvane", "Animation", "3", dir.File("other.ini")), "5");
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  EXPECT_TRUE(ini.Write("Orvane", "Animation", "5", dir.File("other.ini")));
+  EXPECT_EQ(ini.Read("Orvane", "Animation", "3", dir.File("other.ini")), "5");
   EXPECT_FALSE(dir.Exists("Orvane.ini"));
 }
 
 TEST(IniPath, OneSeparatorBetweenFolderAndName) {
-  Ini ini;
-  ini.SetIniPath("/opt/orvane");
-  EXPECT_EQ(ini.IniPath(), "/opt/orvane/Orvane.ini");
-  ini.SetIniPath("/opt/orvane/");
-  EXPECT_EQ(ini.IniPath(), "/opt/orvane/Orvane.ini");
-  ini.SetIniPath("/");
-  EXPECT_EQ(ini.IniPath(), "/Orvane.ini");
-  ini.SetIniPath("C:\\");
-  EXPECT_EQ(ini.IniPath(), "C:\\Orvane.ini");
+  SettingsFile ini;
+  ini.SetFolder("/opt/orvane");
+  EXPECT_EQ(ini.Path(), "/opt/orvane/Orvane.ini");
+  ini.SetFolder("/opt/orvane/");
+  EXPECT_EQ(ini.Path(), "/opt/orvane/Orvane.ini");
+  ini.SetFolder("/");
+  EXPECT_EQ(ini.Path(), "/Orvane.ini");
+  ini.SetFolder("C:\\");
+  EXPECT_EQ(ini.Path(), "C:\\Orvane.ini");
 }
 
 TEST(IniText, SetThenFindReturnsTheValueAndKeepsOtherLines) {

@@ -15,16 +15,16 @@ class QPushButton;
 
 namespace orvane {
 
-class VersionWindow : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
-  VersionWindow(Shell& shell, const QIcon& icon, QWidget* parent = nullptr);
+  AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent = nullptr);
 
   // Fills the box and shows it without making it modal; tmpBeta 0 hides the beta mark.
-  void SHOWVERSION(const QString& strTitle, int32_t tmpBeta);
+  void Present(const QString& strTitle, int32_t tmpBeta);
   // Hands a document or link to the desktop.
-  void ExecuteFile(const QString& Filename);
+  void OpenLink(const QString& Filename);
 
   const LinkFrames& Frames() const { return frames_; }
 
@@ -42,18 +42,18 @@ class VersionWindow : public QDialog {
   void CentreOnScreen();
   void Handle(AboutEvent event);
   bool LinkMouse(QLabel* link, QEvent* event);
-  void Command1_MouseUp(Qt::MouseButton button);
+  void OkReleased(Qt::MouseButton button);
 
   Shell& shell_;
   LinkFrames frames_;
-  QLabel* imgIcon_ = nullptr;
-  QLabel* lblAppName_ = nullptr;
-  QLabel* lblBeta_ = nullptr;
-  QLabel* lblVersion_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QLabel* label2_ = nullptr;   // "Send Mail "
-  QLabel* label1_ = nullptr;   // "Visit Home Page"
-  QPushButton* command1_ = nullptr;
+  QLabel* iconPicture_ = nullptr;
+  QLabel* appName_ = nullptr;
+  QLabel* betaMark_ = nullptr;
+  QLabel* versionText_ = nullptr;
+  QLabel* makerName_ = nullptr;
+  QLabel* mailLink_ = nullptr;   // "Send Mail "
+  QLabel* homeLink_ = nullptr;   // "Visit Home Page"
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace orvane

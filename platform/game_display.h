@@ -1,5 +1,5 @@
-// What the game tells the game window: captions, read-outs, overlays, menus, the ranking table
-// and the ending. The Qt window implements it; tests use FakeGameWindow.
+// What the game tells its window: captions, read-outs, overlays, menus, the ranking table and the
+// ending. The Qt game window implements it; tests use FakeGameDisplay.
 #pragma once
 
 #include <array>
@@ -13,20 +13,20 @@ namespace orvane {
 
 // Check marks and enabled states of the game window's menus.
 struct MenuState {
-  int animationChecked = -1;   // index of the checked animation item, -1 none
+  int animationChecked = -1;   // the checked item of the animation menu, -1 none
   bool repeatEnabled = true;   // "同じ条件でもう一度"
   bool createEnabled = true;   // "作成", greyed out for the whole tower run
   bool operator==(const MenuState&) const = default;
 };
 
-class GameWindow {
+class GameDisplay {
  public:
-  virtual ~GameWindow() = default;
+  virtual ~GameDisplay() = default;
   virtual void SetCaption(const std::string& text) = 0;
   virtual std::string Caption() const = 0;
   virtual void SetGoalLabel(const std::string& text) = 0;
-  // Direction labels lblHoukou(0..6) and the back colours of (3) and (6).
-  virtual void SetDirection(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) = 0;
+  // The seven direction labels and the back colours of labels 3 and 6.
+  virtual void SetDirectionLabels(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) = 0;
   virtual void SetPositionText(const std::string& text) = 0;
   virtual int32_t OuterWidthTwips() const = 0;
   virtual void SetClockText(const std::string& text) = 0;

@@ -1,0 +1,98 @@
+// The game window's menu bar: captions, separators, check marks and shortcuts.
+#include <QMenuBar>
+
+#include "app/game_window.h"
+#include "flow/game.h"
+#include "flow/grades.h"
+
+namespace orvane {
+
+namespace {
+const char* const AnimationCaptions[8] = {"アニメーション無し", "1段階", "2段階", "4段階",
+                                          "8段階", "16段階", "32段階", "64段階"};
+struct DimensionItem {
+  const char* caption;
+  Dimension dimension;
+};
+constexpr DimensionItem DimensionItems[3] = {
+    {"2次元", Dimension::Two}, {"3次元", Dimension::Three}, {"4次元", Dimension::Four}};
+}  // namespace
+
+void GameWindow::BuildMenus() {
+  QMenu* mazeMenu = menuBar()->addMenu("迷路");
+  connect(mazeMenu, &QMenu::aboutToShow, this, [this] { if (game_) game_->MazeMenuOpening(); });
+  QMenu* restartMenu = mazeMenu->addMenu("リスタート");
+  QAction* start = restartMenu->addAction("スタート地点に戻る");
+  start->setShortcut(Qt::Key_F5);
+  connect(start, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
+  repeatAction_ = restartMenu->addAction("同じ条件でもう一度");
+  repeatAction_->setShortcut(Qt::Key_F6);
+  connect(repeatAction_, &QAction::triggered, this, [this] { Run([this] { game_->RebuildSameKind(); }); });
+  mazeMenu->addSeparator();
+  createMenu_ = mazeMenu->addMenu("作成");
+  for (const DimensionItem& item : DimensionItems) BuildDimensionMenu(createMenu_, item.caption, item.dimension);
+
+  QMenu* otherMenu = menuBar()->addMenu("その他");
+  positionStripAction_ = otherMenu->addAction("座標を見る");
+  positionStripAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  positionStripAction_->setCheckable(true);
+  positionStripAction_->setChecked(true);
+  connect(positionStripAction_, &QAction::triggered, this, [this] {
+    positionStripAction_->setChecked(!positionStripAction_->isChecked());  // the check follows the strip once it has moved
+    Run([this] { TogglePositionStrip(); });
+  });
+  otherMenu->addSeparator();
+  connect(otherMenu->addAction("ランキング表"), &QAction::triggered, this,
+          [this] { Run([this] { game_->OpenRankingTable(); }); });
+
+  QMenu* settingsMenu = menuBar()->addMenu("設定");
+  for (int i = 0; i < 8; ++i) {
+    animationActions_[i] = settingsMenu->addAction(AnimationCaptions[i]);
+    animationActions_[i]->setCheckable(true);
+    connect(animationActions_[i], &QAction::triggered, this,
+            [this, i] { Run([this, i] { game_->SetAnimation(AnimationSetting::FromMenuItem(i)); }); });
+  }
+
+  QMenu* helpMenu = menuBar()->addMenu("ヘルプ");
+  connect(helpMenu->addAction("ヘルプ"), &QAction::triggered, this, [this] { Run([this] { game_->OpenHelp(); }); });
+  helpMenu->addSeparator();
+  connect(helpMenu->addAction("バージョン情報"), &QAction::triggered, this, [this] { Run([this] { ShowAbout(); }); });
+}
+
+// Opening a dimension's menu selects that dimension; its items build a figure or a random maze.
+QMenu* GameWindow::BuildDimensionMenu(QMenu* parent, const char* caption, Dimension dimension) {
+  QMenu* m = parent->addMenu(caption);
+  connect(m, &QMenu::aboutToShow, this, [this, dimension] {
+    if (game_) game_->SelectDimension(dimension);
+  });
+  QMenu* figures = m->addMenu("図形");
+  for (const auto& [text, figure] : {std::pair{"ブランク", Figure::Blank}, std::pair{"球", Figure::Circle}})
+    connect(figures->addAction(text), &QAction::triggered, this,
+            [this, figure] { Run([this, figure] { game_->NewFigure(figure); }); });
+  for (int g = 0; g < GradeCount; ++g) {
+    const Grade grade = static_cast<Grade>(g);
+    connect(m->addAction(GradeCaption(grade)), &QAction::triggered, this,
+            [this, grade] { Run([this, grade] { game_->NewRandomMaze(grade); }); });
+  }
+  return m;
+}
+
+void GameWindow::SetMenus(const MenuState& menus) {
+  for (int i = 0; i < 8; ++i) animationActions_[i]->setChecked(i == menus.animationChecked);
+  repeatAction_->setEnabled(menus.repeatEnabled);
+  createMenu_->setEnabled(menus.createEnabled);
+}
+
+QAction* GameWindow::action(const QString& caption) const {
+  for (QAction* a : findChildren<QAction*>())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+QMenu* GameWindow::menu(const QString& title) const {
+  for (QMenu* m : findChildren<QMenu*>())
+    if (m->title() == title) return m;
+  return nullptr;
+}
+
+}  // namespace orvane

@@ -1,0 +1,185 @@
+// Smoke tests of the real windows, headless: start-up, keys, menus, layout, animation queueing.
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/game_window.h"
+#include "app/start.h"
+#include "app/title_window.h"
+#include "flow/game.h"
+
+using namespace orvane;
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> scratch_;
+  std::unique_ptr<Program> program_;
+
+  void Start(Mode mode) {
+    scratch_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(scratch_->path());
+    for (const char* picture : {"orvane_icon.svg", "tower_button.svg"})
+      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture), QDir(scratch_->path()).filePath(picture));
+    // Settings go to the scratch folder too, so no test leaves a file beside the program.
+    program_ = std::make_unique<Program>(scratch_->path(), scratch_->path());
+    program_->Begin(mode);
+  }
+  Game& game() { return program_->game(); }
+  GameWindow& window() { return program_->window(); }
+  void Finish() {
+    while (game().Animating()) game().AdvanceFrame();
+  }
+
+ private slots:
+  void cleanup() {
+    program_.reset();
+    scratch_.reset();
+  }
+
+  void practiceKeypadFiveStepsForward() {
+    Start(Mode::Practice);
+    QCOMPARE(window().windowTitle(), QString("4次元迷路： ブランク"));
+    QCOMPARE(window().positionLabel()->text(), QString("現在地は 0,0,0,0"));
+    QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(game().world().position, (Vec4{5, 4, 4, 4}));
+    QTRY_VERIFY_WITH_TIMEOUT(!game().Animating(), 2000);  // paced by the window's timer
+    QCOMPARE(window().positionLabel()->text(), QString("現在地は 1,0,0,0"));
+    QTest::keyClick(&window(), Qt::Key_5);  // the main-row digit does nothing
+    QCOMPARE(game().world().position, (Vec4{5, 4, 4, 4}));
+  }
+
+  void keyDuringAnimationRunsOnceAfterIt() {
+    Start(Mode::Practice);
+    game().SetAnimation(AnimationSetting::FromMenuItem(7));  // 64 frames
+    QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
+    QVERIFY(game().Animating());
+    QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
+    QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!game().Animating(), 5000);
+    QCOMPARE(game().world().position, (Vec4{6, 4, 4, 4}));
+  }
+
+  void repeatBeforeAnyGradeDoesNothing() {
+    Start(Mode::Practice);
+    QAction* f6 = window().action("同じ条件でもう一度");
+    QVERIFY(f6);
+    const auto maze = game().world().cells;
+    f6->trigger();
+    QCOMPARE(game().world().cells, maze);
+    QCOMPARE(window().windowTitle(), QString("4次元迷路： ブランク"));
+  }
+
+  void threeDimensionalIntermediateFromTheMenu() {
+    Start(Mode::Practice);
+    QMenu* dim3 = window().menu("3次元");
+    QVERIFY(dim3);
+    emit dim3->aboutToShow();
+    QAction* grade = nullptr;
+    for (QAction* a : dim3->actions())
+      if (a->text() == "中級") grade = a;
+    QVERIFY(grade);
+    grade->trigger();
+    QCOMPARE(game().world().dimension, Dimension::Three);
+    QVERIFY(game().world().grade == Grade::Intermediate);
+    QCOMPARE(game().world().difficulty, int16_t{3});
+    QCOMPARE(window().windowTitle(), QString("3次元迷路：難易度 中級"));
+    QVERIFY(!window().clearPanel()->isVisible());
+  }
+
+  void towerStartsAtFloorOneWithCreateDisabled() {
+    Start(Mode::Tower);
+    QCOMPARE(window().windowTitle(), QString("5rodi：1階"));
+    QMenu* create = window().menu("作成");
+    QVERIFY(create);
+    QVERIFY(!create->isEnabled());
+  }
+
+  void wideAndNarrowArrangement() {
+    Start(Mode::Practice);
+    window().show();
+    const int frame = window().frameGeometry().width() - window().width();
+    const double tpp = 1440.0 / window().logicalDpiX();
+    // 6390 twips is 426 px at 96 dpi: the outer width decides.
+    window().resize(static_cast<int>(6390 / tpp) - frame, window().height());
+    QTRY_VERIFY(window().goalCaption()->isVisibleTo(&window()));
+    QVERIFY(window().positionLabel()->text().startsWith("現在地は "));
+    window().resize(static_cast<int>(6390 / tpp) - frame - 1, window().height());
+    QTRY_VERIFY(!window().goalCaption()->isVisibleTo(&window()));
+    QVERIFY(!window().positionLabel()->text().startsWith("現在地は "));
+  }
+
+  void minimumSizeIsKept() {
+    Start(Mode::Practice);
+    window().show();
+    window().resize(50, 50);
+    const double tpp = 1440.0 / window().logicalDpiX();
+    QTRY_VERIFY(window().frameGeometry().height() * tpp >= 3960 - tpp);
+    QVERIFY(window().frameGeometry().width() * tpp >= 2775 - tpp);
+  }
+
+  void titleCloseBoxMeansQuitAndEnterChoosesTheTower() {
+    {
+      TitleWindow title{QIcon(), QString()};
+      Mode mode = Mode::ChoosingMode;
+      connect(&title, &TitleWindow::chosen, [&](Mode m) { mode = m; });
+      title.show();
+      title.close();
+      QVERIFY(mode == Mode::Quit);
+    }
+    {
+      TitleWindow title{QIcon(), QString()};
+      Mode mode = Mode::ChoosingMode;
+      connect(&title, &TitleWindow::chosen, [&](Mode m) { mode = m; });
+      title.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&title));
+      QTest::keyClick(&title, Qt::Key_Return);
+      QVERIFY(mode == Mode::Tower);
+    }
+  }
+
+  void coordinateStripSlidesOutAndBack() {
+    Start(Mode::Practice);
+    window().show();
+    QAction* toggle = window().action("座標を見る");
+    QVERIFY(toggle && toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(window().SequenceRunning());
+    QTRY_VERIFY(!window().SequenceRunning());
+    QVERIFY(!window().strip()->isVisible());
+    QVERIFY(!toggle->isChecked());
+    toggle->trigger();
+    QTRY_VERIFY(!window().SequenceRunning());
+    QVERIFY(window().strip()->isVisible());
+    QVERIFY(toggle->isChecked());
+  }
+
+  void quittingAtTheTitleMakesNoGameAndWritesNoFile() {
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
+    Program program(scratch.path(), scratch.path());
+    QTimer::singleShot(50, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* title = qobject_cast<TitleWindow*>(w)) title->close();
+    });
+    QVERIFY(program.ShowTitle() == Mode::Quit);
+    QVERIFY(QDir(scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!dynamic_cast<GameWindow*>(w));
+  }
+
+  void endingPlaysAndReturnsControl() {
+    Start(Mode::Tower);
+    window().SetEndingTimeScale(0.002);
+    bool done = false;
+    window().PlayEnding([&] { done = true; });
+    QVERIFY(window().SequenceRunning());
+    QVERIFY(window().clearPanel()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QVERIFY(!window().SequenceRunning());
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "game_window_test.moc"
