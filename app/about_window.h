@@ -1,4 +1,4 @@
-// frmVersion, the About box: icon, name, version, the maker, two links that behave like flat
+// The About box: icon, name, version, the maker, two links that behave like flat
 // buttons, and OK.
 #pragma once
 

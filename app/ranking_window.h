@@ -1,4 +1,4 @@
-// frmRanking: the table of best times, three dimensions by four grades, each cell the holder's name
+// The ranking table: the table of best times, three dimensions by four grades, each cell the holder's name
 // above the time. Modeless; the game keeps one and fills it from the settings file.
 #pragma once
 

@@ -33,13 +33,13 @@ void Report(benchmark::State& state, double buildSeconds, double drawSeconds, ui
 
 void BM_PracticeMaze(benchmark::State& state) {
   MazeRig rig;
-  const int dim = static_cast<int>(state.range(0) - 1);
-  const int difficulty = static_cast<int>(2 * state.range(1) - 1);
+  const auto dimension = static_cast<Dimension>(state.range(0));
+  const auto grade = static_cast<Grade>(state.range(1) - 1);
   double build = 0, draw = 0;
   uint64_t draws = 0, seed = 1;
   for (auto _ : state) {
     const auto t0 = Now();
-    const MazeStats s = rig.Practice(dim, difficulty, seed);
+    const MazeStats s = rig.Practice(dimension, grade, seed).stats;
     build += Now() - t0;
     state.PauseTiming();
     draw += TimeDraws(s.draws, seed++);
@@ -57,7 +57,7 @@ void BM_TowerFloor(benchmark::State& state) {
   uint64_t draws = 0;
   for (auto _ : state) {
     const auto t0 = Now();
-    const MazeStats s = rig.Tower(floor);
+    const MazeStats s = rig.Tower(floor).stats;
     build += Now() - t0;
     state.PauseTiming();
     draw += TimeDraws(s.draws, 7);

@@ -22,9 +22,9 @@ struct Stage : MazeRig {
   DrawState ds;
   explicit Stage(Scene scene) {
     if (scene == OpenBox) {
-      Figure(3, "Blank");
+      Figure(Dimension::Four, orvane::Figure::Blank);
     } else {
-      Practice(3, 7, 1);
+      Practice(Dimension::Four, Grade::Expert, 1);
       FaceLongestRun();
     }
     FillRayTables(ds);

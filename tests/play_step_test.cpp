@@ -116,7 +116,7 @@ TEST(PlayStep, GlideOffsetsForEveryLevel) {
 }
 
 TEST(PlayStep, GlideSignFollowsStepNotFacing) {
-  // Facing +x, -y (after Rot(1)) and +w (after Rot(4)); forward positive, back negative.
+  // Facing +x, -y (after turning right) and +w (after turning into the fourth); forward positive, back negative.
   struct Case { std::vector<int> turns; int axis; Vec4 ahead; };
   const Case cases[] = {{{}, 0, {9, 8, 8, 8}}, {{1}, 1, {8, 7, 8, 8}}, {{4}, 3, {8, 8, 8, 9}},
                         {{4, 4}, 0, {7, 8, 8, 8}}};

@@ -1,5 +1,5 @@
 // The pure parts of the block ray-caster: the eye of a glide, the ray of a block, the walk
-// through the grid as documented step by step, the distance of a hit and its shade.
+// through the grid step by step, the distance of a hit and its shade.
 #pragma once
 
 #include <array>

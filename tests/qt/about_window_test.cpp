@@ -20,7 +20,7 @@
 
 namespace orvane {
 
-class VersionWindowTest : public QObject {
+class AboutWindowTest : public QObject {
   Q_OBJECT
 
   static QString Asset(const char* name) { return QCoreApplication::applicationDirPath() + "/" + name; }
@@ -151,5 +151,5 @@ class VersionWindowTest : public QObject {
 
 }  // namespace orvane
 
-QTEST_MAIN(orvane::VersionWindowTest)
+QTEST_MAIN(orvane::AboutWindowTest)
 #include "about_window_test.moc"

@@ -11,7 +11,7 @@
 
 using namespace orvane;
 
-class Form1Test : public QObject {
+class GameWindowTest : public QObject {
   Q_OBJECT
 
  private:
@@ -181,5 +181,5 @@ class Form1Test : public QObject {
   }
 };
 
-QTEST_MAIN(Form1Test)
+QTEST_MAIN(GameWindowTest)
 #include "game_window_test.moc"
