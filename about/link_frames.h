@@ -10,14 +10,14 @@ namespace orvane {
 enum class Edge { White, Shadow };
 
 enum class AboutEvent {
-  MoveOverBox,     // the box itself, OK, the name or the version text
+  MoveOverBox,  // the box itself, OK, the name or the version text
   MoveOverHomeLink,
   MoveOverMailLink,
   HomeLinkDown,
   HomeLinkUp,
   MailLinkDown,
   MailLinkUp,
-  MailLinkOpened,      // after the mail link has been handed to the desktop
+  MailLinkOpened,  // after the mail link has been handed to the desktop
 };
 
 // The frame around "Send Mail ": (0) top, (1) left, (2) bottom, (3) right.

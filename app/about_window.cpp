@@ -5,13 +5,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include "app/twips.h"
 #include <QPushButton>
 #include <QScreen>
 
 #include "about/maker.h"
 #include "about/version_info.h"
+#include "app/twips.h"
 
 namespace orvane {
 namespace {
@@ -19,8 +18,8 @@ namespace {
 // The box's inner size and the frames around the links, in 1/1440 inch.
 constexpr int kWidth = 2535, kHeight = 3315;
 constexpr int kFrameLeft = 120, kFrameRight = 2400;
-constexpr int kLine1Top = 2280, kLine1Bottom = 2520;   // around "Send Mail "
-constexpr int kLine2Top = 2520, kLine2Bottom = 2760;   // around "Visit Home Page"
+constexpr int kLine1Top = 2280, kLine1Bottom = 2520;  // around "Send Mail "
+constexpr int kLine2Top = 2520, kLine2Bottom = 2760;  // around "Visit Home Page"
 
 QFont Font(const QStringList& families, double points, bool bold, QFont::StyleHint hint) {
   QFont f;
@@ -41,8 +40,8 @@ QFont Courier(double points) {
 }  // namespace
 
 AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
       shell_(shell) {
   setObjectName("aboutBox");
   setWindowTitle("バージョン情報");
@@ -57,7 +56,7 @@ AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent)
   betaMark_ = AddLabel("betaMark", "β", Gothic(27.75));
   versionText_ = AddLabel("versionText", "", Courier(9));
   makerName_ = AddLabel("makerName", "Pellion",
-                     Font({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, 9.75, true, QFont::Serif));
+                        Font({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, 9.75, true, QFont::Serif));
   mailLink_ = AddLabel("mailLink", "Send Mail ", Courier(9));
   homeLink_ = AddLabel("homeLink", "Visit Home Page", Courier(11.25));
   for (QLabel* link : {homeLink_, mailLink_}) link->setCursor(Qt::PointingHandCursor);
@@ -119,7 +118,7 @@ void AboutWindow::Present(const QString& strTitle, int32_t tmpBeta) {
   versionText_->setText(QString::fromStdString(VersionText()));
   betaMark_->setVisible(tmpBeta != 0);
   PlaceAll();
-  if (!isVisible()) CentreOnScreen();   // first showing, or again after it was closed
+  if (!isVisible()) CentreOnScreen();  // first showing, or again after it was closed
   show();
   raise();
   activateWindow();
@@ -145,10 +144,8 @@ bool AboutWindow::LinkMouse(QLabel* link, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
       Handle(home ? AboutEvent::MoveOverHomeLink : AboutEvent::MoveOverMailLink);
-      return true;   // a label ignores moves, which would reach the box beneath
-    case QEvent::MouseButtonPress:
-      Handle(home ? AboutEvent::HomeLinkDown : AboutEvent::MailLinkDown);
-      return true;
+      return true;  // a label ignores moves, which would reach the box beneath
+    case QEvent::MouseButtonPress: Handle(home ? AboutEvent::HomeLinkDown : AboutEvent::MailLinkDown); return true;
     case QEvent::MouseButtonRelease: {
       Handle(home ? AboutEvent::HomeLinkUp : AboutEvent::MailLinkUp);
       const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -156,14 +153,12 @@ bool AboutWindow::LinkMouse(QLabel* link, QEvent* event) {
       if (home) {
         OpenLink(MakerHomePage);
       } else {
-        OpenLink(QString::fromStdString(
-            MailLink(appName_->text().toStdString(), versionText_->text().toStdString())));
+        OpenLink(QString::fromStdString(MailLink(appName_->text().toStdString(), versionText_->text().toStdString())));
         Handle(AboutEvent::MailLinkOpened);
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -199,18 +194,17 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-      close();   // OK is the default and the cancel button
+      close();  // OK is the default and the cancel button
       return;
-    default:
-      QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
   }
 }
 
 void AboutWindow::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter p(this);
-  const QColor shadow = palette().color(QPalette::Dark);    // the inactive caption colour
-  const QColor light = palette().color(QPalette::Light);    // the caption text colour
+  const QColor shadow = palette().color(QPalette::Dark);  // the inactive caption colour
+  const QColor light = palette().color(QPalette::Light);  // the caption text colour
   const int w = width(), h = height();
   // The fixed 3-D border: two shadow pixels and a light one along the top and left,
   // a light pixel and a shadow one along the bottom and right.
@@ -227,17 +221,25 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
   const int l = Px(kFrameLeft), r = Px(kFrameRight);
   if (frames_.mailFrameVisible) {
     const int t = Px(kLine1Top), b = Px(kLine1Bottom);
-    p.setPen(colour(frames_.mailFrame[0])); p.drawLine(l, t, r, t);   // top
-    p.setPen(colour(frames_.mailFrame[1])); p.drawLine(l, t, l, b);   // left
-    p.setPen(colour(frames_.mailFrame[2])); p.drawLine(l, b, r, b);   // bottom
-    p.setPen(colour(frames_.mailFrame[3])); p.drawLine(r, t, r, b);   // right
+    p.setPen(colour(frames_.mailFrame[0]));
+    p.drawLine(l, t, r, t);  // top
+    p.setPen(colour(frames_.mailFrame[1]));
+    p.drawLine(l, t, l, b);  // left
+    p.setPen(colour(frames_.mailFrame[2]));
+    p.drawLine(l, b, r, b);  // bottom
+    p.setPen(colour(frames_.mailFrame[3]));
+    p.drawLine(r, t, r, b);  // right
   }
   if (frames_.homeFrameVisible) {
     const int t = Px(kLine2Top), b = Px(kLine2Bottom);
-    p.setPen(colour(frames_.homeFrame[0])); p.drawLine(l, t, l, b);   // left
-    p.setPen(colour(frames_.homeFrame[1])); p.drawLine(l, b, r, b);   // bottom
-    p.setPen(colour(frames_.homeFrame[2])); p.drawLine(l, t, r, t);   // top
-    p.setPen(colour(frames_.homeFrame[3])); p.drawLine(r, t, r, b);   // right
+    p.setPen(colour(frames_.homeFrame[0]));
+    p.drawLine(l, t, l, b);  // left
+    p.setPen(colour(frames_.homeFrame[1]));
+    p.drawLine(l, b, r, b);  // bottom
+    p.setPen(colour(frames_.homeFrame[2]));
+    p.drawLine(l, t, r, t);  // top
+    p.setPen(colour(frames_.homeFrame[3]));
+    p.drawLine(r, t, r, b);  // right
   }
 }
 

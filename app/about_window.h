@@ -51,8 +51,8 @@ class AboutWindow : public QDialog {
   QLabel* betaMark_ = nullptr;
   QLabel* versionText_ = nullptr;
   QLabel* makerName_ = nullptr;
-  QLabel* mailLink_ = nullptr;   // "Send Mail "
-  QLabel* homeLink_ = nullptr;   // "Visit Home Page"
+  QLabel* mailLink_ = nullptr;  // "Send Mail "
+  QLabel* homeLink_ = nullptr;  // "Visit Home Page"
   QPushButton* okButton_ = nullptr;
 };
 

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "app/about_window.h"
 #include "app/keypad_keys.h"
 #include "app/ranking_window.h"
-#include "app/about_window.h"
 #include "app/twips.h"
 #include "flow/game.h"
 #include "platform/qt/qt_canvas.h"
@@ -24,19 +24,23 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, Qt::A
   return l;
 }
 
-const char* const TurnCaptions[12] = {"左(4)",   "右(6)",   "上(8)",     "下(2)",     "奥未(S5)",  "奥過(S0)",
-                                     "左振(7)", "右振(9)", "左未(S4)", "右未(S6)", "上未(S8)", "下未(S2)"};
+const char* const TurnCaptions[12] = {"左(4)",   "右(6)",   "上(8)",    "下(2)",    "奥未(S5)", "奥過(S0)",
+                                      "左振(7)", "右振(9)", "左未(S4)", "右未(S6)", "上未(S8)", "下未(S2)"};
 const char* const PlaneCaptions[6] = {"xy", "xz", "xw", "yz", "yw", "zw"};
 
-struct LabelPlace { int left, top, width; bool framed; };
+struct LabelPlace {
+  int left, top, width;
+  bool framed;
+};
 // The direction labels: facing, left, up, fourth, right, down, opposite of the fourth.
-const LabelPlace DirectionLabelPlaces[7] = {{240, 3540, 1455, false}, {120, 4260, 735, false}, {600, 4020, 735, false},
-                                    {120, 4800, 1605, true},  {1020, 4260, 735, false}, {600, 4500, 735, false},
-                                    {120, 5100, 1575, true}};
+const LabelPlace DirectionLabelPlaces[7] = {{240, 3540, 1455, false}, {120, 4260, 735, false},  {600, 4020, 735, false},
+                                            {120, 4800, 1605, true},  {1020, 4260, 735, false}, {600, 4500, 735, false},
+                                            {120, 5100, 1575, true}};
 
 }  // namespace
 
-GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon) : canvas_(canvas), shell_(shell), icon_(icon) {
+GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
+    : canvas_(canvas), shell_(shell), icon_(icon) {
   setWindowTitle("Orvane");
   setWindowIcon(icon_);
   auto* central = new QWidget(this);
@@ -52,10 +56,14 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon) : canv
   canvas_.SetShower([this](const QImage& image) { view_->Show(image); });
 
   clockTimer_.setInterval(999);
-  connect(&clockTimer_, &QTimer::timeout, this, [this] { if (game_) game_->TickClock(); });
+  connect(&clockTimer_, &QTimer::timeout, this, [this] {
+    if (game_) game_->TickClock();
+  });
   clockTimer_.start();
   tuneTimer_.setInterval(10);
-  connect(&tuneTimer_, &QTimer::timeout, this, [this] { if (game_) game_->RestartTuneIfEnded(); });
+  connect(&tuneTimer_, &QTimer::timeout, this, [this] {
+    if (game_) game_->RestartTuneIfEnded();
+  });
   tuneTimer_.start();
   frameTimer_.setInterval(16);
   frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -103,7 +111,8 @@ void GameWindow::BuildPanel() {
       StartFrames();
     });
   }
-  for (int i = 0; i < 6; ++i) PlaceTwips(MakeLabel(controlPanel_, PlaneCaptions[i], boldFont), this, 1560, 480 + 360 * i, 375, 255);
+  for (int i = 0; i < 6; ++i)
+    PlaceTwips(MakeLabel(controlPanel_, PlaneCaptions[i], boldFont), this, 1560, 480 + 360 * i, 375, 255);
   PlaceTwips(MakeLabel(controlPanel_, "方向", boldFont), this, 0, 3240, 735, 255);
   for (int i = 0; i < 7; ++i) {
     const LabelPlace& p = DirectionLabelPlaces[i];

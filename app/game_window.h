@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/ranking_window.h"
 #include "app/about_window.h"
+#include "app/ranking_window.h"
 #include "app/view_widget.h"
 #include "flow/ending.h"
-#include "world/maze_kind.h"
 #include "platform/game_display.h"
+#include "world/maze_kind.h"
 
 namespace orvane {
 

@@ -8,8 +8,8 @@
 namespace orvane {
 
 namespace {
-const char* const AnimationCaptions[8] = {"アニメーション無し", "1段階", "2段階", "4段階",
-                                          "8段階", "16段階", "32段階", "64段階"};
+const char* const AnimationCaptions[8] = {
+    "アニメーション無し", "1段階", "2段階", "4段階", "8段階", "16段階", "32段階", "64段階"};
 struct DimensionItem {
   const char* caption;
   Dimension dimension;
@@ -20,7 +20,9 @@ constexpr DimensionItem DimensionItems[3] = {
 
 void GameWindow::BuildMenus() {
   QMenu* mazeMenu = menuBar()->addMenu("迷路");
-  connect(mazeMenu, &QMenu::aboutToShow, this, [this] { if (game_) game_->MazeMenuOpening(); });
+  connect(mazeMenu, &QMenu::aboutToShow, this, [this] {
+    if (game_) game_->MazeMenuOpening();
+  });
   QMenu* restartMenu = mazeMenu->addMenu("リスタート");
   QAction* start = restartMenu->addAction("スタート地点に戻る");
   start->setShortcut(Qt::Key_F5);
@@ -38,7 +40,8 @@ void GameWindow::BuildMenus() {
   positionStripAction_->setCheckable(true);
   positionStripAction_->setChecked(true);
   connect(positionStripAction_, &QAction::triggered, this, [this] {
-    positionStripAction_->setChecked(!positionStripAction_->isChecked());  // the check follows the strip once it has moved
+    positionStripAction_->setChecked(
+        !positionStripAction_->isChecked());  // the check follows the strip once it has moved
     Run([this] { TogglePositionStrip(); });
   });
   otherMenu->addSeparator();

@@ -1,9 +1,9 @@
 // The windows and sequences the game window opens: ranking table, About box, tower ending.
 #include "about/version_info.h"
+#include "app/about_window.h"
 #include "app/game_window.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
-#include "app/about_window.h"
 #include "flow/ending.h"
 #include "flow/game.h"
 

@@ -47,7 +47,9 @@ RankingWindow::RankingWindow(QWidget* parent)
 
   const QString dims[] = {QStringLiteral("２次元"), QStringLiteral("３次元"), QStringLiteral("４次元")};
   for (int g = 0; g < 4; ++g)
-    grid->addWidget(MakeLabel(this, QStringLiteral("grade%1").arg(g), QString::fromUtf8(GradeCaptions[g]), Qt::AlignHCenter), 0, 1 + g);
+    grid->addWidget(
+        MakeLabel(this, QStringLiteral("grade%1").arg(g), QString::fromUtf8(GradeCaptions[g]), Qt::AlignHCenter), 0,
+        1 + g);
   for (int d = 0; d < 3; ++d) {
     // Each dimension takes two grid rows: the names, then the times under them.
     grid->addWidget(MakeLabel(this, QStringLiteral("dimension%1").arg(d), dims[d], Qt::AlignLeft), 1 + 2 * d, 0, 2, 1);

@@ -68,8 +68,18 @@ void BM_TowerFloor(benchmark::State& state) {
   Report(state, build / n, draw / n, draws);
 }
 
-BENCHMARK(BM_PracticeMaze)->ArgsProduct({{2, 3, 4}, {1, 2, 3, 4}})->ArgNames({"dim", "grade"})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TowerFloor)->Arg(1)->Arg(50)->Arg(99)->Arg(112)->Arg(1000)->ArgName("floor")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PracticeMaze)
+    ->ArgsProduct({{2, 3, 4}, {1, 2, 3, 4}})
+    ->ArgNames({"dim", "grade"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TowerFloor)
+    ->Arg(1)
+    ->Arg(50)
+    ->Arg(99)
+    ->Arg(112)
+    ->Arg(1000)
+    ->ArgName("floor")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane

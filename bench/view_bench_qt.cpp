@@ -8,8 +8,8 @@
 #include <chrono>
 #include <vector>
 
-#include "tests/maze_rig.h"
 #include "platform/qt/qt_canvas.h"
+#include "tests/maze_rig.h"
 #include "view/render.h"
 #include "world/builders.h"
 
@@ -126,12 +126,15 @@ void BM_ViewSmoothStep64(benchmark::State& state) {
   FitBlockGrid(s.w, s.ds, canvas);
   int facing = 0;
   while (At(s.w.facing, facing, 0) == 0) ++facing;
-  RunFrames(state, canvas, [&] {
-    for (int k = 1; k <= 64; ++k) {
-      s.ds.glide[facing] = (64 - k) * 10000 / 64;
-      DrawBlockView(s.w, s.ds, canvas);
-    }
-  }, 64);
+  RunFrames(
+      state, canvas,
+      [&] {
+        for (int k = 1; k <= 64; ++k) {
+          s.ds.glide[facing] = (64 - k) * 10000 / 64;
+          DrawBlockView(s.w, s.ds, canvas);
+        }
+      },
+      64);
 }
 
 // The machine is shared: with --benchmark_repetitions the least disturbed run is the figure.
@@ -143,10 +146,19 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"px", "box"})->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
 }
 
-BENCHMARK(BM_ViewFill)->Arg(390)->Arg(780)->ArgName("px")->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
+BENCHMARK(BM_ViewFill)
+    ->Arg(390)
+    ->Arg(780)
+    ->ArgName("px")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewSmoothFrame)->Apply(Sizes);
-BENCHMARK(BM_ViewSmoothRaysOnly)->Args({780, Corridor})->Args({780, OpenBox})->ArgNames({"px", "box"})
-    ->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
+BENCHMARK(BM_ViewSmoothRaysOnly)
+    ->Args({780, Corridor})
+    ->Args({780, OpenBox})
+    ->ArgNames({"px", "box"})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewPolygonFrame)->Apply(Sizes);
 BENCHMARK(BM_ViewSmoothStep64)->Apply(Sizes);
 

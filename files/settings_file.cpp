@@ -125,8 +125,7 @@ std::string OneLine(std::string v) {
 
 }  // namespace
 
-std::optional<std::string> FindIniValue(const std::string& text, const std::string& section,
-                                        const std::string& key) {
+std::optional<std::string> FindIniValue(const std::string& text, const std::string& section, const std::string& key) {
   const auto lines = SplitLines(text);
   const Place p = Locate(lines, section, key);
   if (!p.keyLine) return std::nullopt;
@@ -172,8 +171,7 @@ std::string SettingsFile::Read(const std::string& section, const std::string& ke
   const std::string& path = file.empty() ? path_ : file;
   std::string text;
   std::string value;
-  if (ReadWholeFile(path, text) == FileRead::Ok)
-    value = CutIniValue(FindIniValue(text, section, key).value_or(""));
+  if (ReadWholeFile(path, text) == FileRead::Ok) value = CutIniValue(FindIniValue(text, section, key).value_or(""));
   if (!value.empty()) return value;
   Write(section, key, def, path);
   return def;

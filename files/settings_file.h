@@ -35,8 +35,7 @@ inline constexpr size_t IniValueLimit = 254;
 // Pure text side of the editor, used by SettingsFile and by the fuzz target.
 // The trimmed value of key in section (first match of each, letters compared without case), or
 // nothing when the section or the key is not there. The value is not cut.
-std::optional<std::string> FindIniValue(const std::string& text, const std::string& section,
-                                        const std::string& key);
+std::optional<std::string> FindIniValue(const std::string& text, const std::string& section, const std::string& key);
 // The text with key set to value: an existing line is replaced, keeping its line end; a new key goes
 // after the last non-blank line of its section; a missing section is appended at the end. Line
 // breaks and NULs in the value become blanks, so a value can never add lines of its own.

@@ -39,9 +39,7 @@ const std::array<const char*, EndingLineCount> EndingLines = {
     "",
 };
 
-std::string EndingMailLink() {
-  return std::string("mailto:") + MakerMail + "?subject=zudizクリアしました";
-}
+std::string EndingMailLink() { return std::string("mailto:") + MakerMail + "?subject=zudizクリアしました"; }
 
 EndingStep EndingSequence::Next() {
   const int n = next_++;

@@ -43,9 +43,7 @@ std::string RecordKey(const std::string& word, Dimension dimension, Grade grade)
   return word + std::to_string(DimensionNumber(dimension)) + std::to_string(GradeIndex(grade));
 }
 
-std::string ClearTimeText(double elapsed) {
-  return "Clear Time :   " + MinutesSeconds(WholeSeconds(elapsed));
-}
+std::string ClearTimeText(double elapsed) { return "Clear Time :   " + MinutesSeconds(WholeSeconds(elapsed)); }
 
 double RecordSeconds(const std::string& text) {
   const double r = LeadingNumber(text);
@@ -55,9 +53,9 @@ double RecordSeconds(const std::string& text) {
 std::string NewRecordPrompt(int32_t w, double r) {
   const auto old = static_cast<int32_t>(std::nearbyint(r));
   // The new figures carry the blank of a number's sign position, the old ones do not.
-  return std::string("新記録達成！！\r\nお名前をどうぞ。\r\n\r\n新記録は ") + " " + std::to_string(w / 60) +
-         "分 " + " " + std::to_string(w % 60) + "秒、旧記録は " + std::to_string(old / 60) + "分 " +
-         std::to_string(old % 60) + "秒でした。";
+  return std::string("新記録達成！！\r\nお名前をどうぞ。\r\n\r\n新記録は ") + " " + std::to_string(w / 60) + "分 " +
+         " " + std::to_string(w % 60) + "秒、旧記録は " + std::to_string(old / 60) + "分 " + std::to_string(old % 60) +
+         "秒でした。";
 }
 
 ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dimension, Grade grade, double elapsed) {

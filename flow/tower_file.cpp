@@ -58,9 +58,7 @@ bool Valid(const TowerProgress& p) {
   return IsProperSignedPermutation(p.start.facing);
 }
 
-std::string DisplayName(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
+std::string DisplayName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 }  // namespace
 
@@ -95,8 +93,7 @@ TowerLoad LoadTower(const std::string& path) {
   std::string text;
   const FileRead r = ReadWholeFile(path, text);
   if (r == FileRead::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), ""};
-  TowerLoad load = r == FileRead::Ok ? ParseTower(text)
-                                     : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), ""};
+  TowerLoad load = r == FileRead::Ok ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), ""};
   if (load.status != TowerLoadStatus::Damaged) return load;
   const std::string bad = path + ".bad";
   std::error_code ec;
@@ -106,8 +103,7 @@ TowerLoad LoadTower(const std::string& path) {
     load.message = "塔の記録ファイル「" + name + "」が壊れていたため、「" + DisplayName(bad) +
                    "」という名前で残しました。\n1階から始めます。";
   } else {
-    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、1階から始めます。\n(" +
-                   ec.message() + ")";
+    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、1階から始めます。\n(" + ec.message() + ")";
   }
   return load;
 }

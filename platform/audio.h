@@ -10,11 +10,11 @@ enum class MusicStatus { NotOpen, Playing, Stopped };
 class Music {
  public:
   virtual ~Music() = default;
-  virtual bool Open(const std::string& path) = 0;   // replaces nothing: callers close first
-  virtual void PlayFromStart() = 0;                 // no-op when nothing is open
+  virtual bool Open(const std::string& path) = 0;  // replaces nothing: callers close first
+  virtual void PlayFromStart() = 0;                // no-op when nothing is open
   virtual MusicStatus Status() = 0;
-  virtual void Stop() = 0;                          // safe when nothing is open
-  virtual void Close() = 0;                         // safe when nothing is open
+  virtual void Stop() = 0;   // safe when nothing is open
+  virtual void Close() = 0;  // safe when nothing is open
 };
 
 class Waves {

@@ -24,15 +24,15 @@ constexpr int BlueOf(Rgb c) { return (c >> 16) & 0xFF; }
 class Canvas {
  public:
   virtual ~Canvas() = default;
-  virtual void Clear() = 0;                                   // whole image black
+  virtual void Clear() = 0;  // whole image black
   virtual void SetFillColor(Rgb c) = 0;
   virtual void SetOutlineColor(Rgb c) = 0;
   // Filled quadrilateral with a 1-pixel outline, no antialiasing.
   virtual void Polygon(const std::array<Point, 4>& pts) = 0;
   // Filled, outlined rectangle covering left..right-1 x top..bottom-1.
   virtual void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
-  virtual void Refresh() = 0;                                 // show the off-screen image
-  virtual float ScaleWidth() const = 0;                       // inner size in pixels
+  virtual void Refresh() = 0;            // show the off-screen image
+  virtual float ScaleWidth() const = 0;  // inner size in pixels
   virtual float ScaleHeight() const = 0;
 };
 

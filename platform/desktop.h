@@ -25,8 +25,8 @@ class Dialogs {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual double Now() = 0;            // monotonic seconds
-  virtual uint64_t SeedTicks() = 0;    // a wall-clock reading for seeding practice mazes
+  virtual double Now() = 0;          // monotonic seconds
+  virtual uint64_t SeedTicks() = 0;  // a wall-clock reading for seeding practice mazes
 };
 
 class SystemBeep {

@@ -13,9 +13,9 @@ namespace orvane {
 
 // Check marks and enabled states of the game window's menus.
 struct MenuState {
-  int animationChecked = -1;   // the checked item of the animation menu, -1 none
-  bool repeatEnabled = true;   // "同じ条件でもう一度"
-  bool createEnabled = true;   // "作成", greyed out for the whole tower run
+  int animationChecked = -1;  // the checked item of the animation menu, -1 none
+  bool repeatEnabled = true;  // "同じ条件でもう一度"
+  bool createEnabled = true;  // "作成", greyed out for the whole tower run
   bool operator==(const MenuState&) const = default;
 };
 

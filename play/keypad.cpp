@@ -23,16 +23,11 @@ constexpr std::array<Entry, 10> Plain = {Back,
                                          TurnTo(TurnId::RollLeft),
                                          TurnTo(TurnId::Up),
                                          TurnTo(TurnId::RollRight)};
-constexpr std::array<Entry, 10> Modified = {TurnTo(TurnId::OutOfFourth),
-                                            Nothing,
-                                            TurnTo(TurnId::DownIntoFourth),
-                                            Nothing,
-                                            TurnTo(TurnId::LeftIntoFourth),
-                                            TurnTo(TurnId::IntoFourth),
-                                            TurnTo(TurnId::RightIntoFourth),
-                                            TurnTo(TurnId::RollLeft),
-                                            TurnTo(TurnId::UpIntoFourth),
-                                            TurnTo(TurnId::RollRight)};
+constexpr std::array<Entry, 10> Modified = {TurnTo(TurnId::OutOfFourth),     Nothing,
+                                            TurnTo(TurnId::DownIntoFourth),  Nothing,
+                                            TurnTo(TurnId::LeftIntoFourth),  TurnTo(TurnId::IntoFourth),
+                                            TurnTo(TurnId::RightIntoFourth), TurnTo(TurnId::RollLeft),
+                                            TurnTo(TurnId::UpIntoFourth),    TurnTo(TurnId::RollRight)};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 int16_t CodeAt(const World& w, const Vec4& cell) {
   for (int32_t c : cell)
-    if (!InGrid(c)) return CellBorder;   // never reached from a cell inside the box
+    if (!InGrid(c)) return CellBorder;  // never reached from a cell inside the box
   return w.Cell(cell);
 }
 
@@ -39,7 +39,7 @@ std::vector<Frame> GlideFrames(const Mat4& dir, int32_t s, AnimationSetting anim
 
 // The swing: entries that change go old x cos t or new x sin t; the rest stay.
 std::vector<Frame> SwingFrames(const Mat4& from, const Mat4& to, AnimationSetting animation) {
-  constexpr double HalfTurnAngle = 3.1415926525;   // the game's own value, not full-precision pi
+  constexpr double HalfTurnAngle = 3.1415926525;  // the game's own value, not full-precision pi
   const int32_t n = animation.FramesPerMove();
   const Mat4 s = ScaledView(from), t = ScaledView(to);
   std::vector<Frame> frames;

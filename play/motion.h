@@ -17,7 +17,7 @@ constexpr const char* MoveSound = "Za.wav";
 
 // One picture of an animation: what the ray-caster reads besides the world.
 struct Frame {
-  Mat4 view;  // orientation x 10000
+  Mat4 view;   // orientation x 10000
   Vec4 glide;  // part of the step not yet shown, ten-thousandths of a cell
 };
 
@@ -26,7 +26,7 @@ enum class StepKind { Bump, Goal, Move };
 
 struct StepPlan {
   StepKind kind;
-  Vec4 target;               // the cell stepped towards, whatever the outcome
+  Vec4 target;                // the cell stepped towards, whatever the outcome
   std::vector<Frame> frames;  // empty unless an animated Move
 };
 

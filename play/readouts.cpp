@@ -10,7 +10,7 @@ int Half(int a, int b) { return static_cast<int>(std::nearbyint((a + b) / 2.0));
 
 int16_t CodeAt(const World& w, const Vec4& cell) {
   for (int32_t c : cell)
-    if (!InGrid(c)) return CellBorder;   // never reached from a cell inside the box
+    if (!InGrid(c)) return CellBorder;  // never reached from a cell inside the box
   return w.Cell(cell);
 }
 
@@ -29,7 +29,7 @@ std::string Flipped(std::string caption) {
 
 std::string AxisCaption(const Mat4& dir, int viewAxis) {
   static constexpr std::array<const char*, 5> Letters = {"", "X", "Y", "Z", "W"};
-  int a = 0;   // (world axis + 1) x sign
+  int a = 0;  // (world axis + 1) x sign
   for (int j = 0; j < 4; ++j)
     if (At(dir, j, viewAxis) != 0) a = (j + 1) * At(dir, j, viewAxis);
   return std::string(Letters[static_cast<size_t>(std::abs(a))]) + (a > 0 ? " 軸 +" : " 軸 -");

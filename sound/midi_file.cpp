@@ -24,8 +24,8 @@ void PutVarLen(std::vector<uint8_t>& out, uint32_t v) {
 
 struct Event {
   uint32_t tick;
-  int order;                    // note-offs before note-ons at the same tick, so repeated keys sound
-  std::vector<uint8_t> bytes;   // status and data, or FF type len data for meta events
+  int order;                   // note-offs before note-ons at the same tick, so repeated keys sound
+  std::vector<uint8_t> bytes;  // status and data, or FF type len data for meta events
 };
 
 void AppendChunk(std::vector<uint8_t>& out, const char* id, const std::vector<uint8_t>& body) {
@@ -35,8 +35,9 @@ void AppendChunk(std::vector<uint8_t>& out, const char* id, const std::vector<ui
 }
 
 std::vector<uint8_t> TrackBody(std::vector<Event> events, uint32_t endTick) {
-  std::stable_sort(events.begin(), events.end(),
-                   [](const Event& a, const Event& b) { return std::tie(a.tick, a.order) < std::tie(b.tick, b.order); });
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return std::tie(a.tick, a.order) < std::tie(b.tick, b.order);
+  });
   std::vector<uint8_t> body;
   uint32_t now = 0;
   for (const auto& e : events) {
@@ -64,11 +65,15 @@ std::vector<Event> InstrumentEvents(const MidiTrack& t) {
   ev.push_back({0, 1, {static_cast<uint8_t>(0xB0 | ch), 7, static_cast<uint8_t>(t.volume & 0x7F)}});
   ev.push_back({0, 1, {static_cast<uint8_t>(0xB0 | ch), 10, static_cast<uint8_t>(t.pan & 0x7F)}});
   for (const auto& c : t.controls)
-    ev.push_back({c.tick, 1, {static_cast<uint8_t>(0xB0 | ch), static_cast<uint8_t>(c.controller & 0x7F),
-                              static_cast<uint8_t>(c.value & 0x7F)}});
+    ev.push_back({c.tick,
+                  1,
+                  {static_cast<uint8_t>(0xB0 | ch), static_cast<uint8_t>(c.controller & 0x7F),
+                   static_cast<uint8_t>(c.value & 0x7F)}});
   for (const auto& n : t.notes) {
     const uint8_t key = n.key & 0x7F;
-    ev.push_back({n.start, 3, {static_cast<uint8_t>(0x90 | ch), key, static_cast<uint8_t>(std::clamp<int>(n.velocity, 1, 127))}});
+    ev.push_back({n.start,
+                  3,
+                  {static_cast<uint8_t>(0x90 | ch), key, static_cast<uint8_t>(std::clamp<int>(n.velocity, 1, 127))}});
     ev.push_back({n.start + n.length, 2, {static_cast<uint8_t>(0x80 | ch), key, 0}});
   }
   return ev;
@@ -93,8 +98,8 @@ std::vector<uint8_t> EncodeMidi(const MidiSong& song) {
   const uint32_t end = SongEndTick(song);
   std::vector<uint8_t> out;
   std::vector<uint8_t> header;
-  PutBig(header, 1, 2);                                                  // format 1
-  PutBig(header, static_cast<uint32_t>(song.tracks.size() + 1), 2);      // tempo track + instruments
+  PutBig(header, 1, 2);                                              // format 1
+  PutBig(header, static_cast<uint32_t>(song.tracks.size() + 1), 2);  // tempo track + instruments
   PutBig(header, song.ticksPerQuarter, 2);
   AppendChunk(out, "MThd", header);
 

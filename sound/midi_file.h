@@ -8,8 +8,8 @@
 namespace orvane {
 
 struct MidiNote {
-  uint32_t start = 0;     // ticks from the start of the song
-  uint32_t length = 0;    // ticks; the note-off comes this much later
+  uint32_t start = 0;   // ticks from the start of the song
+  uint32_t length = 0;  // ticks; the note-off comes this much later
   uint8_t key = 60;
   uint8_t velocity = 90;
 };
@@ -23,19 +23,19 @@ struct MidiControl {
 
 struct MidiTrack {
   std::string name;
-  uint8_t channel = 0;    // 0..15; 9 is the General MIDI drum channel
-  uint8_t program = 0;    // General MIDI instrument, 0-based
-  uint8_t volume = 100;   // controller 7
-  uint8_t pan = 64;       // controller 10
+  uint8_t channel = 0;   // 0..15; 9 is the General MIDI drum channel
+  uint8_t program = 0;   // General MIDI instrument, 0-based
+  uint8_t volume = 100;  // controller 7
+  uint8_t pan = 64;      // controller 10
   std::vector<MidiNote> notes;
-  std::vector<MidiControl> controls;   // sent before notes that start at the same tick
+  std::vector<MidiControl> controls;  // sent before notes that start at the same tick
 };
 
 struct MidiSong {
   uint16_t ticksPerQuarter = 480;
   uint32_t microsPerQuarter = 500000;
   uint8_t beatsPerBar = 4;
-  uint32_t lengthTicks = 0;   // where every track ends; later notes stretch it
+  uint32_t lengthTicks = 0;  // where every track ends; later notes stretch it
   std::vector<MidiTrack> tracks;
 };
 

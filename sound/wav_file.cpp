@@ -24,9 +24,9 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, uint32_t sampl
   PutLittle(out, 36 + dataBytes, 4);
   PutTag(out, "WAVE");
   PutTag(out, "fmt ");
-  PutLittle(out, 16, 4);              // PCM format chunk size
-  PutLittle(out, 1, 2);               // PCM
-  PutLittle(out, 1, 2);               // mono
+  PutLittle(out, 16, 4);  // PCM format chunk size
+  PutLittle(out, 1, 2);   // PCM
+  PutLittle(out, 1, 2);   // mono
   PutLittle(out, sampleRate, 4);
   PutLittle(out, sampleRate * 2, 4);  // bytes per second
   PutLittle(out, 2, 2);               // block align

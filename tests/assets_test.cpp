@@ -53,13 +53,13 @@ uint32_t Little(const Bytes& b, size_t at, int n) {
 
 struct ParsedMidi {
   int format = -1, division = 0;
-  std::vector<uint32_t> trackEnds;                  // tick of each end-of-track event
-  std::map<uint32_t, uint32_t> tempos;              // tick -> microseconds per quarter
+  std::vector<uint32_t> trackEnds;      // tick of each end-of-track event
+  std::map<uint32_t, uint32_t> tempos;  // tick -> microseconds per quarter
   std::set<int> noteChannels, programChannels;
   int notes = 0, unmatchedOffs = 0, hangingNotes = 0;
-  std::map<int, uint32_t> lastSoundOff;             // channel -> tick of controller 120
-  std::map<int, uint32_t> firstExpressionFull;      // channel -> tick of controller 11 = 127
-  std::vector<std::pair<uint32_t, int>> noteOns;    // tick, key, for round trips
+  std::map<int, uint32_t> lastSoundOff;           // channel -> tick of controller 120
+  std::map<int, uint32_t> firstExpressionFull;    // channel -> tick of controller 11 = 127
+  std::vector<std::pair<uint32_t, int>> noteOns;  // tick, key, for round trips
   std::string error;
 
   double Seconds(uint32_t tick) const {
@@ -89,7 +89,7 @@ uint32_t VarLen(const Bytes& b, size_t& p) {
 void ParseTrack(const Bytes& b, size_t p, size_t end, ParsedMidi& m) {
   uint32_t tick = 0;
   uint8_t status = 0;
-  std::map<int, int> sounding;   // channel * 128 + key -> count
+  std::map<int, int> sounding;  // channel * 128 + key -> count
   while (p < end) {
     tick += VarLen(b, p);
     if (b.at(p) & 0x80) status = b.at(p++);
@@ -190,7 +190,7 @@ TEST(AssetsTune, IsAWellFormedMultiTrackMidiFileOfTheRightLength) {
   EXPECT_EQ(m.unmatchedOffs, 0);
   EXPECT_EQ(m.hangingNotes, 0);
   for (int ch : m.noteChannels) {
-    if (ch == 9) continue;   // drums need no instrument
+    if (ch == 9) continue;  // drums need no instrument
     EXPECT_TRUE(m.programChannels.count(ch)) << "no instrument chosen on channel " << ch;
   }
 }
@@ -220,7 +220,7 @@ TEST(AssetsTune, WriterRoundTripsLongGapsAndRepeatedKeys) {
   song.ticksPerQuarter = 96;
   song.microsPerQuarter = 750000;
   MidiTrack t{"t", 2, 5, 100, 64, {}, {}};
-  t.notes = {{0, 96, 60, 90}, {96, 96, 60, 90}, {300000, 10, 72, 90}};   // a key struck again; a far note
+  t.notes = {{0, 96, 60, 90}, {96, 96, 60, 90}, {300000, 10, 72, 90}};  // a key struck again; a far note
   song.tracks = {t};
   const ParsedMidi m = ParseMidi(EncodeMidi(song));
   ASSERT_EQ(m.error, "");
@@ -242,7 +242,10 @@ int ZeroCrossingsPerSecond(const ParsedWav& w) {
 }
 
 TEST(AssetsEffects, ShortCleanWavesABumpLowAndASwishHigh) {
-  struct Case { const char* file; int minCrossings, maxCrossings; };
+  struct Case {
+    const char* file;
+    int minCrossings, maxCrossings;
+  };
   const Case cases[] = {{"dom.wav", 0, 500}, {"Za.wav", 1500, 20000}};
   for (const Case& c : cases) {
     const ParsedWav w = ParseWav(ReadAsset(c.file));
@@ -277,17 +280,51 @@ TEST(AssetsEffects, WavWriterClipsAndKeepsSampleCount) {
 TEST(AssetsPictures, SvgSizes) {
   EXPECT_NE(ReadText("tower_button.svg").find("width=\"48\" height=\"69\""), std::string::npos);
   EXPECT_NE(ReadText("orvane_icon.svg").find("<svg"), std::string::npos);
-  for (const char* f : {"tower_button.svg", "orvane_icon.svg"}) EXPECT_NE(ReadText(f).find("</svg>"), std::string::npos) << f;
+  for (const char* f : {"tower_button.svg", "orvane_icon.svg"})
+    EXPECT_NE(ReadText(f).find("</svg>"), std::string::npos) << f;
 }
 
 TEST(AssetsHelp, PageCoversGoalModesKeypadTurnsAndReadouts) {
   const std::string page = ReadText("orvane.html");
-  const char* musts[] = {
-      "charset=\"utf-8\"", "ゲームの目的", "塔に登る", "練習", "初級", "特級", "ブランク", "球", "tower",
-      "テンキー", "Shift", "後退", "前進",
-      "左(4)", "右(6)", "上(8)", "下(2)", "奥未(S5)", "奥過(S0)", "左振(7)", "右振(9)", "左未(S4)", "右未(S6)",
-      "上未(S8)", "下未(S2)", "xy", "xz", "xw", "yz", "yw", "zw",
-      "を向いています。", "現在地は", "ゴールは", "Time", "F5", "F6", "Ctrl+D", "</html>"};
+  const char* musts[] = {"charset=\"utf-8\"",
+                         "ゲームの目的",
+                         "塔に登る",
+                         "練習",
+                         "初級",
+                         "特級",
+                         "ブランク",
+                         "球",
+                         "tower",
+                         "テンキー",
+                         "Shift",
+                         "後退",
+                         "前進",
+                         "左(4)",
+                         "右(6)",
+                         "上(8)",
+                         "下(2)",
+                         "奥未(S5)",
+                         "奥過(S0)",
+                         "左振(7)",
+                         "右振(9)",
+                         "左未(S4)",
+                         "右未(S6)",
+                         "上未(S8)",
+                         "下未(S2)",
+                         "xy",
+                         "xz",
+                         "xw",
+                         "yz",
+                         "yw",
+                         "zw",
+                         "を向いています。",
+                         "現在地は",
+                         "ゴールは",
+                         "Time",
+                         "F5",
+                         "F6",
+                         "Ctrl+D",
+                         "</html>"};
   for (const char* m : musts) EXPECT_NE(page.find(m), std::string::npos) << m;
 }
 

@@ -46,7 +46,7 @@ TEST(Ending, StepsPositionsAndTiming) {
     ASSERT_EQ(s.delayMs, 100);
   }
   EXPECT_EQ(steps[1].boxTop, 0.0);
-  EXPECT_EQ(steps[17].boxTop, -375.0);   // one line height after 16 frames
+  EXPECT_EQ(steps[17].boxTop, -375.0);     // one line height after 16 frames
   EXPECT_EQ(steps[545].boxTop, -12750.0);  // s = 34
   EXPECT_EQ(steps.back().kind, EndingStep::Kind::OpenMail);
   EXPECT_EQ(steps.back().delayMs, 5000);

@@ -29,7 +29,11 @@ struct FigureBench : MazeRig {
 
 TEST(Figures, CircleBodySizes) {
   // Open cells of the used plane/slice/box, wall everywhere else in the box.
-  struct Case { int dim; int body; int open; };
+  struct Case {
+    int dim;
+    int body;
+    int open;
+  };
   for (const Case c : {Case{1, 69, 169 - 69}, Case{2, 485, 2197 - 485}, Case{3, 2873, 28561 - 2873}}) {
     FigureBench b;
     b.Build(c.dim, "Circle");
@@ -46,12 +50,15 @@ TEST(Figures, NamedCellsOfTheDisc) {
   EXPECT_EQ(b.w.Cell(16, 11, 4, 4), CellOpen);  // squared distance exactly 25 is open
   EXPECT_EQ(b.w.Cell(7, 8, 4, 4), CellOpen);
   EXPECT_EQ(b.w.Cell(7, 9, 4, 4), CellWall);
-  EXPECT_EQ(b.w.Cell(11, 11, 5, 4), CellWall);   // the walled rest of the box
+  EXPECT_EQ(b.w.Cell(11, 11, 5, 4), CellWall);  // the walled rest of the box
   EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellOpen);
 }
 
 TEST(Figures, BlankInEachDimension) {
-  struct Case { int dim; int open; };
+  struct Case {
+    int dim;
+    int open;
+  };
   for (const Case c : {Case{1, 169}, Case{2, 2197}, Case{3, 28561}}) {
     FigureBench b;
     b.Build(c.dim, "Blank");

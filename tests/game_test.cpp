@@ -181,8 +181,9 @@ TEST_F(GameTest, ClimbingWritesTheProgressFileAndBuildsTheNextFloor) {
   EXPECT_EQ(w.floor, 2);
   EXPECT_EQ(display_.caption, "5rodi：2階");
   EXPECT_EQ(w.position, stairs);
-  EXPECT_EQ(ReadFile(dir_ / "tower"),
-            "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+  EXPECT_EQ(
+      ReadFile(dir_ / "tower"),
+      "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
   // Back to the start of the new floor: the staircase cell, the orientation kept.
   w.position = {4, 4, 4, 4};
   game_->ReturnToStart();
@@ -202,7 +203,8 @@ TEST_F(GameTest, AnsweringNoChangesNothing) {
 }
 
 TEST_F(GameTest, FloorNinetyNineShowsTheEndingBeforeTheQuestion) {
-  std::ofstream(dir_ / "tower") << "99\r\n4\r\n4\r\n4\r\n4\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
+  std::ofstream(dir_ / "tower")
+      << "99\r\n4\r\n4\r\n4\r\n4\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
   Start(Mode::Tower);
   EXPECT_EQ(game_->world().floor, 99);
   game_->world().position = {5, 4, 4, 4};  // the staircase ahead on an even cell, as the builder puts it

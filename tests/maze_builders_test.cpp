@@ -53,8 +53,14 @@ Census Count(const World& w, int dim) {
       for (int y = 0; y < GridSize; ++y)
         for (int x = 0; x < GridSize; ++x) {
           const int16_t v = w.Cell(x, y, z, wc);
-          if (v == CellGoal) { ++c.goals; c.goal = {x, y, z, wc}; }
-          if (OutsideBox(x, y, z, wc)) { c.shellNot2 += v != CellBorder; continue; }
+          if (v == CellGoal) {
+            ++c.goals;
+            c.goal = {x, y, z, wc};
+          }
+          if (OutsideBox(x, y, z, wc)) {
+            c.shellNot2 += v != CellBorder;
+            continue;
+          }
           const bool offSlice = (dim < 3 && wc != 4) || (dim < 2 && z != 4);
           if (offSlice) c.offSliceNot1 += v != CellWall;
         }
@@ -101,7 +107,9 @@ TEST(PracticeMaze, ClockSeedsDiffer) {
 
 TEST(PracticeMaze, RunLimitsByDimension) {
   // 2-D tests exactly one direction per cell; 3-D gives up after 3..7 tries, 4-D after 5..15.
-  struct Case { int dim, low, high; };
+  struct Case {
+    int dim, low, high;
+  };
   for (const Case c : {Case{1, 1, 1}, Case{2, 3, 7}, Case{3, 5, 15}}) {
     const double p = RunScale(*DimensionFromNumber(c.dim));
     int seenLow = 99, seenHigh = 0;
@@ -145,7 +153,8 @@ uint64_t Fingerprint(const World& w) {
 
 TEST(TowerFloor, PinnedFingerprints) {
   // A change of the generator or the random source would silently move every saved tower.
-  const std::pair<int, uint64_t> pinned[] = {{1, 5479616199420151780ull}, {99, 1026216190724852453ull}, {112, 11070235038311044154ull}};
+  const std::pair<int, uint64_t> pinned[] = {
+      {1, 5479616199420151780ull}, {99, 1026216190724852453ull}, {112, 11070235038311044154ull}};
   for (const auto& [floor, hash] : pinned) {
     Bench b;
     b.Tower(floor);
@@ -166,7 +175,7 @@ TEST(TowerFloor, InvariantsAndTexts) {
     EXPECT_TRUE(Reachable(b.w, {4, 4, 4, 4}, stairs)) << floor;
     EXPECT_EQ(b.built.caption, "5rodi：" + std::to_string(floor) + "階");
     EXPECT_EQ(b.built.goalText, std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
-                                 std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
+                                    std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
     int sum = 0;
     for (int16_t ch : b.w.wallColour) {
       EXPECT_GE(ch, 1);
@@ -178,7 +187,9 @@ TEST(TowerFloor, InvariantsAndTexts) {
 }
 
 TEST(TowerFloor, DifficultyRanges) {
-  struct Range { int from, to, low, high; };
+  struct Range {
+    int from, to, low, high;
+  };
   const Range ranges[] = {{1, 7, 1, 5}, {99, 99, 13, 17}, {104, 111, 14, 18}, {112, 140, 4, 10}, {5000, 5010, 4, 10}};
   for (const Range& r : ranges)
     for (int floor = r.from; floor <= r.to; ++floor) {

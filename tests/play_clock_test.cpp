@@ -8,10 +8,12 @@ namespace orvane {
 namespace {
 
 TEST(PlayClock, ElapsedTimeTexts) {
-  struct Case { double elapsed; const char* text; };
-  const Case cases[] = {{0, "0:00"},      {7, "0:07"},       {59.6, "0:59"},   {60, "1:00"},
-                        {75, "1:15"},     {75.99, "1:15"},   {599.9, "9:59"},  {3600, "60:00"},
-                        {6000, "100:00"}, {32767, "546:07"}};
+  struct Case {
+    double elapsed;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0:00"},     {7, "0:07"},     {59.6, "0:59"},  {60, "1:00"},     {75, "1:15"},
+                        {75.99, "1:15"}, {599.9, "9:59"}, {3600, "60:00"}, {6000, "100:00"}, {32767, "546:07"}};
   for (const Case& c : cases) EXPECT_EQ(ClockText(c.elapsed), c.text) << c.elapsed;
 }
 

@@ -14,11 +14,11 @@ TEST(PlayKeypad, EveryKeypadDigitPlainAndModified) {
     std::optional<Move> plain, modified;
   };
   const Row rows[] = {
-      {0, Back, T::OutOfFourth},           {1, None, None},
-      {2, T::Down, T::DownIntoFourth},     {3, None, None},
-      {4, T::Left, T::LeftIntoFourth},     {5, Forward, T::IntoFourth},
-      {6, T::Right, T::RightIntoFourth},   {7, T::RollLeft, T::RollLeft},
-      {8, T::Up, T::UpIntoFourth},         {9, T::RollRight, T::RollRight},
+      {0, Back, T::OutOfFourth},         {1, None, None},
+      {2, T::Down, T::DownIntoFourth},   {3, None, None},
+      {4, T::Left, T::LeftIntoFourth},   {5, Forward, T::IntoFourth},
+      {6, T::Right, T::RightIntoFourth}, {7, T::RollLeft, T::RollLeft},
+      {8, T::Up, T::UpIntoFourth},       {9, T::RollRight, T::RollRight},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(KeypadMove(r.digit, false), r.plain) << "keypad " << r.digit;

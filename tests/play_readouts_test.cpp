@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/maze_rig.h"
 #include "play/motion.h"
 #include "play/readouts.h"
+#include "tests/maze_rig.h"
 #include "world/builders.h"
 
 namespace orvane {
@@ -11,7 +11,10 @@ namespace {
 using Texts = std::array<std::string, 7>;
 
 TEST(PlayReadouts, DirectionCaptionsForSeveralOrientations) {
-  struct Case { std::vector<int16_t> turns; Texts text; };
+  struct Case {
+    std::vector<int16_t> turns;
+    Texts text;
+  };
   const Case cases[] = {
       {{}, {"X 軸 +方向", "Y 軸 +", "Z 軸 +", "W 軸 +", "Y 軸 -", "Z 軸 -", "W 軸 -"}},
       {{0}, {"Y 軸 +方向", "X 軸 -", "Z 軸 +", "W 軸 +", "X 軸 +", "Z 軸 -", "W 軸 -"}},
@@ -45,8 +48,8 @@ TEST(PlayReadouts, SwatchesInFlatMazesShowWall) {
     b.Practice(b.w.dimension, Grade::Intermediate, 99);
     ResetToStart(b.w);
     const DirectionReadout r = DirectionLabels(b.w);
-    EXPECT_EQ(r.swatch3, Green) << dim;   // the unused slice w = 5
-    EXPECT_EQ(r.swatch6, Green) << dim;   // the shell w = 3
+    EXPECT_EQ(r.swatch3, Green) << dim;  // the unused slice w = 5
+    EXPECT_EQ(r.swatch6, Green) << dim;  // the shell w = 3
   }
 }
 
@@ -55,8 +58,8 @@ TEST(PlayReadouts, SwatchesFollowTheFourthViewAxis) {
   BuildFigure(b.w, Figure::Blank);
   ResetToStart(b.w);
   DirectionReadout r = DirectionLabels(b.w);
-  EXPECT_EQ(r.swatch3, Black);   // open box at w = 5
-  EXPECT_EQ(r.swatch6, Green);   // shell at w = 3
+  EXPECT_EQ(r.swatch3, Black);  // open box at w = 5
+  EXPECT_EQ(r.swatch6, Green);  // shell at w = 3
   // Fourth axis now -x: ahead along it lies the shell, behind it the open box.
   PlanTurn(b.w, TurnAt(4), AnimationSetting::Level(-1));
   r = DirectionLabels(b.w);
@@ -80,10 +83,14 @@ TEST(PlayReadouts, GoalOneCellAlongFourthAxisShowsMixedColour) {
 }
 
 TEST(PlayReadouts, SwatchColoursRoundAndClamp) {
-  struct Case { std::array<int16_t, 3> wall; int16_t code; Rgb expect; };
+  struct Case {
+    std::array<int16_t, 3> wall;
+    int16_t code;
+    Rgb expect;
+  };
   const Case cases[] = {
       {{0, 255, 0}, CellGoal, MakeRgb(128, 0, 128)},
-      {{2, 3, 0}, CellGoal, MakeRgb(2, 1, 2)},          // 1.5 -> 2, 1, 2.5 -> 2
+      {{2, 3, 0}, CellGoal, MakeRgb(2, 1, 2)},  // 1.5 -> 2, 1, 2.5 -> 2
       {{10, 290, 280}, CellGoal, MakeRgb(255, 145, 150)},
       {{298, 1, 1}, CellWall, MakeRgb(255, 1, 1)},
       {{298, 1, 1}, CellBorder, MakeRgb(255, 1, 1)},
@@ -93,8 +100,8 @@ TEST(PlayReadouts, SwatchColoursRoundAndClamp) {
     World w;
     w.wallColour = c.wall;
     const Rgb got = SwatchColor(w, c.code);
-    EXPECT_EQ(got, c.expect) << c.wall[0] << "," << c.wall[1] << "," << c.wall[2] << " code " << c.code
-                             << " got " << RedOf(got) << "," << GreenOf(got) << "," << BlueOf(got);
+    EXPECT_EQ(got, c.expect) << c.wall[0] << "," << c.wall[1] << "," << c.wall[2] << " code " << c.code << " got "
+                             << RedOf(got) << "," << GreenOf(got) << "," << BlueOf(got);
   }
 }
 

@@ -32,9 +32,14 @@ Mat4 Times10000(const Mat4& m) {
 }
 
 TEST(PlayStep, OutcomeByTargetCode) {
-  struct Case { int16_t code; StepKind kind; };
-  const Case cases[] = {{CellOpen, StepKind::Move}, {CellWall, StepKind::Bump},
-                        {CellBorder, StepKind::Bump}, {CellGoal, StepKind::Goal},
+  struct Case {
+    int16_t code;
+    StepKind kind;
+  };
+  const Case cases[] = {{CellOpen, StepKind::Move},
+                        {CellWall, StepKind::Bump},
+                        {CellBorder, StepKind::Bump},
+                        {CellGoal, StepKind::Goal},
                         {5, StepKind::Move}};
   for (const Case& c : cases) {
     for (int32_t anim : {-1, 3}) {
@@ -72,7 +77,7 @@ TEST(PlayStep, BackStepNeedsFreeSpaceBehind) {
 
 TEST(PlayStep, GoalAndStaircaseLeavePlayerOnItsCell) {
   StepBench b;
-  b.Face({1});   // facing -y
+  b.Face({1});  // facing -y
   b.w.Cell(8, 7, 8, 8) = CellGoal;
   const StepPlan plan = PlanStep(b.w, StepNumbered(0), AnimationSetting::Level(6));
   EXPECT_EQ(plan.kind, StepKind::Goal);
@@ -96,7 +101,10 @@ TEST(PlayStep, GlideOffsetsForEveryLevel) {
   EXPECT_EQ(ForwardOffsets(2), (V{7500, 5000, 2500, 0}));
   EXPECT_EQ(ForwardOffsets(3), (V{8750, 7500, 6250, 5000, 3750, 2500, 1250, 0}));
   // The first frames of the fine levels; .5 goes to the even neighbour.
-  struct Prefix { int32_t anim; V head; };
+  struct Prefix {
+    int32_t anim;
+    V head;
+  };
   const Prefix prefixes[] = {
       {4, {9375, 8750, 8125, 7500}},
       {5, {9688, 9375, 9062, 8750, 8438, 8125, 7812}},
@@ -117,9 +125,13 @@ TEST(PlayStep, GlideOffsetsForEveryLevel) {
 
 TEST(PlayStep, GlideSignFollowsStepNotFacing) {
   // Facing +x, -y (after turning right) and +w (after turning into the fourth); forward positive, back negative.
-  struct Case { std::vector<int> turns; int axis; Vec4 ahead; };
-  const Case cases[] = {{{}, 0, {9, 8, 8, 8}}, {{1}, 1, {8, 7, 8, 8}}, {{4}, 3, {8, 8, 8, 9}},
-                        {{4, 4}, 0, {7, 8, 8, 8}}};
+  struct Case {
+    std::vector<int> turns;
+    int axis;
+    Vec4 ahead;
+  };
+  const Case cases[] = {
+      {{}, 0, {9, 8, 8, 8}}, {{1}, 1, {8, 7, 8, 8}}, {{4}, 3, {8, 8, 8, 9}}, {{4, 4}, 0, {7, 8, 8, 8}}};
   for (const Case& c : cases) {
     for (int16_t index : {int16_t{0}, int16_t{1}}) {
       StepBench b;

@@ -19,7 +19,7 @@ Vec4 Column(const Mat4& m, int v) { return {At(m, 0, v), At(m, 1, v), At(m, 2, v
 TEST(PlayTurn, PairsAndFourEqualTurnsRestoreDir) {
   World w = Fresh();
   PlanTurn(w, TurnAt(7), AnimationSetting::Level(-1));
-  PlanTurn(w, TurnAt(2), AnimationSetting::Level(-1));   // some pose away from the identity
+  PlanTurn(w, TurnAt(2), AnimationSetting::Level(-1));  // some pose away from the identity
   const Mat4 start = w.facing;
   for (int16_t k = 0; k < 6; ++k) {
     PlanTurn(w, TurnAt(static_cast<int16_t>(2 * k)), AnimationSetting::Level(1));
@@ -66,9 +66,9 @@ TEST(PlayTurn, TwoStageMiddleFrameIsAt45Degrees) {
 
 TEST(PlayTurn, FourStageFramesFollowTheAngle) {
   World w = Fresh();
-  const auto frames = PlanTurn(w, TurnAt(10), AnimationSetting::Level(2));   // up <- fourth, fourth <- -up
+  const auto frames = PlanTurn(w, TurnAt(10), AnimationSetting::Level(2));  // up <- fourth, fourth <- -up
   ASSERT_EQ(frames.size(), 4u);
-  const int32_t cosines[] = {9239, 7071, 3827};   // 22.5, 45, 67.5 degrees
+  const int32_t cosines[] = {9239, 7071, 3827};  // 22.5, 45, 67.5 degrees
   for (size_t k = 0; k < 3; ++k) {
     const Mat4& m = frames[k].view;
     EXPECT_EQ(Column(m, 2), (Vec4{0, 0, cosines[k], cosines[2 - k]})) << k;
@@ -105,7 +105,8 @@ TEST(PlayTurn, LastFrameIsNewDirForEveryTurnAndLevel) {
 
 TEST(PlayTurn, SixtyFourStagesSwingSteadily) {
   World w = Fresh();
-  const auto frames = PlanTurn(w, TurnAt(1), AnimationSetting::Level(6));   // forward <- -left: x component falls, -y grows
+  const auto frames =
+      PlanTurn(w, TurnAt(1), AnimationSetting::Level(6));  // forward <- -left: x component falls, -y grows
   ASSERT_EQ(frames.size(), 64u);
   for (size_t f = 1; f < 63; ++f) {
     EXPECT_LT(At(frames[f].view, 0, 0), At(frames[f - 1].view, 0, 0));
@@ -113,7 +114,7 @@ TEST(PlayTurn, SixtyFourStagesSwingSteadily) {
   }
   EXPECT_EQ(At(frames[31].view, 0, 0), 7071);
   EXPECT_EQ(At(frames[31].view, 1, 0), -7071);
-  EXPECT_EQ(At(frames[62].view, 0, 0), 245);    // 10000 cos(63/128 of a half turn)
+  EXPECT_EQ(At(frames[62].view, 0, 0), 245);  // 10000 cos(63/128 of a half turn)
   EXPECT_EQ(At(frames[62].view, 1, 0), -9997);
 }
 

@@ -58,15 +58,15 @@ TEST_P(RecordCheck, ComparesTheUnroundedTimeWithTheStoredSeconds) {
   EXPECT_EQ(dialogs.shown.size(), c.newRecord ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clears, RecordCheck,
-    ::testing::Values(ClearCase{"95", 94.2, true, "94"}, ClearCase{"95", 95.0, false, "95"},
-                      ClearCase{"95", 95.3, false, "95"}, ClearCase{"95", 94.99, true, "94"},
-                      ClearCase{nullptr, 3599.9, true, "3599"},     // default 3600 written, then beaten
-                      ClearCase{nullptr, 3600.0, false, "3600"},
-                      ClearCase{"95 seconds", 94.5, true, "94"},    // the leading number counts
-                      ClearCase{"99999", 100, true, "100"},         // out of range: the default
-                      ClearCase{"-5", 100, true, "100"}));
+INSTANTIATE_TEST_SUITE_P(Clears, RecordCheck,
+                         ::testing::Values(ClearCase{"95", 94.2, true, "94"}, ClearCase{"95", 95.0, false, "95"},
+                                           ClearCase{"95", 95.3, false, "95"}, ClearCase{"95", 94.99, true, "94"},
+                                           ClearCase{nullptr, 3599.9, true,
+                                                     "3599"},  // default 3600 written, then beaten
+                                           ClearCase{nullptr, 3600.0, false, "3600"},
+                                           ClearCase{"95 seconds", 94.5, true, "94"},  // the leading number counts
+                                           ClearCase{"99999", 100, true, "100"},       // out of range: the default
+                                           ClearCase{"-5", 100, true, "100"}));
 
 TEST_F(Records, PromptAndTitleOfTheNameBox) {
   RecordClear(ini, dialogs, Dimension::Four, Grade::Beginner, 95.7);
@@ -96,7 +96,8 @@ TEST_F(Records, TimeIsWrittenBeforeTheNameIsAsked) {
 }
 
 TEST_F(Records, CancelledNameIsStoredEmptyAndShownAsPellion) {
-  const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, 80.0);  // no answer queued: cancelled
+  const ClearRecord r =
+      RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, 80.0);  // no answer queued: cancelled
   EXPECT_TRUE(r.newRecord);
   EXPECT_EQ(Stored("Name23"), "");
   const RankingTable table = LoadRanking(ini);
@@ -134,15 +135,15 @@ TEST_F(Records, RankingCellsFollowDimensionAndGrade) {
   const RankingTable table = LoadRanking(ini);
   EXPECT_EQ(table.times[7], "1:35");
   EXPECT_EQ(table.names[7], "山田");
-  EXPECT_EQ(table.times[9], "0:06");    // 5.5 rounds half to even
-  EXPECT_EQ(table.times[2], "60:00");   // out of range: the default
+  EXPECT_EQ(table.times[9], "0:06");     // 5.5 rounds half to even
+  EXPECT_EQ(table.times[2], "60:00");    // out of range: the default
   EXPECT_EQ(Stored("Time12"), "40000");  // but the player's text is left alone
 }
 
 TEST_F(Records, AnimationSetting) {
   EXPECT_EQ(ReadAnimationSetting(ini).level(), 3);
   EXPECT_EQ(Stored("Animation"), "3");
-  const std::pair<const char*, int32_t> cases[] = {{"5", 5}, {"-1", -1}, {"0", 0}, {"6", 6}, {"7", 3},
+  const std::pair<const char*, int32_t> cases[] = {{"5", 5},  {"-1", -1}, {"0", 0},   {"6", 6}, {"7", 3},
                                                    {"-2", 3}, {"2.5", 3}, {"abc", 3}, {"4x", 3}};
   for (const auto& [text, level] : cases) {
     dir.Write("Orvane.ini", std::string("[Orvane]\r\nAnimation=") + text + "\r\n");

@@ -35,35 +35,36 @@ const std::string kStraddle = std::string(253, 'b') + "名";
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, IniFile,
-    ::testing::Values(
-        IniCase{"MissingFile", false, "", "Animation", "3", "3", "[Orvane]\r\nAnimation=3\r\n"},
-        IniCase{"MissingSection", true, "[Other]\r\nx=1\r\n", "Time10", "3600", "3600",
-                "[Other]\r\nx=1\r\n[Orvane]\r\nTime10=3600\r\n"},
-        IniCase{"KeyInAnotherCase", true, "[ORVANE]\r\nANIMATION=5\r\n", "Animation", "3", "5",
-                "[ORVANE]\r\nANIMATION=5\r\n"},
-        IniCase{"BlanksAroundNames", true, "[ Orvane ]\r\n  time10 = 95 \r\n", "Time10", "3600", "95",
-                "[ Orvane ]\r\n  time10 = 95 \r\n"},
-        IniCase{"EmptyValueIsRewritten", true, "[Orvane]\r\nName21=\r\nTime21=80\r\n", "Name21", "Pellion",
-                "Pellion", "[Orvane]\r\nName21=Pellion\r\nTime21=80\r\n"},
-        IniCase{"LongValueIsCut", true, "[Orvane]\r\nName10=" + kLong300 + "\r\n", "Name10", "Pellion",
-                std::string(254, 'a'), "[Orvane]\r\nName10=" + kLong300 + "\r\n"},
-        IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + kStraddle + "\r\n", "Name10", "P",
-                std::string(253, 'b'), "[Orvane]\r\nName10=" + kStraddle + "\r\n"},
-        IniCase{"JapaneseName", true, "[Orvane]\r\nName33=山田太郎\r\n", "Name33", "Pellion", "山田太郎",
-                "[Orvane]\r\nName33=山田太郎\r\n"},
-        IniCase{"LfFileKeepsLf", true, "[Orvane]\nTime10=95\n", "Name10", "Pellion", "Pellion",
-                "[Orvane]\nTime10=95\nName10=Pellion\n"},
-        IniCase{"NewKeyAfterStrayLineBeforeBlank", true,
-                "[Orvane]\r\nTime10=95\r\njust text\r\n\r\n[Next]\r\nk=v\r\n", "Name10", "Pellion", "Pellion",
-                "[Orvane]\r\nTime10=95\r\njust text\r\nName10=Pellion\r\n\r\n[Next]\r\nk=v\r\n"},
-        IniCase{"NoFinalLineEnd", true, "[Orvane]\r\nTime10=95", "Name10", "Pellion", "Pellion",
-                "[Orvane]\r\nTime10=95\r\nName10=Pellion\r\n"},
-        IniCase{"ByteOrderMark", true, "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n", "Animation", "3", "2",
-                "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n"},
-        IniCase{"KeyOfAnotherSectionIgnored", true, "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\n",
-                "Name10", "Pellion", "Pellion", "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\nName10=Pellion\r\n"},
-        IniCase{"FirstOfDuplicateSections", true, "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n",
-                "Time10", "3600", "90", "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n"}),
+    ::testing::Values(IniCase{"MissingFile", false, "", "Animation", "3", "3", "[Orvane]\r\nAnimation=3\r\n"},
+                      IniCase{"MissingSection", true, "[Other]\r\nx=1\r\n", "Time10", "3600", "3600",
+                              "[Other]\r\nx=1\r\n[Orvane]\r\nTime10=3600\r\n"},
+                      IniCase{"KeyInAnotherCase", true, "[ORVANE]\r\nANIMATION=5\r\n", "Animation", "3", "5",
+                              "[ORVANE]\r\nANIMATION=5\r\n"},
+                      IniCase{"BlanksAroundNames", true, "[ Orvane ]\r\n  time10 = 95 \r\n", "Time10", "3600", "95",
+                              "[ Orvane ]\r\n  time10 = 95 \r\n"},
+                      IniCase{"EmptyValueIsRewritten", true, "[Orvane]\r\nName21=\r\nTime21=80\r\n", "Name21",
+                              "Pellion", "Pellion", "[Orvane]\r\nName21=Pellion\r\nTime21=80\r\n"},
+                      IniCase{"LongValueIsCut", true, "[Orvane]\r\nName10=" + kLong300 + "\r\n", "Name10", "Pellion",
+                              std::string(254, 'a'), "[Orvane]\r\nName10=" + kLong300 + "\r\n"},
+                      IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + kStraddle + "\r\n", "Name10", "P",
+                              std::string(253, 'b'), "[Orvane]\r\nName10=" + kStraddle + "\r\n"},
+                      IniCase{"JapaneseName", true, "[Orvane]\r\nName33=山田太郎\r\n", "Name33", "Pellion", "山田太郎",
+                              "[Orvane]\r\nName33=山田太郎\r\n"},
+                      IniCase{"LfFileKeepsLf", true, "[Orvane]\nTime10=95\n", "Name10", "Pellion", "Pellion",
+                              "[Orvane]\nTime10=95\nName10=Pellion\n"},
+                      IniCase{"NewKeyAfterStrayLineBeforeBlank", true,
+                              "[Orvane]\r\nTime10=95\r\njust text\r\n\r\n[Next]\r\nk=v\r\n", "Name10", "Pellion",
+                              "Pellion",
+                              "[Orvane]\r\nTime10=95\r\njust text\r\nName10=Pellion\r\n\r\n[Next]\r\nk=v\r\n"},
+                      IniCase{"NoFinalLineEnd", true, "[Orvane]\r\nTime10=95", "Name10", "Pellion", "Pellion",
+                              "[Orvane]\r\nTime10=95\r\nName10=Pellion\r\n"},
+                      IniCase{"ByteOrderMark", true, "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n", "Animation", "3", "2",
+                              "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n"},
+                      IniCase{"KeyOfAnotherSectionIgnored", true, "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\n",
+                              "Name10", "Pellion", "Pellion",
+                              "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\nName10=Pellion\r\n"},
+                      IniCase{"FirstOfDuplicateSections", true, "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n",
+                              "Time10", "3600", "90", "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(IniWrite, ReplacesOnlyTheKeyLineKeepingItsSpelling) {
@@ -73,8 +74,7 @@ TEST(IniWrite, ReplacesOnlyTheKeyLineKeepingItsSpelling) {
   SettingsFile ini;
   ini.SetFolder(dir.Path().string());
   EXPECT_TRUE(ini.Write("Orvane", "Time10", "80"));
-  EXPECT_EQ(dir.Read("Orvane.ini"),
-            "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=Bob\r\n");
+  EXPECT_EQ(dir.Read("Orvane.ini"), "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=Bob\r\n");
   EXPECT_TRUE(ini.Write("Orvane", "Name10", ""));
   EXPECT_EQ(dir.Read("Orvane.ini"), "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=\r\n");
 }

@@ -20,7 +20,11 @@ struct SoundBench {
 };
 
 TEST(SoundLoop, PollRestartsOnlyAStoppedTune) {
-  struct Case { MusicStatus before; Log sent; MusicStatus after; };
+  struct Case {
+    MusicStatus before;
+    Log sent;
+    MusicStatus after;
+  };
   const Case cases[] = {
       {MusicStatus::Stopped, {"play"}, MusicStatus::Playing},
       {MusicStatus::Playing, {}, MusicStatus::Playing},
@@ -39,7 +43,7 @@ TEST(SoundLoop, TuneThatEndsPlaysAgainFromTheStartOnce) {
   SoundBench b;
   b.sound.StartTune("bgm.mid");
   EXPECT_EQ(b.music.log, (Log{"open /game/bgm.mid", "play"}));
-  b.music.status = MusicStatus::Stopped;   // played to its end
+  b.music.status = MusicStatus::Stopped;  // played to its end
   b.PollTimes(5);
   EXPECT_EQ(b.music.log, (Log{"open /game/bgm.mid", "play", "play"}));
   EXPECT_EQ(b.music.status, MusicStatus::Playing);
@@ -51,12 +55,16 @@ TEST(SoundLoop, MissingTuneGivesASilentGame) {
   b.sound.StartTune("bgm.mid");
   b.PollTimes(10);
   EXPECT_EQ(b.music.log, (Log{"open /game/bgm.mid"}));
-  b.sound.StopTune();   // safe with nothing open
+  b.sound.StopTune();  // safe with nothing open
   EXPECT_EQ(b.music.status, MusicStatus::NotOpen);
 }
 
 TEST(SoundPaths, TuneFolderAndNameJoinedByOneSeparator) {
-  struct Case { const char* dir; const char* file; const char* joined; };
+  struct Case {
+    const char* dir;
+    const char* file;
+    const char* joined;
+  };
   const Case cases[] = {
       {"/game", "bgm.mid", "/game/bgm.mid"},
       {"/game/", "bgm.mid", "/game/bgm.mid"},

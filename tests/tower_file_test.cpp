@@ -7,7 +7,8 @@
 namespace orvane {
 namespace {
 
-const char* kExample = "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
+const char* kExample =
+    "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
 
 // The progress after climbing from floor 1 through (16, 8, 4, 12) after one left turn.
 TowerProgress ExampleClimb() {

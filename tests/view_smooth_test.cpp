@@ -39,7 +39,10 @@ Op CentreBlock(const World& w, const DrawState& ds) {
 TEST(ViewSmooth, TrigTablesTellingRowsAndSymmetry) {
   DrawState ds;
   FillRayTables(ds);
-  struct Row { int i; int32_t cos, sin; };
+  struct Row {
+    int i;
+    int32_t cos, sin;
+  };
   for (const Row r : {Row{0, 7880, -6157}, Row{9, 9397, -3420}, Row{10, 9511, -3090}, Row{19, 10000, 0},
                       Row{29, 9397, 3420}, Row{38, 7880, 6157}}) {
     EXPECT_EQ(ds.rayCos[r.i], r.cos) << r.i;
@@ -53,7 +56,12 @@ TEST(ViewSmooth, TrigTablesTellingRowsAndSymmetry) {
 
 // Straight down an open corridor from (4, 4, 4, 4) facing +x, a solid cell `cells` ahead.
 TEST(ViewSmooth, CentreBlockByDistanceOfTheCellAhead) {
-  struct Row { int cells; int32_t dist; float sd; Rgb wall, goal; };
+  struct Row {
+    int cells;
+    int32_t dist;
+    float sd;
+    Rgb wall, goal;
+  };
   const Row rows[] = {
       {1, 1000, 0.8333f, MakeRgb(0, 255, 0), MakeRgb(255, 0, 255)},
       {2, 3000, 1.5f, MakeRgb(0, 170, 0), MakeRgb(170, 0, 170)},
@@ -109,7 +117,10 @@ TEST(ViewSmooth, ForwardGlideHalfwayToAWallOneCellAhead) {
 // Gliding back: the eye is in the cell ahead of Pos, half a cell behind its centre; the offset's
 // fixed term leans the same way whichever way the player faces, hence 2010 against 1990.
 TEST(ViewSmooth, BackGlideDependsOnTheSignOfTheFacingAxis) {
-  struct Row { int turns; int32_t dist; };
+  struct Row {
+    int turns;
+    int32_t dist;
+  };
   for (const Row r : {Row{0, 2010}, Row{2, 1990}}) {
     ViewWorld v;
     v.SolidBox();
@@ -162,7 +173,10 @@ TEST(ViewSmooth, NothingDrawnBeforeAnyMazeExists) {
 }
 
 TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
-  struct Row { float width; int32_t unit, centre, first, last; };
+  struct Row {
+    float width;
+    int32_t unit, centre, first, last;
+  };
   for (const Row r : {Row{390, 10, 195, 5, 394}, Row{400, 10, 200, 10, 399}, Row{389.5f, 10, 195, 5, 394},
                       Row{780, 20, 390, 10, 789}}) {
     ViewWorld v;
@@ -248,7 +262,10 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
 // Quotients that fall on a half: the product with the reciprocal lands beside it, the walk's
 // division on it, and the half goes to the even neighbour.
 TEST(ViewSmooth, RoundedQuotientAgreesWithTheDivisionAtHalves) {
-  struct Row { int32_t behind, count, absRay; double expected; };
+  struct Row {
+    int32_t behind, count, absRay;
+    double expected;
+  };
   for (const Row r : {Row{8, 2, 938, 312}, Row{8, 2, 4690, 1562}, Row{24, 1, 1570, 1563}, Row{24, 1, 2826, 2813},
                       Row{5000, 3, 9, 2}, Row{0, 3, 8000, 1600}}) {
     const double den = r.behind / 5000.0 + 2 * r.count - 1;

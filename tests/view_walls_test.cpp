@@ -19,7 +19,10 @@ std::vector<Op> Polygons(const RecordingCanvas& c) { return c.Of(Op::Polygon); }
 int Width(const Op& op) { return op.pts[1].x - op.pts[0].x; }
 
 TEST(ViewWalls, ReachAndFaceSidePerLevel) {
-  struct Row { int16_t n, reach; double sideOverWidth; };
+  struct Row {
+    int16_t n, reach;
+    double sideOverWidth;
+  };
   for (const Row r : {Row{4, 3, 0.1042}, Row{3, 3, 0.2083}, Row{2, 2, 0.4167}, Row{1, 1, 0.8333}, Row{0, 1, 1.6667}}) {
     EXPECT_EQ(LevelReach(r.n, 4), r.reach) << r.n;
     EXPECT_NEAR(FaceSide(390, r.n) / 390.0, r.sideOverWidth, 1e-4) << r.n;
@@ -53,7 +56,11 @@ TEST(ViewWalls, VisitingOrderRightThenLeftThenCentreOutermostFirst) {
 }
 
 TEST(ViewWalls, FadeAndColoursByDistance) {
-  struct Row { int16_t n, a, b; float fade; Rgb wall, goal; };
+  struct Row {
+    int16_t n, a, b;
+    float fade;
+    Rgb wall, goal;
+  };
   const Row rows[] = {
       {1, 0, 0, 0.8f, MakeRgb(0, 204, 0), MakeRgb(102, 0, 102)},
       {0, 1, 0, 0.8f, MakeRgb(0, 204, 0), MakeRgb(102, 0, 102)},
@@ -105,7 +112,8 @@ TEST(ViewWalls, EnclosedPlayerDrawsEveryVisitedCellFarToNear) {
   std::vector<int> widths;
   for (size_t i = 0; i < 108; ++i) widths.push_back(Width(polys[i]));
   std::vector<int> expected;
-  for (auto [count, width] : {std::pair{29, 40}, {45, 80}, {25, 160}, {9, 320}}) expected.insert(expected.end(), count, width);
+  for (auto [count, width] : {std::pair{29, 40}, {45, 80}, {25, 160}, {9, 320}})
+    expected.insert(expected.end(), count, width);
   EXPECT_EQ(widths, expected);
   EXPECT_EQ(c.ops.front().kind, Op::Clear);
   EXPECT_EQ(c.ops.back().kind, Op::Refresh);
@@ -145,12 +153,12 @@ TEST(ViewWalls, CellAtDistanceFiveIsPaintedBlackAndBeyondIsSkipped) {
   ViewWorld v;
   v.Figure(4, "Blank");
   v.w.position = {10, 10, 10, 10};
-  v.Set(v.Rel(4, 3, 0), CellWall);   // distance exactly 5
-  v.Set(v.Rel(4, 3, 1), CellWall);   // distance above 5
+  v.Set(v.Rel(4, 3, 0), CellWall);  // distance exactly 5
+  v.Set(v.Rel(4, 3, 1), CellWall);  // distance above 5
   RecordingCanvas c;
   DrawPolygonView(v.w, c, 4);
   const auto polys = Polygons(c);
-  ASSERT_EQ(polys.size(), 2u);       // its side face toward the centre column, then its near face
+  ASSERT_EQ(polys.size(), 2u);  // its side face toward the centre column, then its near face
   for (const Op& op : polys) {
     EXPECT_EQ(op.fill, 0u);
     EXPECT_EQ(op.outline, 0u);
@@ -167,11 +175,11 @@ TEST(ViewWalls, GoalTwoAheadAndNoSideFaceTowardIt) {
   RecordingCanvas c;
   DrawPolygonView(v.w, c, 4);
   auto polys = Polygons(c);
-  ASSERT_EQ(polys.size(), 2u);       // the wall's near face only, then the goal's
+  ASSERT_EQ(polys.size(), 2u);  // the wall's near face only, then the goal's
   EXPECT_EQ(polys[1].fill, MakeRgb(77, 0, 77));
   EXPECT_EQ(polys[0].pts[1].x, polys[1].pts[0].x);  // the wall's near face, left of the goal's
 
-  v.Set(v.Rel(2, 0, 0), CellOpen);   // open beside it: the wall shows its side face too
+  v.Set(v.Rel(2, 0, 0), CellOpen);  // open beside it: the wall shows its side face too
   RecordingCanvas open;
   DrawPolygonView(v.w, open, 4);
   polys = Polygons(open);

@@ -29,7 +29,8 @@ struct ViewWorld : MazeRig {
   // The cell f forward, l left and u up of the player (view axes 0, 1, 2 of the facing).
   Vec4 Rel(int f, int l, int u) const {
     Vec4 p{};
-    for (int k = 0; k < 4; ++k) p[k] = w.position[k] + f * At(w.facing, k, 0) + l * At(w.facing, k, 1) + u * At(w.facing, k, 2);
+    for (int k = 0; k < 4; ++k)
+      p[k] = w.position[k] + f * At(w.facing, k, 0) + l * At(w.facing, k, 1) + u * At(w.facing, k, 2);
     return p;
   }
   // A straight open corridor from the player's cell, `length` cells ahead, then `end`.

@@ -66,7 +66,10 @@ TEST(World, TurnsKeepAProperSignedPermutation) {
 
 TEST(World, SignedPermutationCheckRejectsBadMatrices) {
   Mat4 swap{};  // a reflection: rows x and y swapped, determinant -1
-  At(swap, 1, 0) = 1; At(swap, 0, 1) = 1; At(swap, 2, 2) = 1; At(swap, 3, 3) = 1;
+  At(swap, 1, 0) = 1;
+  At(swap, 0, 1) = 1;
+  At(swap, 2, 2) = 1;
+  At(swap, 3, 3) = 1;
   EXPECT_FALSE(IsProperSignedPermutation(swap));
   Mat4 twice = IdentityDir();
   At(twice, 0, 1) = 1;
@@ -75,7 +78,8 @@ TEST(World, SignedPermutationCheckRejectsBadMatrices) {
   At(big, 0, 0) = 2;
   EXPECT_FALSE(IsProperSignedPermutation(big));
   Mat4 flipTwo = IdentityDir();
-  At(flipTwo, 0, 0) = -1; At(flipTwo, 1, 1) = -1;
+  At(flipTwo, 0, 0) = -1;
+  At(flipTwo, 1, 1) = -1;
   EXPECT_TRUE(IsProperSignedPermutation(flipTwo));
 }
 

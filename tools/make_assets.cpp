@@ -18,7 +18,9 @@ bool Write(const std::string& path, const void* data, size_t size) {
   return static_cast<bool>(out);
 }
 
-bool Write(const std::string& path, const std::vector<uint8_t>& bytes) { return Write(path, bytes.data(), bytes.size()); }
+bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+  return Write(path, bytes.data(), bytes.size());
+}
 bool Write(const std::string& path, const std::string& text) { return Write(path, text.data(), text.size()); }
 
 }  // namespace

@@ -50,8 +50,8 @@ void PrintStats(const World& w, const MazeStats& s, double ms, const std::string
   for (int i = 0; i < GridCells; ++i) {
     if (w.cells[i] == CellOpen) ++open;
     if (w.cells[i] == CellGoal)
-      goalCell = std::to_string(i % 21) + "," + std::to_string(i / 21 % 21) + "," + std::to_string(i / 441 % 21) +
-                 "," + std::to_string(i / 9261);
+      goalCell = std::to_string(i % 21) + "," + std::to_string(i / 21 % 21) + "," + std::to_string(i / 441 % 21) + "," +
+                 std::to_string(i / 9261);
   }
   std::printf("caption: %s\ngoal label: %s\nopen cells: %d\ngoal cell: %s\ndifficulty: %d\n", caption.c_str(),
               goal.c_str(), open, goalCell.c_str(), w.difficulty);

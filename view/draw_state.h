@@ -10,8 +10,8 @@
 namespace orvane {
 
 struct DrawState {
-  Mat4 view{};                     // orientation x 10000, laid out like World::facing
-  Vec4 glide{};                    // part of the step not yet shown, ten-thousandths of a cell
+  Mat4 view{};                       // orientation x 10000, laid out like World::facing
+  Vec4 glide{};                      // part of the step not yet shown, ten-thousandths of a cell
   std::array<int32_t, 39> rayCos{};  // cos((i - 19) * 2 degrees) x 10000
   std::array<int32_t, 39> raySin{};
   int32_t originX = 0, originY = 0;         // centre of the block grid in pixels

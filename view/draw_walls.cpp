@@ -11,7 +11,8 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 // Cell reached from the player's cell by n forward, a left and b up; view axis 3 of the facing is never read.
 Vec4 CellAt(const World& w, int n, int a, int b) {
   Vec4 c{};
-  for (int k = 0; k < 4; ++k) c[k] = w.position[k] + n * At(w.facing, k, 0) + a * At(w.facing, k, 1) + b * At(w.facing, k, 2);
+  for (int k = 0; k < 4; ++k)
+    c[k] = w.position[k] + n * At(w.facing, k, 0) + a * At(w.facing, k, 1) + b * At(w.facing, k, 2);
   return c;
 }
 

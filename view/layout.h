@@ -12,7 +12,9 @@ constexpr int32_t WideFromOuterWidth = 6390;
 constexpr int32_t StripHeight = 375;
 constexpr int32_t GoalLabelWidth = 2175;
 
-struct Size { int32_t w, h; };
+struct Size {
+  int32_t w, h;
+};
 
 struct Layout {
   bool wide = true;
@@ -20,7 +22,7 @@ struct Layout {
   bool goalCaptionVisible = true;  // "ゴールは"
   int32_t goalLeft = 0;
   int32_t stripWidth = 0, stripTop = 0;
-  int32_t lineRight = 0;           // the rule under the menu bar runs 0..lineRight
+  int32_t lineRight = 0;  // the rule under the menu bar runs 0..lineRight
   int32_t viewWidth = 0, viewHeight = 0, viewTop = 0;
   bool viewTakesFullHeight = false;
 };

@@ -23,8 +23,7 @@ bool PureColumn(const Mat4& m, int v) {
 
 }  // namespace
 
-FrameCaster::FrameCaster(const World& w, const DrawState& ds)
-    : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
+FrameCaster::FrameCaster(const World& w, const DrawState& ds) : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
   for (int k = 0; k < 4; ++k) {
     eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * kStride[k];
     for (int n = 1; n <= kMaxCount; ++n) {
@@ -45,8 +44,7 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds)
   // component would change the sum.
   shareDistances_ = true;
   for (int k = 0; k < 4; ++k)
-    if (ds.glide[k] != 0 && ((mirrorColumns_ && At(ds.view, k, 1) != 0) ||
-                                  (mirrorRows_ && At(ds.view, k, 2) != 0)))
+    if (ds.glide[k] != 0 && ((mirrorColumns_ && At(ds.view, k, 1) != 0) || (mirrorRows_ && At(ds.view, k, 2) != 0)))
       shareDistances_ = false;
   if (mirrorColumns_ || mirrorRows_) {
     const int columns = mirrorColumns_ ? BlockReach + 1 : 2 * BlockReach + 1;

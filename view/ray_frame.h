@@ -38,7 +38,7 @@ class FrameCaster {
   // The crossing order of one ray shape, worked out as far as some ray has needed it.
   struct Crossings {
     bool started = false;
-    bool escapes = false;                    // the next crossing would be one too many
+    bool escapes = false;  // the next crossing would be one too many
     uint8_t length = 0;
     uint8_t escapeAxis = 0;
     std::array<int32_t, 4> count{};
@@ -58,14 +58,14 @@ class FrameCaster {
 
   const int16_t* maze_;
   EyeShift eye_;
-  int32_t eyeIndex_ = 0;                     // linear index of the eye's cell
+  int32_t eyeIndex_ = 0;  // linear index of the eye's cell
   std::array<std::array<double, kMaxCount + 1>, 4> den_{}, inv_{};
   // The ray's numerator split into a part of the column and a part of the row, per world axis.
   std::array<std::array<int32_t, 4>, 2 * BlockReach + 1> columnPart_{}, rowPart_{};
   bool mirrorColumns_ = false, mirrorRows_ = false;
   bool shareDistances_ = false;
   int rows_ = 0;
-  std::vector<Crossings> shapes_;            // one per mirrored group; none without a mirror
+  std::vector<Crossings> shapes_;  // one per mirrored group; none without a mirror
 };
 
 }  // namespace orvane

@@ -11,8 +11,8 @@
 
 namespace orvane {
 
-constexpr int BlockReach = 19;          // blocks -19..19 across and down
-constexpr int32_t EscapeDist = 20000;   // a ray that meets nothing within 9 cells on any axis
+constexpr int BlockReach = 19;         // blocks -19..19 across and down
+constexpr int32_t EscapeDist = 20000;  // a ray that meets nothing within 9 cells on any axis
 
 // Where the eye stands during a glide: in cell position - cellShift, behind / 10000 of a cell
 // behind its centre along the facing axis (behind in 0..9999).
@@ -26,10 +26,10 @@ EyeShift EyeOf(const Vec4& glide, const Mat4& view);
 Vec4 RayOf(const DrawState& ds, int c, int r);
 
 struct RayHit {
-  int32_t dist = 0;                   // about 2000 x the distance in cells to the face hit
-  int16_t code = CellOpen;            // the cell hit; open for an escaped ray
-  int lastAxis = 0;                      // axis of the last crossing
-  std::array<int32_t, 4> counts{};       // crossing counts at the end of the walk
+  int32_t dist = 0;                 // about 2000 x the distance in cells to the face hit
+  int16_t code = CellOpen;          // the cell hit; open for an escaped ray
+  int lastAxis = 0;                 // axis of the last crossing
+  std::array<int32_t, 4> counts{};  // crossing counts at the end of the walk
   bool operator==(const RayHit&) const = default;
 };
 

@@ -36,7 +36,7 @@ Rgb FadedColour(const std::array<int16_t, 3>& wallColour, bool goal, float fade)
 
 // Screen geometry of one cell's faces, for a view of w x h pixels.
 struct CellFaces {
-  int32_t x0, y0;         // top-left corner of the near face
+  int32_t x0, y0;  // top-left corner of the near face
   std::array<Point, 4> lateral, vertical, nearFace;
 };
 CellFaces FacesOf(float width, float height, float side, int16_t a, int16_t b);

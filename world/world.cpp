@@ -49,9 +49,7 @@ void FillShellAndOpenBox(World& w) {
           w.Cell(x, y, z, wc) = (InBox(x) && InBox(y) && InBox(z) && InBox(wc)) ? CellOpen : CellBorder;
 }
 
-int TurnEntry(const World& w, int k, int r, int c) {
-  return w.turnTable[k][4 * r + c] - '0' - 1;
-}
+int TurnEntry(const World& w, int k, int r, int c) { return w.turnTable[k][4 * r + c] - '0' - 1; }
 
 Mat4 Turned(const World& w, const Mat4& dir, int k) {
   Mat4 out{};

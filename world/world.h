@@ -50,12 +50,12 @@ struct World {
   Mat4 facing{};
   std::array<std::string, 12> turnTable{};  // one 16-digit string per quarter turn
   TowerStart towerStart;
-  Vec4 stairs{};                       // the staircase of a tower floor
+  Vec4 stairs{};                        // the staircase of a tower floor
   std::array<int16_t, 3> wallColour{};  // red, green, blue; a channel above 255 counts as 255
   Dimension dimension = Dimension::Four;
   Mode mode = Mode::ChoosingMode;
-  std::optional<Grade> grade;   // the practice grade last chosen
-  int16_t difficulty = 0;       // how hard the carving walk is: from the grade, or from the floor
+  std::optional<Grade> grade;  // the practice grade last chosen
+  int16_t difficulty = 0;      // how hard the carving walk is: from the grade, or from the floor
   int16_t floor = 0;
   double startTime = 0;
 

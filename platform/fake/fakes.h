@@ -18,7 +18,7 @@ class RecordingCanvas : public Canvas {
   struct Op {
     enum Kind { Clear, Polygon, Rectangle, Refresh } kind;
     Rgb fill = 0, outline = 0;
-    std::array<Point, 4> pts{};   // polygon points, or left, top / right, bottom in pts[0], pts[1]
+    std::array<Point, 4> pts{};  // polygon points, or left, top / right, bottom in pts[0], pts[1]
   };
   RecordingCanvas(float w = 390, float h = 390) : w_(w), h_(h) {}
   void Clear() override { ops.push_back({Op::Clear}); }
@@ -31,10 +31,14 @@ class RecordingCanvas : public Canvas {
   void Refresh() override { ops.push_back({Op::Refresh}); }
   float ScaleWidth() const override { return w_; }
   float ScaleHeight() const override { return h_; }
-  void Resize(float w, float h) { w_ = w; h_ = h; }
+  void Resize(float w, float h) {
+    w_ = w;
+    h_ = h;
+  }
   std::vector<Op> Of(Op::Kind k) const {
     std::vector<Op> out;
-    for (const auto& op : ops) if (op.kind == k) out.push_back(op);
+    for (const auto& op : ops)
+      if (op.kind == k) out.push_back(op);
     return out;
   }
   std::vector<Op> ops;
@@ -86,7 +90,9 @@ class FakeShell : public Shell {
 // Answers queued in advance; an empty queue answers No / an empty text.
 class ScriptedDialogs : public Dialogs {
  public:
-  struct Shown { std::string kind, caption, text; };
+  struct Shown {
+    std::string kind, caption, text;
+  };
   bool YesNo(const std::string& caption, const std::string& text) override {
     shown.push_back({"yesno", caption, text});
     if (yesNo.empty()) return false;

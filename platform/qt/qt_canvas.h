@@ -46,7 +46,10 @@ class QtCanvas : public Canvas {
   void EndPainting() const;
   void FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour) const;
   void FlushBand() const;
-  void Settle() const { FlushBand(); EndPainting(); }
+  void Settle() const {
+    FlushBand();
+    EndPainting();
+  }
 
   // Solid rectangles that continue each other to the right on the same rows are kept back and
   // written together: one pixel row of the band, then copies of it. A block frame is 39 such
@@ -62,10 +65,10 @@ class QtCanvas : public Canvas {
   };
 
   mutable QImage image_;
-  mutable std::unique_ptr<QPainter> painter_;   // open only while polygons are being drawn
+  mutable std::unique_ptr<QPainter> painter_;  // open only while polygons are being drawn
   mutable Band band_;
   QRgb fill_ = 0xFF000000, outline_ = 0xFF000000;
-  bool toolsStale_ = true;                        // pen and brush not yet set to fill_/outline_
+  bool toolsStale_ = true;  // pen and brush not yet set to fill_/outline_
   Shower shower_;
 };
 

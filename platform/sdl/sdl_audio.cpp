@@ -18,7 +18,7 @@ SdlAudio::SdlAudio(std::function<void()> fallbackBeep) : waves_(open_, std::move
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(1);   // one effects channel: a new sound cuts off the old one
+  Mix_AllocateChannels(1);  // one effects channel: a new sound cuts off the old one
   open_ = true;
 }
 
@@ -43,7 +43,7 @@ bool SdlAudio::SdlMusic::Open(const std::string& path) {
 
 void SdlAudio::SdlMusic::PlayFromStart() {
   if (tune_ == nullptr) return;
-  Mix_PlayMusic(tune_, 0);   // once; the game's poll starts it again at its end
+  Mix_PlayMusic(tune_, 0);  // once; the game's poll starts it again at its end
 }
 
 MusicStatus SdlAudio::SdlMusic::Status() {
@@ -65,7 +65,7 @@ void SdlAudio::SdlMusic::Close() {
 void SdlAudio::SdlWaves::Play(const std::string& path) {
   if (!mixerOpen_) return;
   Mix_Chunk* next = Mix_LoadWAV(path.c_str());
-  Release();   // a new sound, or the beep in its place, cuts off the old one
+  Release();  // a new sound, or the beep in its place, cuts off the old one
   if (next == nullptr) {
     if (beep_) beep_();
     return;

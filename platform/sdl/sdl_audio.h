@@ -50,7 +50,7 @@ class SdlAudio {
    private:
     const bool& mixerOpen_;
     std::function<void()> beep_;
-    Mix_Chunk* current_ = nullptr;   // kept until the next sound replaces it
+    Mix_Chunk* current_ = nullptr;  // kept until the next sound replaces it
   };
 
   bool open_ = false;

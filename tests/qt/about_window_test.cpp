@@ -9,9 +9,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <fstream>
-#include <QTimer>
 
 #include "about/maker.h"
 #include "app/about_window.h"
@@ -55,10 +55,10 @@ class AboutWindowTest : public QObject {
     QCOMPARE(b.window.width(), (2535 * dpi + 720) / 1440);
     QCOMPARE(b.window.height(), (3315 * dpi + 720) / 1440);
     const QPoint centre = b.window.screen()->geometry().center();
-    const QPoint offset = b.window.frameGeometry().center() - centre;   // the outer box is centred
+    const QPoint offset = b.window.frameGeometry().center() - centre;  // the outer box is centred
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 
-    b.window.Present("Orvane", 1);   // shown again while open: filled again, beta mark shown
+    b.window.Present("Orvane", 1);  // shown again while open: filled again, beta mark shown
     QVERIFY(b.Label("betaMark")->isVisible());
   }
 
@@ -70,7 +70,7 @@ class AboutWindowTest : public QObject {
     b.MoveOver(b.Label("mailLink"));
     QVERIFY(b.window.Frames().mailFrameVisible && !b.window.Frames().homeFrameVisible);
     QVERIFY(b.Label("mailLink")->font().bold() && !b.Label("homeLink")->font().bold());
-    b.MoveOver(b.Label("makerName"));   // the maker's name: nothing changes
+    b.MoveOver(b.Label("makerName"));  // the maker's name: nothing changes
     QVERIFY(b.window.Frames().mailFrameVisible);
     b.MoveOver(b.Ok());
     QVERIFY(!b.window.Frames().mailFrameVisible && !b.Label("mailLink")->font().bold());
@@ -86,7 +86,7 @@ class AboutWindowTest : public QObject {
     QTest::mouseRelease(b.Label("mailLink"), Qt::LeftButton);
     QCOMPARE(b.window.Frames().mailFrame, MailFrameRaised);
     QTest::mouseClick(b.Label("homeLink"), Qt::LeftButton);
-    QTest::mouseClick(b.Label("homeLink"), Qt::RightButton);   // not a click: frames only
+    QTest::mouseClick(b.Label("homeLink"), Qt::RightButton);  // not a click: frames only
     const std::vector<std::string> expected{std::string("mailto:") + MakerMail + "?subject=OrvaneVersion 2.0.45",
                                             MakerHomePage};
     QCOMPARE(b.shell.opened, expected);
@@ -135,7 +135,7 @@ class AboutWindowTest : public QObject {
     QVERIFY(QtShell::TargetUrl("").isEmpty());
 
     const QString before = QDir::currentPath();
-    QDir::setCurrent(dir.path());   // a relative name is taken from the working directory
+    QDir::setCurrent(dir.path());  // a relative name is taken from the working directory
     const QUrl relative = QtShell::TargetUrl("help;rm -rf x&.html");
     QDir::setCurrent(before);
     QCOMPARE(relative.toLocalFile(), odd);

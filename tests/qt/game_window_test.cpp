@@ -22,7 +22,8 @@ class GameWindowTest : public QObject {
     scratch_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(scratch_->path());
     for (const char* picture : {"orvane_icon.svg", "tower_button.svg"})
-      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture), QDir(scratch_->path()).filePath(picture));
+      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture),
+                  QDir(scratch_->path()).filePath(picture));
     // Settings go to the scratch folder too, so no test leaves a file beside the program.
     program_ = std::make_unique<Program>(scratch_->path(), scratch_->path());
     program_->Begin(mode);

@@ -66,7 +66,7 @@ class QtCanvasTest : public QObject {
       c.Rectangle(l, t, r, b);
     };
     solid(MakeRgb(50, 50, 50), 0, 0, 40, 20);
-    solid(MakeRgb(255, 0, 0), -3, 2, 5, 6);   // starts off the image
+    solid(MakeRgb(255, 0, 0), -3, 2, 5, 6);  // starts off the image
     solid(MakeRgb(0, 255, 0), 5, 2, 9, 6);
     solid(MakeRgb(0, 0, 255), 12, 2, 16, 6);  // a gap of 9..11 keeps the ground
     solid(MakeRgb(9, 9, 9), 16, 2, 50, 6);    // runs off the image
@@ -130,7 +130,7 @@ class QtCanvasTest : public QObject {
       QCOMPARE(img.pixel(x, y), Q(op.fill));
       ++checked;
     }
-    QCOMPARE(checked, 38 * 38);  // the last column and row fall past a 390-pixel view's centres
+    QCOMPARE(checked, 38 * 38);                  // the last column and row fall past a 390-pixel view's centres
     QCOMPARE(img.pixel(2, 200), qRgb(0, 0, 0));  // the margin left of the grid stays black
   }
 
@@ -156,8 +156,14 @@ class QtCanvasTest : public QObject {
       bool clear = true;
       for (auto it = polys.rbegin(); it != polys.rend(); ++it) {
         const double d = Inside(it->pts, px, py);
-        if (std::fabs(d) < 2.5) { clear = false; break; }  // too near an edge to say
-        if (d > 0) { expected = Q(it->fill); break; }
+        if (std::fabs(d) < 2.5) {
+          clear = false;
+          break;
+        }  // too near an edge to say
+        if (d > 0) {
+          expected = Q(it->fill);
+          break;
+        }
       }
       if (!clear) continue;
       QCOMPARE(img.pixel(px, py), expected);

@@ -1,9 +1,10 @@
 // The SDL audio adapter with SDL's dummy driver: a real tune plays, ends, and loops through the
 // game's poll; missing files and a missing device stay silent.
+#include <SDL_mixer.h>
+
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <SDL_mixer.h>
 #include <fstream>
 
 #include "platform/fake/fakes.h"
@@ -62,11 +63,11 @@ class SdlMusicTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
 
-    sound.StopTune();   // a practice clear: closed, and the poll leaves it closed
+    sound.StopTune();  // a practice clear: closed, and the poll leaves it closed
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
     sound.RestartTuneIfEnded();
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
-    sound.StopTune();   // safe again with nothing open
+    sound.StopTune();  // safe again with nothing open
     QCOMPARE(beeps, 0);
   }
 
@@ -83,7 +84,7 @@ class SdlMusicTest : public QObject {
   void missingWaveBeepsAndANewSoundCutsTheOld() {
     QTemporaryDir dir;
     const QString bump = dir.filePath("dom.wav");
-    WriteFile(bump, EncodeWav(std::vector<float>(22050, 0.25f), 22050));   // half a second
+    WriteFile(bump, EncodeWav(std::vector<float>(22050, 0.25f), 22050));  // half a second
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });
     QVERIFY(audio.IsOpen());
@@ -92,7 +93,7 @@ class SdlMusicTest : public QObject {
     audio.waves().Play(bump.toStdString());
     audio.waves().Play(bump.toStdString());
     QCOMPARE(beeps, 1);
-    QCOMPARE(Mix_Playing(-1), 1);   // one channel: the second sound replaced the first
+    QCOMPARE(Mix_Playing(-1), 1);  // one channel: the second sound replaced the first
   }
 
   void noAudioDeviceGivesASilentGame() {

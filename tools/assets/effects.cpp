@@ -46,7 +46,7 @@ std::vector<float> MakeBump() {
     const float t = static_cast<float>(i) / rate;
     const float freq = 50.0f + 70.0f * std::exp(-t / 0.03f);
     phase += kTwoPi * freq / rate;
-    knock += 0.08f * (noise.Next() - knock);   // one-pole low-pass: a dull knock, no hiss
+    knock += 0.08f * (noise.Next() - knock);  // one-pole low-pass: a dull knock, no hiss
     const float body = std::sin(phase) * std::exp(-t / 0.045f);
     const float hit = 3.0f * knock * std::exp(-t / 0.008f);
     s[i] = 0.6f * (body + hit);
@@ -60,7 +60,7 @@ std::vector<float> MakeSwish() {
   const float rate = static_cast<float>(kEffectRate);
   std::vector<float> s(static_cast<size_t>(0.16f * rate));
   Noise noise;
-  float low = 0.0f, band = 0.0f;   // state-variable filter
+  float low = 0.0f, band = 0.0f;  // state-variable filter
   for (size_t i = 0; i < s.size(); ++i) {
     const float x = static_cast<float>(i) / static_cast<float>(s.size());
     const float centre = 900.0f + 2600.0f * x;

@@ -7,7 +7,11 @@
 namespace orvane::assets {
 namespace {
 
-struct Turn { const char* caption; const char* plane; const char* change; };
+struct Turn {
+  const char* caption;
+  const char* plane;
+  const char* change;
+};
 
 // Button captions and planes as on the game window; the change names the view axes that swap.
 constexpr Turn kTurns[] = {
@@ -26,7 +30,11 @@ constexpr Turn kTurns[] = {
 };
 
 // One key of the keypad picture: digit, what it does alone, what it does with Shift, Ctrl or Alt.
-struct Key { const char* digit; const char* plain; const char* modified; };
+struct Key {
+  const char* digit;
+  const char* plain;
+  const char* modified;
+};
 
 constexpr Key kKeypad[4][3] = {
     {{"7", "左振", "左振"}, {"8", "上", "上未"}, {"9", "右振", "右振"}},
@@ -41,7 +49,7 @@ std::string KeypadPicture() {
     html += "  <tr>";
     for (int c = 0; c < 3; ++c) {
       const Key& k = row[c];
-      if (k.digit[0] == '\0') continue;   // the wide 0 key covers this place
+      if (k.digit[0] == '\0') continue;  // the wide 0 key covers this place
       const bool wide = k.digit[0] == '0';
       html += std::string("<td") + (wide ? " colspan=\"2\"" : "") + "><span class=\"digit\">" + k.digit +
               "</span><br>" + k.plain + "<br><span class=\"mod\">" + k.modified + "</span></td>";
@@ -52,7 +60,8 @@ std::string KeypadPicture() {
 }
 
 std::string TurnTable() {
-  std::string html = "<table>\n  <tr><th>ボタン</th><th>回す平面</th><th>向きの変わり方(ほかの二つの方向はそのまま)</th></tr>\n";
+  std::string html =
+      "<table>\n  <tr><th>ボタン</th><th>回す平面</th><th>向きの変わり方(ほかの二つの方向はそのまま)</th></tr>\n";
   for (const Turn& t : kTurns)
     html += std::string("  <tr><td>") + t.caption + "</td><td>" + t.plane + "</td><td>" + t.change + "</td></tr>\n";
   return html + "</table>\n";
@@ -108,7 +117,8 @@ table.keypad td { width: 5.5em; height: 4.2em; text-align: center; vertical-alig
 <p>ゲームはテンキー(Num Lock をオン)で遊びます。画面のボタンをクリックしても同じです。各キーの上の段は何も押さずに、<span class="mod">色の付いた下の段</span>は Shift・Ctrl・Alt のどれかを押しながら押したときの動きです。</p>
 )";
 
-constexpr const char* kAfterKeypad = R"(<p class="note">画面の「後退(2)」ボタンの後退はテンキーの 0 です。テンキーの 2 は「下」を向きます。1 と 3 には何も割り当てられていません。メインキーボードの数字キーは使いません。</p>
+constexpr const char* kAfterKeypad =
+    R"(<p class="note">画面の「後退(2)」ボタンの後退はテンキーの 0 です。テンキーの 2 は「下」を向きます。1 と 3 には何も割り当てられていません。メインキーボードの数字キーは使いません。</p>
 <p>ほかのキー: F5 = スタート地点に戻る、F6 = 同じ条件でもう一度、Ctrl+D = 座標を見る。</p>
 
 <h2>十二の回転</h2>

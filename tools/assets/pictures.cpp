@@ -14,7 +14,9 @@ std::string Num(double v) {
   return buf;
 }
 
-struct P2 { double x, y; };
+struct P2 {
+  double x, y;
+};
 
 // A tesseract vertex (each coordinate -1 or +1) seen in oblique projection: the w axis shrinks
 // the inner cube, z shifts it up and to the right.
@@ -42,7 +44,8 @@ std::string IconSvg() {
     for (int v = 0; v < 16; ++v) {
       if (v & (1 << axis)) continue;
       const P2 a = Project(v), b = Project(v | (1 << axis));
-      svg += "    <line x1=\"" + Num(a.x) + "\" y1=\"" + Num(a.y) + "\" x2=\"" + Num(b.x) + "\" y2=\"" + Num(b.y) + "\"/>\n";
+      svg += "    <line x1=\"" + Num(a.x) + "\" y1=\"" + Num(a.y) + "\" x2=\"" + Num(b.x) + "\" y2=\"" + Num(b.y) +
+             "\"/>\n";
     }
     svg += "  </g>\n";
   }
@@ -67,24 +70,28 @@ std::string TowerButtonSvg() {
       "  <path d=\"M24.5 2 L32 4.2 L24.5 6.4 Z\" fill=\"#d8322e\"/>\n"
       "  <rect x=\"14\" y=\"16\" width=\"20\" height=\"40\" fill=\"url(#stone)\" stroke=\"#4a463e\" stroke-width=\"0.8\"/>\n";
   // Battlement: a ledge with five merlons.
-  svg += "  <rect x=\"11\" y=\"13\" width=\"26\" height=\"4\" fill=\"url(#stone)\" stroke=\"#4a463e\" stroke-width=\"0.8\"/>\n";
+  svg +=
+      "  <rect x=\"11\" y=\"13\" width=\"26\" height=\"4\" fill=\"url(#stone)\" stroke=\"#4a463e\" stroke-width=\"0.8\"/>\n";
   for (int m = 0; m < 5; ++m)
-    svg += "  <rect x=\"" + Num(11 + m * 5.5) + "\" y=\"9.5\" width=\"4\" height=\"4\" fill=\"#b3ac9c\" stroke=\"#4a463e\" stroke-width=\"0.8\"/>\n";
+    svg += "  <rect x=\"" + Num(11 + m * 5.5) +
+           "\" y=\"9.5\" width=\"4\" height=\"4\" fill=\"#b3ac9c\" stroke=\"#4a463e\" stroke-width=\"0.8\"/>\n";
   // Courses of stone, every other course offset by half a block.
   svg += "  <g stroke=\"#6d685d\" stroke-width=\"0.5\">\n";
   for (int row = 0; row < 10; ++row) {
     const double y = 20 + row * 3.6;
     svg += "    <line x1=\"14\" y1=\"" + Num(y) + "\" x2=\"34\" y2=\"" + Num(y) + "\"/>\n";
     for (double x = 14 + (row % 2 ? 2.5 : 5.0); x < 34; x += 5.0)
-      svg += "    <line x1=\"" + Num(x) + "\" y1=\"" + Num(y) + "\" x2=\"" + Num(x) + "\" y2=\"" + Num(y + 3.6) + "\"/>\n";
+      svg +=
+          "    <line x1=\"" + Num(x) + "\" y1=\"" + Num(y) + "\" x2=\"" + Num(x) + "\" y2=\"" + Num(y + 3.6) + "\"/>\n";
   }
   svg += "  </g>\n";
   // Two lit windows and the door.
   for (double y : {22.0, 33.0})
-    svg += "  <path d=\"M21.5 " + Num(y + 6) + " V" + Num(y + 2) + " A2.5 2.5 0 0 1 26.5 " + Num(y + 2) + " V" + Num(y + 6) +
-           " Z\" fill=\"#ffd75e\" stroke=\"#3a352c\" stroke-width=\"0.7\"/>\n";
-  svg += "  <path d=\"M20 56 V48 A4 4 0 0 1 28 48 V56 Z\" fill=\"#5a3a1e\" stroke=\"#2e1d0e\" stroke-width=\"0.8\"/>\n"
-         "</svg>\n";
+    svg += "  <path d=\"M21.5 " + Num(y + 6) + " V" + Num(y + 2) + " A2.5 2.5 0 0 1 26.5 " + Num(y + 2) + " V" +
+           Num(y + 6) + " Z\" fill=\"#ffd75e\" stroke=\"#3a352c\" stroke-width=\"0.7\"/>\n";
+  svg +=
+      "  <path d=\"M20 56 V48 A4 4 0 0 1 28 48 V56 Z\" fill=\"#5a3a1e\" stroke=\"#2e1d0e\" stroke-width=\"0.8\"/>\n"
+      "</svg>\n";
   return svg;
 }
 

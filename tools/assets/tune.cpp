@@ -17,21 +17,26 @@ namespace {
 
 constexpr uint32_t kQuarter = 480;
 constexpr uint32_t kBar = 4 * kQuarter;
-constexpr uint32_t kMicrosPerQuarter = 600000;   // 100 beats a minute
-constexpr uint32_t kGraceTicks = 2000000u * kQuarter / kMicrosPerQuarter;   // the player's two seconds
+constexpr uint32_t kMicrosPerQuarter = 600000;                             // 100 beats a minute
+constexpr uint32_t kGraceTicks = 2000000u * kQuarter / kMicrosPerQuarter;  // the player's two seconds
 
 struct Chord {
-  int root;                  // bass note
-  std::vector<int> steps;    // semitones above the root
+  int root;                // bass note
+  std::vector<int> steps;  // semitones above the root
 };
 
 // Note names such as "A4", "G#5", "Bb3"; "r" is a rest.
 int KeyOf(const std::string& name) {
-  static const int kBase[7] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G
+  static const int kBase[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
   int key = kBase[name[0] - 'A'];
   size_t i = 1;
-  if (name[i] == '#') { ++key; ++i; }
-  else if (name[i] == 'b') { --key; ++i; }
+  if (name[i] == '#') {
+    ++key;
+    ++i;
+  } else if (name[i] == 'b') {
+    --key;
+    ++i;
+  }
   return key + 12 * (std::stoi(name.substr(i)) + 1);
 }
 
@@ -58,13 +63,13 @@ int PadKey(int key) {
 
 const std::vector<Chord>& Progression() {
   static const std::vector<Chord> chords = {
-      {45, {0, 3, 7, 14}}, {41, {0, 4, 7, 11}},                          // intro: Am(9) Fmaj7
-      {45, {0, 3, 7}}, {41, {0, 4, 7}}, {48, {0, 4, 7}}, {43, {0, 4, 7}},   // theme
-      {45, {0, 3, 7}}, {41, {0, 4, 7}}, {50, {0, 3, 7, 10}}, {40, {0, 4, 7}},
-      {41, {0, 4, 7, 11}}, {43, {0, 4, 7}}, {40, {0, 3, 7}}, {45, {0, 3, 7}},   // answer
-      {50, {0, 3, 7}}, {43, {0, 4, 7, 10}}, {48, {0, 4, 7, 11}}, {40, {0, 4, 7, 10}},
-      {45, {0, 3, 7}}, {41, {0, 4, 7}}, {43, {0, 4, 7}}, {40, {0, 4, 7, 10}},   // theme again
-      {45, {0, 3, 7, 14}}, {45, {0, 3, 7, 14}},                               // the held close
+      {45, {0, 3, 7, 14}}, {41, {0, 4, 7, 11}},                                        // intro: Am(9) Fmaj7
+      {45, {0, 3, 7}},     {41, {0, 4, 7}},     {48, {0, 4, 7}},     {43, {0, 4, 7}},  // theme
+      {45, {0, 3, 7}},     {41, {0, 4, 7}},     {50, {0, 3, 7, 10}}, {40, {0, 4, 7}},
+      {41, {0, 4, 7, 11}}, {43, {0, 4, 7}},     {40, {0, 3, 7}},     {45, {0, 3, 7}},  // answer
+      {50, {0, 3, 7}},     {43, {0, 4, 7, 10}}, {48, {0, 4, 7, 11}}, {40, {0, 4, 7, 10}},
+      {45, {0, 3, 7}},     {41, {0, 4, 7}},     {43, {0, 4, 7}},     {40, {0, 4, 7, 10}},  // theme again
+      {45, {0, 3, 7, 14}}, {45, {0, 3, 7, 14}},                                            // the held close
   };
   return chords;
 }
@@ -88,19 +93,19 @@ void AddFadeOut(MidiTrack& t) {
 
 MidiTrack Melody() {
   MidiTrack t{"Vibraphone", 0, 11, 100, 70, {}, {}};
-  const char* theme[] = {
-      "A4:1 C5:1 E5:1.5 D5:0.5", "C5:1.5 D5:0.5 C5:1 A4:1", "G4:1 C5:1 E5:1 G5:1", "F5:1.5 E5:0.5 D5:2",
-      "E5:1 A5:1 G5:1 E5:1", "F5:1.5 E5:0.5 C5:1 A4:1", "D5:1 F5:1 E5:1 D5:1", "B4:2 G#4:1 B4:1"};
+  const char* theme[] = {"A4:1 C5:1 E5:1.5 D5:0.5", "C5:1.5 D5:0.5 C5:1 A4:1", "G4:1 C5:1 E5:1 G5:1",
+                         "F5:1.5 E5:0.5 D5:2",      "E5:1 A5:1 G5:1 E5:1",     "F5:1.5 E5:0.5 C5:1 A4:1",
+                         "D5:1 F5:1 E5:1 D5:1",     "B4:2 G#4:1 B4:1"};
   const char* answer[] = {
       "A5:1.5 G5:0.5 F5:1 C5:1", "D5:1 G5:1.5 F5:0.5 D5:1", "E5:1.5 G5:0.5 B5:1 G5:1", "A5:3 r:1",
-      "F5:1 E5:0.5 D5:0.5 A5:2", "G5:1 F5:0.5 E5:0.5 D5:2", "C5:1 E5:1 G5:1 B5:1", "G#5:2 D5:1 B4:1"};
-  const char* reprise[] = {
-      "A4:1 C5:1 E5:1.5 D5:0.5", "C5:1.5 D5:0.5 C5:1 A4:1", "B4:1 D5:1 G5:1 F5:1", "E5:1.5 D5:0.5 B4:1 G#4:1"};
+      "F5:1 E5:0.5 D5:0.5 A5:2", "G5:1 F5:0.5 E5:0.5 D5:2", "C5:1 E5:1 G5:1 B5:1",     "G#5:2 D5:1 B4:1"};
+  const char* reprise[] = {"A4:1 C5:1 E5:1.5 D5:0.5", "C5:1.5 D5:0.5 C5:1 A4:1", "B4:1 D5:1 G5:1 F5:1",
+                           "E5:1.5 D5:0.5 B4:1 G#4:1"};
   uint32_t bar = kIntroBars;
   for (const char* p : theme) AddPhrase(t, kBar * bar++, p, 92);
   for (const char* p : answer) AddPhrase(t, kBar * bar++, p, 100);
   for (const char* p : reprise) AddPhrase(t, kBar * bar++, p, 88);
-  t.notes.push_back({kBar * bar, SongEnd() - kBar * bar, static_cast<uint8_t>(KeyOf("A4")), 80});   // the last word
+  t.notes.push_back({kBar * bar, SongEnd() - kBar * bar, static_cast<uint8_t>(KeyOf("A4")), 80});  // the last word
   return t;
 }
 
@@ -109,10 +114,11 @@ MidiTrack Pad() {
   const auto& chords = Progression();
   for (size_t b = 0; b < chords.size(); ++b) {
     const bool closing = b == chords.size() - kCloseBars;
-    if (b == chords.size() - 1) break;   // the close is one chord, held to the end
+    if (b == chords.size() - 1) break;  // the close is one chord, held to the end
     for (int step : chords[b].steps)
       t.notes.push_back({static_cast<uint32_t>(kBar * b), closing ? SongEnd() - CloseStart() : kBar - 20,
-                         static_cast<uint8_t>(PadKey(chords[b].root + 12 + step)), closing ? uint8_t{70} : uint8_t{62}});
+                         static_cast<uint8_t>(PadKey(chords[b].root + 12 + step)),
+                         closing ? uint8_t{70} : uint8_t{62}});
   }
   return t;
 }

@@ -6,6 +6,8 @@
 // cell along the facing axis (negative while stepping back), for the ray-caster only.
 // --animate writes every frame of one step (INDEX 0 forward, 1 back) or turn (INDEX 0..11) at
 // animation LEVEL 0..6 as OUT_00.png, OUT_01.png, ...
+#include "view/render.h"
+
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,6 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "play/motion.h"
-#include "view/render.h"
 #include "tests/maze_rig.h"
 #include "world/builders.h"
 
@@ -191,8 +192,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render: cannot write %s\n", o.out.c_str());
     return 1;
   }
-  std::printf("pos %d,%d,%d,%d facing %d,%d,%d,%d -> %s\n", w.position[0], w.position[1], w.position[2],
-              w.position[3], At(w.facing, 0, 0), At(w.facing, 1, 0), At(w.facing, 2, 0), At(w.facing, 3, 0),
-              o.out.c_str());
+  std::printf("pos %d,%d,%d,%d facing %d,%d,%d,%d -> %s\n", w.position[0], w.position[1], w.position[2], w.position[3],
+              At(w.facing, 0, 0), At(w.facing, 1, 0), At(w.facing, 2, 0), At(w.facing, 3, 0), o.out.c_str());
   return 0;
 }
