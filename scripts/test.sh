@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+echo "== format"
+scripts/check_format.sh
 jobs="$(nproc)"
 for preset in ci asan; do
   echo "== $preset build"
