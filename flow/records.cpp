@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/whole_number.h"
 #include "play/clock.h"
 
 namespace orvane {
@@ -97,19 +98,8 @@ AnimationSetting ReadAnimationSetting(SettingsFile& settings) {
   constexpr AnimationSetting Default = AnimationSetting::Level(3);
   const std::string text = settings.Read(SettingsSection, "Animation", "3");
   // Only a whole number counts; blanks around it are allowed, a fraction or a trailing word is not.
-  size_t i = 0, end = text.size();
-  while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
-  while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  bool negative = false;
-  if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i == end) return Default;
-  int32_t v = 0;
-  for (; i < end; ++i) {
-    if (text[i] < '0' || text[i] > '9' || v > 100) return Default;
-    v = v * 10 + (text[i] - '0');
-  }
-  if (negative) v = -v;
-  return (v >= -1 && v <= AnimationSetting::MaxLevel) ? AnimationSetting::Level(v) : Default;
+  const std::optional<int16_t> v = ParseInt16(text);
+  return (v && *v >= -1 && *v <= AnimationSetting::MaxLevel) ? AnimationSetting::Level(*v) : Default;
 }
 
 bool WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation) {

@@ -4,31 +4,12 @@
 #include <vector>
 
 #include "files/whole_file.h"
+#include "files/whole_number.h"
 
 namespace orvane {
 namespace {
 
 constexpr int TowerValues = 21;
-
-// A decimal 16-bit integer with an optional sign and blanks around it.
-bool ParseInt16(const std::string& token, int16_t& out) {
-  size_t i = 0, end = token.size();
-  while (i < end && (token[i] == ' ' || token[i] == '\t')) ++i;
-  while (end > i && (token[end - 1] == ' ' || token[end - 1] == '\t')) --end;
-  bool negative = false;
-  if (i < end && (token[i] == '-' || token[i] == '+')) negative = token[i++] == '-';
-  if (i == end) return false;
-  int32_t v = 0;
-  for (; i < end; ++i) {
-    if (token[i] < '0' || token[i] > '9') return false;
-    v = v * 10 + (token[i] - '0');
-    if (v > 32768) return false;
-  }
-  if (negative) v = -v;
-  if (v < -32768 || v > 32767) return false;
-  out = static_cast<int16_t>(v);
-  return true;
-}
 
 // The non-empty fields between line ends and commas (a CR LF gives no empty field).
 std::vector<std::string> Fields(const std::string& text) {
@@ -78,8 +59,11 @@ TowerLoad ParseTower(const std::string& text) {
   // Anything after the 21st value is ignored, as the file was always read.
   if (fields.size() < TowerValues) return damaged;
   std::array<int16_t, TowerValues> v{};
-  for (int n = 0; n < TowerValues; ++n)
-    if (!ParseInt16(fields[n], v[n])) return damaged;
+  for (int n = 0; n < TowerValues; ++n) {
+    const std::optional<int16_t> value = ParseInt16(fields[n]);
+    if (!value) return damaged;
+    v[n] = *value;
+  }
   TowerProgress p;
   p.floor = v[0];
   for (int k = 0; k < 4; ++k) p.start.cell[k] = v[1 + k];

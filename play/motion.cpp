@@ -6,12 +6,6 @@
 namespace orvane {
 namespace {
 
-int16_t CodeAt(const World& w, const Vec4& cell) {
-  for (int32_t c : cell)
-    if (!InGrid(c)) return CellBorder;  // never reached from a cell inside the box
-  return w.Cell(cell);
-}
-
 StepKind KindOf(int16_t code) {
   if (code == CellWall || code == CellBorder) return StepKind::Bump;
   if (code == CellGoal) return StepKind::Goal;
@@ -70,7 +64,7 @@ StepPlan PlanStep(World& w, StepDirection direction, AnimationSetting animation)
   const int32_t s = direction == StepDirection::Back ? -1 : 1;
   Vec4 target{};
   for (int k = 0; k < 4; ++k) target[k] = w.position[k] + s * At(w.facing, k, 0);
-  StepPlan plan{KindOf(CodeAt(w, target)), target, {}};
+  StepPlan plan{KindOf(w.CellOrBorder(target)), target, {}};
   if (plan.kind != StepKind::Move) return plan;
   w.position = target;
   if (!animation.IsOff()) plan.frames = GlideFrames(w.facing, s, animation);

@@ -8,12 +8,6 @@ namespace {
 // Halves to even, like every conversion of a fraction to a whole number in the game.
 int Half(int a, int b) { return static_cast<int>(std::nearbyint((a + b) / 2.0)); }
 
-int16_t CodeAt(const World& w, const Vec4& cell) {
-  for (int32_t c : cell)
-    if (!InGrid(c)) return CellBorder;  // never reached from a cell inside the box
-  return w.Cell(cell);
-}
-
 Vec4 Along(const World& w, int viewAxis, int32_t sign) {
   Vec4 cell{};
   for (int k = 0; k < 4; ++k) cell[k] = w.position[k] + sign * At(w.facing, k, viewAxis);
@@ -49,8 +43,8 @@ DirectionReadout DirectionLabels(const World& w) {
     out.text[static_cast<size_t>(b)] = AxisCaption(w.facing, b);
     out.text[static_cast<size_t>(b + 3)] = Flipped(out.text[static_cast<size_t>(b)]);
   }
-  out.swatch3 = SwatchColor(w, CodeAt(w, Along(w, 3, 1)));
-  out.swatch6 = SwatchColor(w, CodeAt(w, Along(w, 3, -1)));
+  out.swatch3 = SwatchColor(w, w.CellOrBorder(Along(w, 3, 1)));
+  out.swatch6 = SwatchColor(w, w.CellOrBorder(Along(w, 3, -1)));
   return out;
 }
 

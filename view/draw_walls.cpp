@@ -16,17 +16,10 @@ Vec4 CellAt(const World& w, int n, int a, int b) {
   return c;
 }
 
-// Cells off the grid read as border: only a deeper level than the game ever draws reaches them.
-int16_t CodeAt(const World& w, const Vec4& p) {
-  for (int k = 0; k < 4; ++k)
-    if (!InGrid(p[k])) return CellBorder;
-  return w.Cell(p);
-}
-
 bool OpenBeside(const World& w, const Vec4& cell, int axis, int toward) {
   Vec4 p = cell;
   for (int k = 0; k < 4; ++k) p[k] -= toward * At(w.facing, k, axis);
-  return CodeAt(w, p) == CellOpen;
+  return w.CellOrBorder(p) == CellOpen;
 }
 
 // Side faces only where they look toward the line of sight onto open space; the near face from
@@ -35,7 +28,7 @@ void DrawCell(const World& w, Canvas& c, int16_t n, int16_t m, float side, Level
   const auto fade = CellFade(n, cell.a, cell.b, m);
   if (!fade) return;
   const Vec4 at = CellAt(w, n, cell.a, cell.b);
-  const int16_t code = CodeAt(w, at);
+  const int16_t code = w.CellOrBorder(at);
   c.SetFillColor(FadedColour(w.wallColour, code == CellGoal, *fade));
   c.SetOutlineColor(0);
   if (code == CellOpen) return;

@@ -9,12 +9,6 @@ namespace {
 
 int Sign(int32_t v) { return (v > 0) - (v < 0); }
 
-int16_t CodeAt(const World& w, const Vec4& p) {
-  for (int k = 0; k < 4; ++k)
-    if (!InGrid(p[k])) return CellBorder;
-  return w.Cell(p);
-}
-
 }  // namespace
 
 EyeShift EyeOf(const Vec4& glide, const Mat4& view) {
@@ -60,7 +54,7 @@ RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray) {
     }
     Vec4 cell{};
     for (int k = 0; k < 4; ++k) cell[k] = w.position[k] + Sign(ray[k]) * (hit.counts[k] - 1) - eye.cellShift[k];
-    hit.code = CodeAt(w, cell);
+    hit.code = w.CellOrBorder(cell);
     if (hit.code != CellOpen) {
       hit.dist = HitDistance(ray, hit.counts, hit.lastAxis, eye);
       return hit;

@@ -63,6 +63,13 @@ struct World {
   int16_t& Cell(int x, int y, int z, int w) { return cells[CellIndex(x, y, z, w)]; }
   int16_t Cell(const Vec4& p) const { return Cell(p[0], p[1], p[2], p[3]); }
   int16_t& Cell(const Vec4& p) { return Cell(p[0], p[1], p[2], p[3]); }
+  // The code of a cell, reading a cell off the grid as border: only a world whose open cells reach
+  // the grid's edge, or a look deeper than the game ever draws, gets there.
+  int16_t CellOrBorder(const Vec4& p) const {
+    for (int32_t c : p)
+      if (!InGrid(c)) return CellBorder;
+    return Cell(p);
+  }
 };
 
 // The twelve quarter turns, as their 16-digit strings.
