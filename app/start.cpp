@@ -26,8 +26,10 @@ struct Program::Parts {
   std::unique_ptr<Game> game;
 };
 
-Program::Program(const QString& programDir, const QString& workDir)
-    : programDir_(programDir), workDir_(workDir), icon_(QDir(programDir).filePath("orvane_icon.svg")) {}
+Program::Program(ProgramFolders folders)
+    : folders_(std::move(folders)), icon_(QDir(folders_.data).filePath("orvane_icon.svg")) {}
+
+Program::Program(const QString& programDir, const QString& workDir) : Program(PortableFolders(programDir, workDir)) {}
 
 Program::~Program() = default;
 
@@ -35,7 +37,7 @@ Game& Program::game() { return *parts_->game; }
 GameWindow& Program::window() { return parts_->window; }
 
 Mode Program::ShowTitle() {
-  TitleWindow title(icon_, QDir(programDir_).filePath("tower_button.svg"));
+  TitleWindow title(icon_, QDir(folders_.data).filePath("tower_button.svg"));
   Mode mode = Mode::ChoosingMode;
   QEventLoop wait;
   QObject::connect(&title, &TitleWindow::chosen, &wait, [&](Mode choice) {
@@ -51,9 +53,11 @@ void Program::Begin(Mode mode) {
   parts_ = std::make_unique<Parts>(icon_);
   Parts& p = *parts_;
   p.dialogs.SetParent(&p.window);
+  QString folderError;
+  if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
   p.game = std::make_unique<Game>(
       GamePorts{p.canvas, p.audio.music(), p.audio.waves(), p.shell, p.dialogs, p.clock, p.beep, p.window},
-      programDir_.toStdString(), workDir_.toStdString());
+      folders_.game);
   p.window.Attach(p.game.get());
   Game& g = *p.game;
   g.Startup();

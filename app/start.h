@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/program_folders.h"
 #include "world/maze_kind.h"
 
 namespace orvane {
@@ -14,7 +15,9 @@ class Game;
 
 class Program {
  public:
-  // programDir: where the settings file, the tune and the pictures are; workDir: the progress file.
+  // folders: where the data are and where the player's files go (see program_folders.h).
+  explicit Program(ProgramFolders folders);
+  // The portable layout: programDir holds the data and the settings, workDir the progress file.
   Program(const QString& programDir, const QString& workDir);
   ~Program();
   // Shows the title and returns when it is decided: practice, tower or quit.
@@ -31,8 +34,7 @@ class Program {
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
-  QString programDir_;
-  QString workDir_;
+  ProgramFolders folders_;
   QIcon icon_;
 };
 

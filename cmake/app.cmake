@@ -8,6 +8,9 @@ orvane_layer(orvane_adapters HEADERS platform/qt/*.h platform/sdl/*.h SOURCES pl
   LINKS orvane_ports Qt6::Widgets Qt6::Gui Qt6::Svg Qt6::SvgWidgets PkgConfig::SDL2MIXER)
 
 orvane_layer(orvane_app HEADERS app/*.h SOURCES app/*.cpp app/*.h LINKS orvane_flow orvane_adapters)
+# One id (reverse-DNS, naming no company) for the desktop entry, the icon, the AppStream file and the windows.
+set(ORVANE_APP_ID org.orvane.Orvane)
+configure_file(app/app_id.h.in ${ORVANE_LAYER_ROOTS}/orvane_app/app/app_id.h @ONLY)
 
 add_executable(orvane app/main.cpp)
 target_link_libraries(orvane PRIVATE orvane_app)
@@ -20,3 +23,5 @@ foreach(src ${ORVANE_QT_TOOLS})
   target_link_libraries(${name} PRIVATE orvane_app Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
 endforeach()
+
+include(cmake/install.cmake)

@@ -8,14 +8,14 @@
 
 namespace orvane {
 
-Game::Game(GamePorts ports, std::string programDir, std::string workDir)
+Game::Game(GamePorts ports, GameFolders folders)
     : ports_(ports),
-      sound_(ports.music, ports.waves, std::move(programDir)),
-      workDir_(std::move(workDir)),
-      towerPath_(JoinPath(workDir_, TowerFileName)) {}
+      sound_(ports.music, ports.waves, folders.tune, folders.effects),
+      folders_(std::move(folders)),
+      towerPath_(JoinPath(folders_.progress, TowerFileName)) {}
 
 void Game::Startup() {
-  settings_.SetFolder(sound_.ProgramDir());
+  settings_.SetFolder(folders_.settings);
   InitWorld(world_);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/settings_file.h"
+#include "flow/game_folders.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
@@ -38,8 +39,7 @@ struct GamePorts {
 
 class Game {
  public:
-  // programDir holds the settings file and the tune; workDir the progress file and the help page.
-  Game(GamePorts ports, std::string programDir, std::string workDir);
+  Game(GamePorts ports, GameFolders folders);
 
   // Start-up before the title: settings path, orientation, turn table, 4-D, title pending.
   void Startup();
@@ -112,7 +112,7 @@ class Game {
   SettingsFile settings_;
   MenuState menus_;
   AnimationSetting animation_;
-  std::string workDir_;
+  GameFolders folders_;
   std::string towerPath_;
   std::vector<Frame> frames_;
   size_t frame_ = 0;

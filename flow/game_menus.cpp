@@ -1,5 +1,4 @@
 // The game window's menu commands.
-#include "about/version_info.h"
 #include "flow/game.h"
 #include "flow/grades.h"
 #include "flow/records.h"
@@ -84,7 +83,7 @@ void Game::FillRankingTable() {
   ports_.display.ShowRanking(table.times, table.names);
 }
 
-void Game::OpenHelp() { ports_.shell.Open(HelpPageTarget(workDir_)); }
+void Game::OpenHelp() { ports_.shell.Open(folders_.helpPage); }
 
 void Game::DismissClearPanel() { ports_.display.HideClearPanel(); }
 

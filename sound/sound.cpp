@@ -5,7 +5,7 @@
 namespace orvane {
 
 void Sound::StartTune(const std::string& file) {
-  if (music_.Open(JoinPath(programDir_, file))) music_.PlayFromStart();
+  if (music_.Open(JoinPath(tuneFolder_, file))) music_.PlayFromStart();
 }
 
 void Sound::StopTune() {

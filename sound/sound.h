@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "files/paths.h"
 #include "platform/audio.h"
 
 namespace orvane {
@@ -12,24 +13,24 @@ inline constexpr const char* TuneFile = "bgm.mid";
 
 class Sound {
  public:
-  Sound(Music& music, Waves& waves, std::string programDir)
-      : music_(music), waves_(waves), programDir_(std::move(programDir)) {}
+  // tuneFolder holds the tune; effectsFolder the effects (empty: the working directory).
+  Sound(Music& music, Waves& waves, std::string tuneFolder, std::string effectsFolder = "")
+      : music_(music), waves_(waves), tuneFolder_(std::move(tuneFolder)), effectsFolder_(std::move(effectsFolder)) {}
 
-  // Opens a tune from the program's folder and plays it from the start.
+  // Opens a tune from the tune folder and plays it from the start.
   void StartTune(const std::string& file = TuneFile);
   // Stops and closes the tune; safe when nothing is open.
   void StopTune();
   // The loop: a tune that has played to its end starts again; nothing open, nothing sent.
   void RestartTuneIfEnded();
-  // A wave effect from the working directory.
-  void PlayEffect(const std::string& file) { waves_.Play(file); }
-
-  const std::string& ProgramDir() const { return programDir_; }
+  // A wave effect from the effects folder.
+  void PlayEffect(const std::string& file) { waves_.Play(JoinPath(effectsFolder_, file)); }
 
  private:
   Music& music_;
   Waves& waves_;
-  std::string programDir_;
+  std::string tuneFolder_;
+  std::string effectsFolder_;
 };
 
 }  // namespace orvane

@@ -27,8 +27,11 @@ class GameTest : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    game_ = std::make_unique<Game>(GamePorts{canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_},
-                                   dir_.string(), dir_.string());
+    MakeGame({dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});
+  }
+  void MakeGame(const GameFolders& folders) {
+    game_ =
+        std::make_unique<Game>(GamePorts{canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_}, folders);
     game_->Startup();
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -287,6 +290,37 @@ TEST_F(GameTest, HelpOpensThePageFromTheWorkingFolder) {
   game_->OpenHelp();
   ASSERT_EQ(shell_.opened.size(), 1u);
   EXPECT_EQ(shell_.opened[0], (dir_ / "orvane.html").string());
+}
+
+// An installed game reads from a data folder and writes into the player's own folder: every file
+// goes where the application said, and nothing lands anywhere else.
+TEST_F(GameTest, EveryFileGoesToTheFolderTheApplicationGave) {
+  const fs::path data = dir_ / "share", user = dir_ / "user";
+  fs::create_directories(data);
+  fs::create_directories(user);
+  MakeGame({data.string(), data.string(), user.string(), user.string(), (data / "help" / "page.html").string()});
+  Start(Mode::Tower);
+  EXPECT_EQ(music_.log.back(), "play");
+  EXPECT_EQ(music_.log[music_.log.size() - 2], "open " + (data / "bgm.mid").string());
+  SetAhead(CellOpen);
+  game_->Step(StepDirection::Forward);
+  RunAnimation();
+  EXPECT_EQ(waves_.played, std::vector<std::string>{(data / "Za.wav").string()});
+  SetAhead(CellGoal);
+  dialogs_.yesNo.push_back(true);
+  game_->Step(StepDirection::Forward);
+  RunAnimation();
+  EXPECT_EQ(game_->world().floor, 2);
+  game_->OpenHelp();
+  EXPECT_EQ(shell_.opened, std::vector<std::string>{(data / "help" / "page.html").string()});
+  game_->WindowClosing();
+
+  EXPECT_NE(ReadFile(user / "Orvane.ini").find("Animation="), std::string::npos);
+  EXPECT_EQ(ReadFile(user / "tower").substr(0, 3), "2\r\n");
+  EXPECT_TRUE(fs::is_empty(data));
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
+  EXPECT_EQ(entries, 2u);  // the two folders and nothing beside them
 }
 
 }  // namespace

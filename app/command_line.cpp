@@ -1,0 +1,91 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "about/program_version.h"
+#include "about/version_info.h"
+
+namespace orvane {
+namespace {
+
+// The options QGuiApplication, QApplication and the X11 plugin take out of the command line
+// themselves; they are known here only so that they are not called unknown.
+const char* const QtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowtitle",
+                                          "title",
+                                          "qwindowicon",
+                                          "icon",
+                                          "session",
+                                          "style",
+                                          "stylesheet",
+                                          "display",
+                                          "name",
+                                          "visual",
+                                          "ncols",
+                                          "qmljsdebugger"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "testability", "sync", "cmap", "nograb", "dograb"};
+
+void AddQtOptions(QCommandLineParser& parser) {
+  for (const char* name : QtOptionsWithValue) {
+    QCommandLineOption option(name, "", "value");
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : QtFlags) {
+    QCommandLineOption option(name);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+QString VersionLine() {
+  const ProgramVersion& v = CurrentVersion;
+  return QString("%1 %2.%3.%4\n").arg(ProgramName).arg(v.major).arg(v.minor).arg(v.revision);
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+  const QString program = arguments.isEmpty() ? QString("orvane") : QFileInfo(arguments.first()).fileName();
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // -platform is one word
+  parser.setApplicationDescription("A first-person maze game on grids of two, three and four dimensions.");
+  const QCommandLineOption help({"h", "help"}, "Show this help and quit.");
+  const QCommandLineOption version({"v", "version"}, "Show the version and quit.");
+  QCommandLineOption selfCheck("self-check");
+  selfCheck.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({help, version, selfCheck});
+  AddQtOptions(parser);
+
+  const bool parsed = parser.parse(arguments);
+  // Asking for help or the version is answered even beside a mistake.
+  if (parser.isSet(help)) {
+    // Without an application object the parser cannot know the program's name; it is put in here.
+    return {CommandAction::ShowHelp, parser.helpText().replace("<executable_name>", program)};
+  }
+  if (parser.isSet(version)) return {CommandAction::ShowVersion, VersionLine()};
+  QString error;
+  if (!parsed) error = parser.errorText();
+  else if (!parser.positionalArguments().isEmpty())
+    error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  if (!error.isEmpty()) {
+    return {CommandAction::Fail, QString("%1: %2\nTry '%1 --help' for the options.\n").arg(program, error)};
+  }
+  return {parser.isSet(selfCheck) ? CommandAction::SelfCheck : CommandAction::Play, {}};
+}
+
+int Answer(const CommandLine& line) {
+  const QByteArray text = line.text.toLocal8Bit();
+  const bool failed = line.action == CommandAction::Fail;
+  std::fputs(text.constData(), failed ? stderr : stdout);
+  return failed ? UsageErrorExitCode : 0;
+}
+
+}  // namespace orvane
