@@ -67,8 +67,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const bool parsed = parser.parse(arguments);
   // Asking for help or the version is answered even beside a mistake.
   if (parser.isSet(help)) {
-    // Without an application object the parser cannot know the program's name; it is put in here.
-    return {CommandAction::ShowHelp, parser.helpText().replace("<executable_name>", program)};
+    // The parser's own usage line needs an application object for the program's name, and the
+    // help comes before there is one: the line is written here.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf('\n'), QString("Usage: %1 [options]").arg(program));
+    return {CommandAction::ShowHelp, text};
   }
   if (parser.isSet(version)) return {CommandAction::ShowVersion, VersionLine()};
   QString error;

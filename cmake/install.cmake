@@ -15,8 +15,9 @@ install(FILES ${CMAKE_BINARY_DIR}/bin/orvane_icon.svg DESTINATION share/icons/hi
 install(FILES ${ORVANE_METAINFO_FILE} DESTINATION share/metainfo)
 
 # cpack (scripts/package.sh): a Debian package of the same files under /usr. The shared libraries
-# it needs are found by dpkg-shlibdeps; what the game loads by other means is named here: the
-# soundfont the tune plays through, the Japanese font and Qt's own translations.
+# it links are found by dpkg-shlibdeps; what it loads by other means is named here: Qt's SVG plugins
+# (the icon and pictures), the soundfont the tune plays through, the Japanese font and Qt's own
+# translations.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -29,6 +30,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvane.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-ipafont-gothic, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, timgm6mb-soundfont, fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

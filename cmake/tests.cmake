@@ -33,3 +33,7 @@ add_test(NAME LayersRefuseAWrongWayInclude
   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target wrong_way_include)
 set_tests_properties(LayersRefuseAWrongWayInclude PROPERTIES
   PASS_REGULAR_EXPRESSION "flow/game\\.h: No such file|'flow/game\\.h' file not found")
+
+if(ORVANE_APP)
+  include(cmake/install_tests.cmake)
+endif()

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   clang libclang-rt-14-dev
   xvfb xauth imagemagick
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

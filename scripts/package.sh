@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the game optimised and makes its Debian package,
+# build-package/orvane_<version>_<arch>.deb. Install it with: apt install ./build-package/orvane_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+[ -f build-package/build.ninja ] || cmake --preset package >/dev/null
+cmake --build build-package -j"$(nproc)" -- --quiet
+rm -f build-package/orvane_*.deb
+(cd build-package && cpack >/dev/null)
+ls build-package/orvane_*.deb
