@@ -23,9 +23,10 @@ set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "Pellion <pellion@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "first-person maze game on grids of two, three and four dimensions")
-set(CPACK_PACKAGE_DESCRIPTION "Walk a maze from the inside, one cell at a time, on a grid of two, three or
-four dimensions. The screen shows the 3-D slice through your cell; the fourth direction is told in
-words. Practice mazes by dimension and grade, or climb an endless tower of random 4-D floors.")
+set(CPACK_PACKAGE_DESCRIPTION "Walk a maze from the inside, one cell at a time, on a grid of two,
+three or four dimensions. The screen shows the 3-D slice through your cell;
+the fourth direction is told in words. Practice mazes by dimension and
+grade, or climb an endless tower of random 4-D floors.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvane.example.org/)

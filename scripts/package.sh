@@ -7,5 +7,5 @@ scripts/setup.sh
 [ -f build-package/build.ninja ] || cmake --preset package >/dev/null
 cmake --build build-package -j"$(nproc)" -- --quiet
 rm -f build-package/orvane_*.deb
-(cd build-package && cpack >/dev/null)
+(cd build-package && cpack >cpack.log 2>&1) || { cat build-package/cpack.log; exit 1; }
 ls build-package/orvane_*.deb
