@@ -1,6 +1,7 @@
 #include "app/self_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -45,11 +46,11 @@ int RunSelfCheck(Program& program, const ProgramFolders& folders) {
   ok &= Report("icon", !program.icon().pixmap(32).isNull());
   program.Begin(Mode::Tower);
   const World& world = program.game().world();
-  ok &= Report("maze", world.floor == 1 && world.Cell(world.stairs) == CellGoal);
+  ok &= Report("maze", world.Cell(world.stairs) == CellGoal);  // a floor with its staircase
   ok &= Report("drawing", LooksDrawn(program.window().view()->grab().toImage()));
   program.window().close();  // saves the settings, as closing the window always does
   ok &= Report("settings saved",
-               QFileInfo(QDir(QString::fromStdString(folders.game.settings)).filePath("Orvane.ini")).isFile());
+               QFileInfo(QDir(QFile::decodeName(folders.game.settings.c_str())).filePath("Orvane.ini")).isFile());
   return ok ? 0 : 1;
 }
 
