@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "files/atomic_save.h"
 #include "files/paths.h"
+#include "files/text_encoding.h"
 #include "files/whole_file.h"
 
 namespace orvane {
@@ -15,18 +17,19 @@ struct Line {
   std::string eol;
 };
 
+// CR LF, LF and a lone CR (old editors) all end a line.
 std::vector<Line> SplitLines(const std::string& s) {
   std::vector<Line> lines;
   size_t pos = 0;
   while (pos < s.size()) {
-    size_t nl = s.find('\n', pos);
-    if (nl == std::string::npos) {
+    const size_t end = s.find_first_of("\r\n", pos);
+    if (end == std::string::npos) {
       lines.push_back({s.substr(pos), ""});
       break;
     }
-    size_t end = (nl > pos && s[nl - 1] == '\r') ? nl - 1 : nl;
-    lines.push_back({s.substr(pos, end - pos), s.substr(end, nl + 1 - end)});
-    pos = nl + 1;
+    const size_t eolLength = (s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n') ? 2 : 1;
+    lines.push_back({s.substr(pos, end - pos), s.substr(end, eolLength)});
+    pos = end + eolLength;
   }
   return lines;
 }
@@ -117,6 +120,12 @@ std::string LineEndOf(const std::vector<Line>& lines) {
   return "\r\n";
 }
 
+// One pair of double quotes around a value is not part of it, as the profile functions read it.
+std::string WithoutQuotes(const std::string& v) {
+  if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
+  return v;
+}
+
 std::string OneLine(std::string v) {
   for (char& c : v)
     if (c == '\r' || c == '\n' || c == '\0') c = ' ';
@@ -129,7 +138,7 @@ std::optional<std::string> FindIniValue(const std::string& text, const std::stri
   const auto lines = SplitLines(text);
   const Place p = Locate(lines, section, key);
   if (!p.keyLine) return std::nullopt;
-  return KeyOf(WithoutBom(lines[*p.keyLine].text, *p.keyLine))->value;
+  return WithoutQuotes(KeyOf(WithoutBom(lines[*p.keyLine].text, *p.keyLine))->value);
 }
 
 std::string SetIniValue(const std::string& text, const std::string& section, const std::string& key,
@@ -166,12 +175,29 @@ std::string CutIniValue(const std::string& value) {
 
 void SettingsFile::SetFolder(const std::string& folder) { path_ = JoinPath(folder, SettingsFileName); }
 
+// The file's text, or why it cannot be used. A file that cannot be read as this game's text (too
+// big, UTF-16, not a regular file) is never written to, so nothing in it is lost.
+SettingsFile::Load SettingsFile::LoadText(const std::string& path, std::string& text) {
+  switch (ReadWholeFile(path, text, MaxSettingsFileBytes)) {
+    case FileRead::Missing: return Load::Missing;
+    case FileRead::Failed: lastError_ = "読み込めません"; return Load::Unusable;
+    case FileRead::TooLarge: lastError_ = "大きすぎます"; return Load::Unusable;
+    case FileRead::Ok: break;
+  }
+  if (HasUtf16Bom(text)) {
+    text.clear();
+    lastError_ = "UTF-16 のファイルは扱えません";
+    return Load::Unusable;
+  }
+  return Load::Read;
+}
+
 std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def,
                                const std::string& file) {
   const std::string& path = file.empty() ? path_ : file;
   std::string text;
   std::string value;
-  if (ReadWholeFile(path, text) == FileRead::Ok) value = CutIniValue(FindIniValue(text, section, key).value_or(""));
+  if (LoadText(path, text) == Load::Read) value = CutIniValue(FindIniValue(text, section, key).value_or(""));
   if (!value.empty()) return value;
   Write(section, key, def, path);
   return def;
@@ -180,14 +206,18 @@ std::string SettingsFile::Read(const std::string& section, const std::string& ke
 bool SettingsFile::Write(const std::string& section, const std::string& key, const std::string& value,
                          const std::string& file) {
   const std::string& path = file.empty() ? path_ : file;
+  lastError_.clear();
   std::string text;
-  const FileRead r = ReadWholeFile(path, text);
-  // A file that exists but cannot be read is never replaced: that would lose the player's records.
-  if (r == FileRead::Failed) return false;
+  const Load load = LoadText(path, text);
+  if (load == Load::Unusable) return false;
   const std::string updated = SetIniValue(text, section, key, value);
-  if (r == FileRead::Ok && updated == text) return true;
-  std::string error;
-  return ReplaceFileAtomically(path, updated, error);
+  if (load == Load::Read && updated == text) return true;
+  return ReplaceFileAtomically(path, updated, lastError_);
+}
+
+bool SettingsFile::HoldsLegacyText(const std::string& file) {
+  std::string text;
+  return LoadText(file.empty() ? path_ : file, text) == Load::Read && !IsValidUtf8(text);
 }
 
 }  // namespace orvane

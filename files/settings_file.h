@@ -1,9 +1,11 @@
 // The settings file "Orvane.ini": one INI file beside the program, read and written one key at a
 // time with the behaviour players' files were made with (case-insensitive names, a new key added at
 // the end of its section, an empty value read as missing, a stored value cut to 254 bytes).
-// The file is edited in place: writing one key leaves every other line exactly as it was.
+// The file is edited in place: writing one key leaves every other line exactly as it was, and new
+// lines end the way the file's lines already do (CR LF, LF or a lone CR).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,20 +23,34 @@ class SettingsFile {
   // back. Reading a stored value never writes. An empty file name means Path().
   std::string Read(const std::string& section, const std::string& key, const std::string& def,
                    const std::string& file = "");
-  // Stores one value; false when the file could not be read or replaced (it is then unchanged).
+  // Stores one value; false when the file could not be read or replaced (it is then unchanged):
+  // a read-only file, one too big or in UTF-16, an unwritable folder.
   bool Write(const std::string& section, const std::string& key, const std::string& value,
              const std::string& file = "");
+  // Why the last failed write failed, in words for the player.
+  const std::string& LastError() const { return lastError_; }
+  // True when the file holds text that is not UTF-8: names written on a Japanese Windows system,
+  // in CP932. New names go into such a file in CP932 too, so one file never mixes encodings.
+  bool HoldsLegacyText(const std::string& file = "");
 
  private:
+  enum class Load { Read, Missing, Unusable };
+  Load LoadText(const std::string& path, std::string& text);
+
   std::string path_ = SettingsFileName;
+  std::string lastError_;
 };
+
+// A settings file holds a few hundred bytes; a bigger one than this is not read, and not replaced.
+inline constexpr size_t MaxSettingsFileBytes = 16 * 1024 * 1024;
 
 // The longest stored value a read returns, in bytes.
 inline constexpr size_t IniValueLimit = 254;
 
 // Pure text side of the editor, used by SettingsFile and by the fuzz target.
-// The trimmed value of key in section (first match of each, letters compared without case), or
-// nothing when the section or the key is not there. The value is not cut.
+// The trimmed value of key in section (first match of each, letters compared without case), without
+// one pair of surrounding double quotes, or nothing when the section or the key is not there. The
+// value is not cut.
 std::optional<std::string> FindIniValue(const std::string& text, const std::string& section, const std::string& key);
 // The text with key set to value: an existing line is replaced, keeping its line end; a new key goes
 // after the last non-blank line of its section; a missing section is appended at the end. Line

@@ -1,17 +1,16 @@
-// Reading a file whole and replacing one atomically: what the settings file and the tower's
-// progress file are both saved and loaded with.
+// Reading a file whole, with a limit on its size: what the settings file and the tower's progress
+// file are both loaded with.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace orvane {
 
-enum class FileRead { Ok, Missing, Failed };
-FileRead ReadWholeFile(const std::string& path, std::string& bytes);
+enum class FileRead { Ok, Missing, Failed, TooLarge };
 
-// Writes a temporary file beside path, flushes it to disk and renames it over path, so a crash or a
-// full disk leaves either the old file or the new one. On failure path is untouched, the temporary
-// file is removed and error says why.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+// The whole file in bytes. A file bigger than maxBytes is not read at all (TooLarge), so a huge
+// file can never take the game's memory; anything but a regular file gives Failed.
+FileRead ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
 
 }  // namespace orvane

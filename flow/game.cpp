@@ -1,6 +1,7 @@
 // Start-up, shutdown and building mazes.
 #include "flow/game.h"
 
+#include "files/atomic_save.h"
 #include "files/paths.h"
 #include "flow/records.h"
 #include "flow/tower_file.h"
@@ -16,6 +17,8 @@ Game::Game(GamePorts ports, GameFolders folders)
 
 void Game::Startup() {
   settings_.SetFolder(folders_.settings);
+  RemoveLeftoverSaves(settings_.Path());
+  RemoveLeftoverSaves(towerPath_);
   InitWorld(world_);
 }
 

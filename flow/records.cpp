@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/text_encoding.h"
 #include "files/whole_number.h"
 #include "play/clock.h"
 
@@ -71,13 +72,16 @@ ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dime
     return result;
   }
   const std::string name = dialogs.Input(NewRecordPrompt(w, r), NameBoxTitle);
-  if (!settings.Write(SettingsSection, RecordKey("Name", dimension, grade), name)) result.saveFailed = true;
+  // A file that already holds CP932 names gets this one in CP932 too.
+  const std::string stored = settings.HoldsLegacyText() ? ToCp932(name) : name;
+  if (!settings.Write(SettingsSection, RecordKey("Name", dimension, grade), stored)) result.saveFailed = true;
   return result;
 }
 
 std::string RecordSaveFailedText(const SettingsFile& settings) {
+  const std::string reason = settings.LastError().empty() ? "" : "\n(" + settings.LastError() + ")";
   return "新記録を保存できませんでした。\n設定ファイル「" + settings.Path() +
-         "」に書き込めるかどうかお確かめください。";
+         "」に書き込めるかどうかお確かめください。" + reason;
 }
 
 RankingTable LoadRanking(SettingsFile& settings) {
@@ -88,7 +92,7 @@ RankingTable LoadRanking(SettingsFile& settings) {
       const Grade grade = static_cast<Grade>(g);
       const double t = RecordSeconds(settings.Read(SettingsSection, RecordKey("Time", d, grade), DefaultTime));
       table.times[k] = MinutesSeconds(static_cast<int32_t>(std::nearbyint(t)));
-      table.names[k] = settings.Read(SettingsSection, RecordKey("Name", d, grade), DefaultName);
+      table.names[k] = DisplayText(settings.Read(SettingsSection, RecordKey("Name", d, grade), DefaultName));
     }
   }
   return table;

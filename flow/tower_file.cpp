@@ -1,8 +1,11 @@
 #include "flow/tower_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "files/atomic_save.h"
+#include "files/keep_aside.h"
 #include "files/whole_file.h"
 #include "files/whole_number.h"
 
@@ -75,19 +78,18 @@ TowerLoad ParseTower(const std::string& text) {
 
 TowerLoad LoadTower(const std::string& path) {
   std::string text;
-  const FileRead r = ReadWholeFile(path, text);
+  const FileRead r = ReadWholeFile(path, text, MaxTowerFileBytes);
   if (r == FileRead::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), ""};
   TowerLoad load = r == FileRead::Ok ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), ""};
   if (load.status != TowerLoadStatus::Damaged) return load;
-  const std::string bad = path + ".bad";
-  std::error_code ec;
-  std::filesystem::rename(path, bad, ec);
+  std::string error;
+  const std::optional<std::string> kept = KeepAside(path, ".bad", error);
   const std::string name = DisplayName(path);
-  if (!ec) {
-    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、「" + DisplayName(bad) +
+  if (kept) {
+    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、「" + DisplayName(*kept) +
                    "」という名前で残しました。\n1階から始めます。";
   } else {
-    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、1階から始めます。\n(" + ec.message() + ")";
+    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、1階から始めます。\n(" + error + ")";
   }
   return load;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,8 @@
 namespace orvane {
 
 inline constexpr const char* TowerFileName = "tower";
+// The file holds 21 short lines; anything bigger is damaged.
+inline constexpr size_t MaxTowerFileBytes = 64 * 1024;
 
 struct TowerProgress {
   int16_t floor = 1;
@@ -37,8 +40,9 @@ std::string FormatTower(const TowerProgress& p);
 // permutation gives Damaged (message empty; LoadTower adds it).
 TowerLoad ParseTower(const std::string& text);
 
-// Missing file: a new tower. Damaged file: a new tower, and the file is renamed to "<path>.bad" so
-// the next climb does not overwrite it; the message tells the player.
+// Missing file: a new tower. Damaged file (one bigger than MaxTowerFileBytes is not even read): a
+// new tower, and the file is kept under the first free name of "<path>.bad", "<path>.bad.1", ... so
+// neither the next climb nor a later damaged file overwrites it; the message names it.
 TowerLoad LoadTower(const std::string& path);
 // Replaces the file atomically; on failure the old file is intact and error holds a message for
 // the player.

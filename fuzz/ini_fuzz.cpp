@@ -1,6 +1,7 @@
-// Feeds arbitrary settings files to the reader and the in-place editor. Checks that a written value
-// reads back, that a second identical write changes nothing, that every other line of the file
-// survives, and that a read never returns more than 254 bytes.
+// Feeds arbitrary settings text to the reader and the in-place editor. Checks that a written value
+// reads back (without one pair of quotes around it), that a second identical write changes nothing,
+// that every other line of the file survives whatever its line ends, and that a read never returns
+// more than 254 bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,15 +13,19 @@
 
 namespace {
 
+// The lines with their line ends (CR LF, LF or a lone CR), compared byte for byte.
 std::vector<std::string> Segments(const std::string& s) {
   std::vector<std::string> out;
   size_t pos = 0;
   for (;;) {
-    size_t nl = s.find('\n', pos);
-    std::string seg = s.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-    out.push_back(seg);  // a CR before the LF stays: lines are compared byte for byte
-    if (nl == std::string::npos) return out;
-    pos = nl + 1;
+    size_t end = s.find_first_of("\r\n", pos);
+    if (end == std::string::npos) {
+      out.push_back(s.substr(pos));
+      return out;
+    }
+    end += (s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n') ? 2 : 1;
+    out.push_back(s.substr(pos, end - pos));
+    pos = end;
   }
 }
 
@@ -29,7 +34,10 @@ std::string Trimmed(std::string v) {
     if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   size_t b = v.find_first_not_of(" \t");
   if (b == std::string::npos) return "";
-  return v.substr(b, v.find_last_not_of(" \t") + 1 - b);
+  v = v.substr(b, v.find_last_not_of(" \t") + 1 - b);
+  // One pair of quotes around a value is taken off when it is read.
+  if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+  return v;
 }
 
 }  // namespace

@@ -1,29 +1,65 @@
-// Feeds arbitrary progress files to the reader. A file that loads must describe a floor the game can
-// start (floor >= 1, start cell on the even lattice, a proper orientation) and survive a write and
-// read; anything else must give a new tower.
+// Feeds arbitrary progress files to the loader, as files on disk. A file that loads must describe a
+// floor the game can start (floor >= 1, start cell on the even lattice, a proper orientation) and
+// survive a write and read; anything else must give a new tower, with the file kept aside whole
+// under the name the message gives.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "flow/tower_file.h"
 #include "world/world.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() {
+  static const fs::path folder = [] {
+    const fs::path p = fs::temp_directory_path() / ("orvane-tower-fuzz-" + std::to_string(getpid()));
+    fs::create_directories(p);
+    return p;
+  }();
+  return folder;
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void CheckLoaded(const orvane::TowerProgress& p) {
   using namespace orvane;
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  const TowerLoad load = ParseTower(text);
-  if (load.status == TowerLoadStatus::Missing) std::abort();
-  if (load.status == TowerLoadStatus::Damaged) {
-    if (load.progress != NewTowerProgress()) std::abort();
-    return 0;
-  }
-  const TowerProgress& p = load.progress;
   if (p.floor < 1) std::abort();
   for (int32_t c : p.start.cell)
     if (c < BoxLow || c > BoxHigh || c % 2 != 0) std::abort();
   if (!IsProperSignedPermutation(p.start.facing)) std::abort();
   const TowerLoad again = ParseTower(FormatTower(p));
   if (again.status != TowerLoadStatus::Loaded || again.progress != p) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace orvane;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const fs::path file = Folder() / "tower";
+  std::ofstream(file, std::ios::binary) << bytes;
+  const TowerLoad load = LoadTower(file.string());
+  if (load.status == TowerLoadStatus::Missing) std::abort();
+  if (load.status == TowerLoadStatus::Loaded) {
+    CheckLoaded(load.progress);
+    if (!load.message.empty() || ParseTower(bytes).status != TowerLoadStatus::Loaded) std::abort();
+    return 0;
+  }
+  const fs::path kept = Folder() / "tower.bad";
+  if (load.progress != NewTowerProgress() || fs::exists(file) || Slurp(kept) != bytes) std::abort();
+  if (load.message.find("「tower.bad」") == std::string::npos) std::abort();
+  fs::remove(kept);
   return 0;
 }
