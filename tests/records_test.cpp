@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "flow/records.h"
 #include "platform/fake/fakes.h"
 #include "tests/temp_folder.h"
@@ -114,6 +116,42 @@ TEST_F(Records, SaveFailureIsReportedAndNoNameIsAsked) {
   EXPECT_TRUE(r.saveFailed);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_NE(RecordSaveFailedText(broken).find("no-such-folder"), std::string::npos);
+}
+
+TEST_F(Records, ReadOnlyFileKeepsItsRecordAndThePlayerIsToldWhy) {
+  dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\n");
+  std::filesystem::permissions(dir.File("Orvane.ini"), std::filesystem::perms(0444));
+  const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, 80.0);
+  EXPECT_TRUE(r.saveFailed);
+  EXPECT_EQ(Stored("Time23"), "95");
+  EXPECT_NE(RecordSaveFailedText(ini).find("読み取り専用"), std::string::npos);
+}
+
+// "山田" and "太郎" as a Japanese Windows system writes them (CP932).
+const std::string kYamadaCp932 = "\x8E\x52\x93\x63";
+
+TEST_F(Records, Cp932NamesAreShownAndNewNamesJoinThemInCp932) {
+  dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\nName23=" + kYamadaCp932 + "\r\n");
+  EXPECT_EQ(LoadRanking(ini).names[7], "山田");
+  dialogs.inputs.push_back("太郎");
+  ASSERT_FALSE(RecordClear(ini, dialogs, Dimension::Two, Grade::Beginner, 30.0).saveFailed);
+  EXPECT_EQ(Stored("Name10"), "\x91\xBE\x98\x59");
+  EXPECT_EQ(LoadRanking(ini).names[0], "太郎");
+  // A letter CP932 has no code for becomes "?", never UTF-8 bytes among CP932 ones.
+  dialogs.inputs.push_back("Bob😀");
+  ASSERT_FALSE(RecordClear(ini, dialogs, Dimension::Two, Grade::Intermediate, 30.0).saveFailed);
+  EXPECT_EQ(Stored("Name11"), "Bob?");
+}
+
+TEST_F(Records, Utf8FileKeepsUtf8NamesAndBrokenBytesShowAsReplacement) {
+  dialogs.inputs.push_back("太郎");
+  RecordClear(ini, dialogs, Dimension::Two, Grade::Beginner, 30.0);
+  EXPECT_EQ(Stored("Name10"), "太郎");
+  // Neither UTF-8 nor CP932 (0xFF), then a CP932 letter cut off at the end of the value.
+  dir.Write("Orvane.ini",
+            "[Orvane]\r\nName10=a\xFF"
+            "b\x8E\r\n");
+  EXPECT_EQ(LoadRanking(ini).names[0], "a\uFFFDb");
 }
 
 TEST_F(Records, RankingOfAnEmptyFileWritesAll24DefaultsInOrder) {

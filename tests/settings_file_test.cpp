@@ -26,7 +26,7 @@ TEST_P(IniFile, ReadGivesValueAndLeavesFileAsExpected) {
   ini.SetFolder(dir.Path().string());
   EXPECT_EQ(ini.Read("Orvane", c.key, c.def), c.expectRead);
   EXPECT_EQ(dir.Read("Orvane.ini"), c.after);
-  EXPECT_FALSE(dir.Exists("Orvane.ini.tmp"));
+  EXPECT_TRUE(dir.Temporaries().empty());
 }
 
 const std::string kLong300(300, 'a');
@@ -35,36 +35,48 @@ const std::string kStraddle = std::string(253, 'b') + "名";
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, IniFile,
-    ::testing::Values(IniCase{"MissingFile", false, "", "Animation", "3", "3", "[Orvane]\r\nAnimation=3\r\n"},
-                      IniCase{"MissingSection", true, "[Other]\r\nx=1\r\n", "Time10", "3600", "3600",
-                              "[Other]\r\nx=1\r\n[Orvane]\r\nTime10=3600\r\n"},
-                      IniCase{"KeyInAnotherCase", true, "[ORVANE]\r\nANIMATION=5\r\n", "Animation", "3", "5",
-                              "[ORVANE]\r\nANIMATION=5\r\n"},
-                      IniCase{"BlanksAroundNames", true, "[ Orvane ]\r\n  time10 = 95 \r\n", "Time10", "3600", "95",
-                              "[ Orvane ]\r\n  time10 = 95 \r\n"},
-                      IniCase{"EmptyValueIsRewritten", true, "[Orvane]\r\nName21=\r\nTime21=80\r\n", "Name21",
-                              "Pellion", "Pellion", "[Orvane]\r\nName21=Pellion\r\nTime21=80\r\n"},
-                      IniCase{"LongValueIsCut", true, "[Orvane]\r\nName10=" + kLong300 + "\r\n", "Name10", "Pellion",
-                              std::string(254, 'a'), "[Orvane]\r\nName10=" + kLong300 + "\r\n"},
-                      IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + kStraddle + "\r\n", "Name10", "P",
-                              std::string(253, 'b'), "[Orvane]\r\nName10=" + kStraddle + "\r\n"},
-                      IniCase{"JapaneseName", true, "[Orvane]\r\nName33=山田太郎\r\n", "Name33", "Pellion", "山田太郎",
-                              "[Orvane]\r\nName33=山田太郎\r\n"},
-                      IniCase{"LfFileKeepsLf", true, "[Orvane]\nTime10=95\n", "Name10", "Pellion", "Pellion",
-                              "[Orvane]\nTime10=95\nName10=Pellion\n"},
-                      IniCase{"NewKeyAfterStrayLineBeforeBlank", true,
-                              "[Orvane]\r\nTime10=95\r\njust text\r\n\r\n[Next]\r\nk=v\r\n", "Name10", "Pellion",
-                              "Pellion",
-                              "[Orvane]\r\nTime10=95\r\njust text\r\nName10=Pellion\r\n\r\n[Next]\r\nk=v\r\n"},
-                      IniCase{"NoFinalLineEnd", true, "[Orvane]\r\nTime10=95", "Name10", "Pellion", "Pellion",
-                              "[Orvane]\r\nTime10=95\r\nName10=Pellion\r\n"},
-                      IniCase{"ByteOrderMark", true, "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n", "Animation", "3", "2",
-                              "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n"},
-                      IniCase{"KeyOfAnotherSectionIgnored", true, "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\n",
-                              "Name10", "Pellion", "Pellion",
-                              "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\nName10=Pellion\r\n"},
-                      IniCase{"FirstOfDuplicateSections", true, "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n",
-                              "Time10", "3600", "90", "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n"}),
+    ::testing::Values(
+        IniCase{"MissingFile", false, "", "Animation", "3", "3", "[Orvane]\r\nAnimation=3\r\n"},
+        IniCase{"MissingSection", true, "[Other]\r\nx=1\r\n", "Time10", "3600", "3600",
+                "[Other]\r\nx=1\r\n[Orvane]\r\nTime10=3600\r\n"},
+        IniCase{"KeyInAnotherCase", true, "[ORVANE]\r\nANIMATION=5\r\n", "Animation", "3", "5",
+                "[ORVANE]\r\nANIMATION=5\r\n"},
+        IniCase{"BlanksAroundNames", true, "[ Orvane ]\r\n  time10 = 95 \r\n", "Time10", "3600", "95",
+                "[ Orvane ]\r\n  time10 = 95 \r\n"},
+        IniCase{"EmptyValueIsRewritten", true, "[Orvane]\r\nName21=\r\nTime21=80\r\n", "Name21", "Pellion", "Pellion",
+                "[Orvane]\r\nName21=Pellion\r\nTime21=80\r\n"},
+        IniCase{"LongValueIsCut", true, "[Orvane]\r\nName10=" + kLong300 + "\r\n", "Name10", "Pellion",
+                std::string(254, 'a'), "[Orvane]\r\nName10=" + kLong300 + "\r\n"},
+        IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + kStraddle + "\r\n", "Name10", "P",
+                std::string(253, 'b'), "[Orvane]\r\nName10=" + kStraddle + "\r\n"},
+        IniCase{"JapaneseName", true, "[Orvane]\r\nName33=山田太郎\r\n", "Name33", "Pellion", "山田太郎",
+                "[Orvane]\r\nName33=山田太郎\r\n"},
+        IniCase{"LfFileKeepsLf", true, "[Orvane]\nTime10=95\n", "Name10", "Pellion", "Pellion",
+                "[Orvane]\nTime10=95\nName10=Pellion\n"},
+        IniCase{"NewKeyAfterStrayLineBeforeBlank", true, "[Orvane]\r\nTime10=95\r\njust text\r\n\r\n[Next]\r\nk=v\r\n",
+                "Name10", "Pellion", "Pellion",
+                "[Orvane]\r\nTime10=95\r\njust text\r\nName10=Pellion\r\n\r\n[Next]\r\nk=v\r\n"},
+        IniCase{"NoFinalLineEnd", true, "[Orvane]\r\nTime10=95", "Name10", "Pellion", "Pellion",
+                "[Orvane]\r\nTime10=95\r\nName10=Pellion\r\n"},
+        IniCase{"ByteOrderMark", true, "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n", "Animation", "3", "2",
+                "\xEF\xBB\xBF[Orvane]\r\nAnimation=2\r\n"},
+        IniCase{"KeyOfAnotherSectionIgnored", true, "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\n", "Name10",
+                "Pellion", "Pellion", "Name10=x\r\n[Other]\r\nName10=y\r\n[Orvane]\r\nName10=Pellion\r\n"},
+        IniCase{"LoneCrLineEnds", true, "[Orvane]\rAnimation=5\rTime10=95\r", "Name10", "Pellion", "Pellion",
+                "[Orvane]\rAnimation=5\rTime10=95\rName10=Pellion\r"},
+        IniCase{"LoneCrKeyFound", true, "[Orvane]\rAnimation=5\rTime10=95\r", "Time10", "3600", "95",
+                "[Orvane]\rAnimation=5\rTime10=95\r"},
+        IniCase{"MixedLineEnds", true, "[Orvane]\r\nTime10=95\rName10=Bob\nTime11=60", "Time11", "3600", "60",
+                "[Orvane]\r\nTime10=95\rName10=Bob\nTime11=60"},
+        IniCase{"QuotedTime", true, "[Orvane]\r\nTime10=\"95\"\r\n", "Time10", "3600", "95",
+                "[Orvane]\r\nTime10=\"95\"\r\n"},
+        IniCase{"EmptyQuotesAreEmpty", true, "[Orvane]\r\nName11=\"\"\r\n", "Name11", "Pellion", "Pellion",
+                "[Orvane]\r\nName11=Pellion\r\n"},
+        IniCase{"OnlyOnePairOfQuotes", true, "[Orvane]\r\nName11= \"\"Bob\"\" \r\n", "Name11", "P", "\"Bob\"",
+                "[Orvane]\r\nName11= \"\"Bob\"\" \r\n"},
+        IniCase{"LoneQuoteStays", true, "[Orvane]\r\nName11=\"\r\n", "Name11", "P", "\"", "[Orvane]\r\nName11=\"\r\n"},
+        IniCase{"FirstOfDuplicateSections", true, "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n", "Time10",
+                "3600", "90", "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(IniWrite, ReplacesOnlyTheKeyLineKeepingItsSpelling) {
@@ -102,7 +114,42 @@ TEST(IniWrite, UnwritablePlaceFailsQuietlyAndReadsGiveDefaults) {
   EXPECT_FALSE(ini.Write("Orvane", "Time10", "95"));
   EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "3600");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("Orvane.ini")));
-  EXPECT_FALSE(dir.Exists("Orvane.ini.tmp"));
+  EXPECT_TRUE(dir.Temporaries().empty());
+}
+
+// The 11 bytes the fuzzer found: a header without its bracket closed by a lone CR. A time written
+// into it must be read back, not land where reads never look.
+TEST(IniWrite, HeaderEndedByLoneCrTakesTheNewKey) {
+  TempFolder dir;
+  dir.Write("Orvane.ini", "\n[Orvane\r");
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  ASSERT_TRUE(ini.Write("Orvane", "Time10", "95"));
+  EXPECT_EQ(dir.Read("Orvane.ini"), "\n[Orvane\rTime10=95\n");
+  EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "95");
+}
+
+// Files the game cannot use as its text are left exactly as they are, and a write says why.
+TEST(IniWrite, UnusableFilesAreNeverTouched) {
+  std::string utf16le = "\xFF\xFE";
+  for (char c : std::string("[Orvane]\r\nTime10=95\r\n")) utf16le += std::string{c, '\0'};
+  std::string utf16be = "\xFE\xFF";
+  for (char c : std::string("[Orvane]\r\nTime10=95\r\n")) utf16be += std::string{'\0', c};
+  std::string huge = "[Orvane]\r\nTime10=95\r\n";
+  huge += std::string(MaxSettingsFileBytes, ';');
+  const std::pair<const char*, std::string> cases[] = {
+      {"UTF-16 little-endian", utf16le}, {"UTF-16 big-endian", utf16be}, {"over 16 MB", huge}};
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    TempFolder dir;
+    dir.Write("Orvane.ini", bytes);
+    SettingsFile ini;
+    ini.SetFolder(dir.Path().string());
+    EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "3600");
+    EXPECT_FALSE(ini.Write("Orvane", "Time10", "80"));
+    EXPECT_FALSE(ini.LastError().empty());
+    EXPECT_TRUE(dir.Read("Orvane.ini") == bytes);
+  }
 }
 
 TEST(IniWrite, ExplicitFileNameOverridesThePath) {

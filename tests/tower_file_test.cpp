@@ -98,6 +98,33 @@ TEST(TowerFile, DamagedFilesAreKeptAsideAndStartANewTower) {
   }
 }
 
+TEST(TowerFile, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+  TempFolder dir;
+  const std::string damaged[] = {"first", "second", "third"};
+  const char* keptAs[] = {"tower.bad", "tower.bad.1", "tower.bad.2"};
+  for (int i = 0; i < 3; ++i) {
+    dir.Write("tower", damaged[i]);
+    const TowerLoad load = LoadTower(dir.File("tower"));
+    EXPECT_EQ(load.status, TowerLoadStatus::Damaged);
+    EXPECT_NE(load.message.find(std::string("「") + keptAs[i] + "」"), std::string::npos) << load.message;
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(dir.Read(keptAs[i]), damaged[i]);
+}
+
+TEST(TowerFile, HugeFileIsDamagedWithoutBeingRead) {
+  TempFolder dir;
+  // Valid lines, over and over: no progress file is this long.
+  std::string big;
+  while (big.size() <= MaxTowerFileBytes) big += kExample;
+  dir.Write("tower", big);
+  const TowerLoad load = LoadTower(dir.File("tower"));
+  EXPECT_EQ(load.status, TowerLoadStatus::Damaged);
+  EXPECT_EQ(std::filesystem::file_size(dir.File("tower.bad")), big.size());
+
+  dir.Write("tower", std::string(kExample) + std::string(MaxTowerFileBytes - std::string(kExample).size(), '\n'));
+  EXPECT_EQ(LoadTower(dir.File("tower")).status, TowerLoadStatus::Loaded);  // exactly at the limit
+}
+
 TEST(TowerFile, HighestFloorAndExtraLinesAreAccepted) {
   const TowerLoad top = ParseTower(WithLine(1, "32767"));
   EXPECT_EQ(top.status, TowerLoadStatus::Loaded);
@@ -108,8 +135,8 @@ TEST(TowerFile, HighestFloorAndExtraLinesAreAccepted) {
 TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   TempFolder dir;
   dir.Write("tower", kExample);
-  // The temporary file cannot be made: a folder stands in its place.
-  std::filesystem::create_directory(dir.File("tower.tmp"));
+  // A read-only progress file is the player's: it is not replaced.
+  std::filesystem::permissions(dir.File("tower"), std::filesystem::perms(0444));
   TowerProgress next = ExampleClimb();
   next.floor = 3;
   std::string error;
@@ -127,7 +154,7 @@ TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   std::string error3;
   EXPECT_FALSE(SaveTower(dir.File("sub/tower"), next, error3));
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("sub/tower")));
-  EXPECT_FALSE(dir.Exists("sub/tower.tmp"));
+  for (const auto& e : std::filesystem::directory_iterator(dir.File("sub"))) EXPECT_EQ(e.path().filename(), "tower");
 }
 
 }  // namespace
