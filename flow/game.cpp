@@ -69,8 +69,9 @@ void Game::WindowClosing() {
 
 // The tune stops for the build and starts again from the beginning with the new maze. A start cell
 // the generator cannot walk from (only a damaged save can hold one, and the reader rejects those)
-// restarts the tower rather than hanging or crashing.
-void Game::BuildRandomMaze() {
+// restarts the tower rather than hanging or crashing. A world no maze can be built in (a tower
+// that is not four-dimensional) is refused with a message and left as it was.
+bool Game::BuildRandomMaze() {
   BuildResult built;
   try {
     sound_.StopTune();
@@ -79,8 +80,12 @@ void Game::BuildRandomMaze() {
     ports_.dialogs.Message("Orvane", std::string("スタート地点が不正なため、1階からやり直します。\n") + e.what());
     NewTowerStart(world_);
     built = orvane::BuildRandomMaze(world_, rng_, ports_.clock.SeedTicks());
+  } catch (const BuildRefused& e) {
+    ports_.dialogs.Message("Orvane", std::string("この条件では迷路を作れません。\n") + e.what());
+    return false;
   }
   ShowBuild(built);
+  return true;
 }
 
 void Game::ShowBuild(const BuildResult& built) {

@@ -99,7 +99,7 @@ class Game {
   void StairSequence(const Vec4& stairs);
   void AskToClimb(const Vec4& stairs);
   void Climb(const Vec4& stairs);
-  void BuildRandomMaze();
+  bool BuildRandomMaze();  // false when refused: the world is unchanged
   void ShowBuild(const BuildResult& built);
   void SetMenus(const MenuState& m);
   std::string PracticeCaption() const;

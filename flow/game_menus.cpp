@@ -30,7 +30,10 @@ void Game::RebuildSameKind() {
   if (world_.difficulty == 0) return;  // no grade chosen yet: F6 does nothing
   FinishAnimation();
   ports_.display.SetBusy(true);
-  BuildRandomMaze();
+  if (!BuildRandomMaze()) {
+    ports_.display.SetBusy(false);
+    return;
+  }
   ReturnToStart();
   Redraw();
   ports_.display.SetBusy(false);
@@ -54,7 +57,13 @@ void Game::NewFigure(Figure figure) {
   ports_.display.SetBusy(true);
   ports_.display.SetClockRunning(false);
   sound_.StopTune();
-  ShowBuild(BuildFigure(world_, figure));
+  try {
+    ShowBuild(BuildFigure(world_, figure));
+  } catch (const BuildRefused& e) {
+    ports_.display.SetBusy(false);
+    ports_.dialogs.Message("Orvane", std::string("この条件では図形を作れません。\n") + e.what());
+    return;
+  }
   ports_.display.SetBusy(false);
   ports_.display.HideClearPanel();
   ports_.display.SetClockRunning(true);

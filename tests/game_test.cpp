@@ -236,6 +236,32 @@ TEST_F(GameTest, UnwritableProgressFileKeepsTheFloor) {
   EXPECT_TRUE(fs::is_directory(dir_ / "tower"));
 }
 
+TEST_F(GameTest, TowerInAnotherDimensionIsRefusedAndNothingChanges) {
+  Start(Mode::Tower);
+  game_->SelectDimension(Dimension::Two);  // the menu is off in the tower; the game still holds
+  const World before = game_->world();
+  game_->RebuildSameKind();
+  const World& w = game_->world();
+  EXPECT_EQ(w.cells, before.cells);
+  EXPECT_EQ(w.position, before.position);
+  EXPECT_EQ(w.floor, 1);
+  EXPECT_FALSE(display_.busy);
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_NE(dialogs_.shown.back().text.find("迷路を作れません"), std::string::npos);
+}
+
+TEST_F(GameTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
+  std::ofstream(dir_ / "tower.Qx81Zk.tmp") << "2\r\n16";
+  std::ofstream(dir_ / "Orvane.ini.tmp") << "[Orv";
+  std::ofstream(dir_ / "notes.tmp") << "the player's";
+  Game fresh(GamePorts{canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_}, dir_.string(),
+             dir_.string());
+  fresh.Startup();
+  EXPECT_FALSE(fs::exists(dir_ / "tower.Qx81Zk.tmp"));
+  EXPECT_FALSE(fs::exists(dir_ / "Orvane.ini.tmp"));
+  EXPECT_TRUE(fs::exists(dir_ / "notes.tmp"));
+}
+
 TEST_F(GameTest, UnloadSavesTheAnimationSettingAndStopsTheMusic) {
   Start(Mode::Practice);
   game_->SetAnimation(AnimationSetting::FromMenuItem(7));

@@ -240,3 +240,46 @@ TEST(TowerFloor, ReachesEveryAxisFromAnotherStart) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Worlds the walk could never finish in (or would walk out of the grid from): refused, unchanged.
+TEST(Builders, WorldsNoMazeCanBeBuiltInAreRefusedBeforeAnyChange) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    int axes;
+    int floor;
+    int difficulty;
+  };
+  const Case cases[] = {
+      {"practice in 1-D", Mode::Practice, 1, 1, 1},    {"practice in 5-D", Mode::Practice, 5, 1, 1},
+      {"practice, no grade", Mode::Practice, 3, 1, 0}, {"tower in 2-D", Mode::Tower, 2, 5, 0},
+      {"tower in 3-D", Mode::Tower, 3, 5, 0},          {"tower floor 0", Mode::Tower, 4, 0, 0},
+      {"tower floor -100", Mode::Tower, 4, -100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MazeRig rig;
+    rig.w.mode = c.mode;
+    rig.w.dimension = static_cast<Dimension>(c.axes);
+    rig.w.floor = static_cast<int16_t>(c.floor);
+    rig.w.difficulty = static_cast<int16_t>(c.difficulty);
+    const World before = rig.w;
+    EXPECT_THROW(BuildRandomMaze(rig.w, rig.rng, 1), BuildRefused);
+    EXPECT_EQ(rig.w.cells, before.cells);
+    EXPECT_EQ(rig.w.stairs, before.stairs);
+    EXPECT_EQ(rig.w.difficulty, before.difficulty);
+  }
+  for (int axes : {0, 1, 5}) {
+    MazeRig rig;
+    rig.w.dimension = static_cast<Dimension>(axes);
+    const auto cells = rig.w.cells;
+    EXPECT_THROW(BuildFigure(rig.w, Figure::Circle), BuildRefused) << axes;
+    EXPECT_EQ(rig.w.cells, cells);
+  }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,13 +1,17 @@
 // Builds one maze and prints it, or its statistics. Not part of the game.
 //   maze practice DIM GRADE SEED [--stats]     DIM 2..4, GRADE 1..4
-//   maze tower FLOOR [X,Y,Z,W] [--stats]       start cell defaults to 4,4,4,4
+//   maze tower FLOOR [X,Y,Z,W] [--stats]       FLOOR 1..32767; start cell defaults to 4,4,4,4
 //   maze figure DIM Blank|Circle [--stats]
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tests/maze_rig.h"
 
@@ -60,8 +64,24 @@ void PrintStats(const World& w, const MazeStats& s, double ms, const std::string
               static_cast<unsigned long long>(s.draws), ms);
 }
 
-bool ParseCell(const char* text, Vec4& cell) {
-  return std::sscanf(text, "%d,%d,%d,%d", &cell[0], &cell[1], &cell[2], &cell[3]) == 4;
+// The whole argument as a number in lo..hi, nothing for anything else ("3x", "", "99999").
+std::optional<long long> NumberIn(std::string_view text, long long lo, long long hi) {
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+bool ParseCell(std::string_view text, Vec4& cell) {
+  for (int k = 0; k < 4; ++k) {
+    const size_t comma = k < 3 ? text.find(',') : text.size();
+    if (comma == std::string_view::npos) return false;
+    const auto v = NumberIn(text.substr(0, comma), -32768, 32767);
+    if (!v) return false;
+    cell[k] = static_cast<int32_t>(*v);
+    text.remove_prefix(k < 3 ? comma + 1 : comma);
+  }
+  return true;
 }
 
 }  // namespace
@@ -76,15 +96,17 @@ int main(int argc, char** argv) {
   BuildResult result;
   const auto t0 = std::chrono::steady_clock::now();
   try {
-    const auto dim = DimensionFromNumber(std::atoi(argv[2]) - 1);
+    const auto dim = DimensionFromNumber(static_cast<int>(NumberIn(argv[2], 2, 4).value_or(0)) - 1);
     if (mode == "practice" && args == 5) {
-      const auto grade = GradeFromIndex(std::atoi(argv[3]) - 1);
-      if (!dim || !grade) return Usage();
-      result = rig.Practice(*dim, *grade, std::strtoull(argv[4], nullptr, 10));
+      const auto gradeNumber = NumberIn(argv[3], 1, 4);
+      const auto seed = NumberIn(argv[4], 0, std::numeric_limits<long long>::max());
+      if (!dim || !gradeNumber || !seed) return Usage();
+      result = rig.Practice(*dim, *GradeFromIndex(static_cast<int>(*gradeNumber) - 1), static_cast<uint64_t>(*seed));
     } else if (mode == "tower" && (args == 3 || args == 4)) {
+      const auto floor = NumberIn(argv[2], 1, 32767);
       Vec4 start{4, 4, 4, 4};
-      if (args == 4 && !ParseCell(argv[3], start)) return Usage();
-      result = rig.Tower(std::atoi(argv[2]), start);
+      if (!floor || (args == 4 && !ParseCell(argv[3], start))) return Usage();
+      result = rig.Tower(static_cast<int>(*floor), start);
     } else if (mode == "figure" && args == 4) {
       if (!dim) return Usage();
       // Any other name builds nothing: the open box stays as it was, in the figures' colour.
@@ -98,7 +120,7 @@ int main(int argc, char** argv) {
     } else {
       return Usage();
     }
-  } catch (const BadStartCell& e) {
+  } catch (const BuildRefused& e) {
     std::cerr << "maze: " << e.what() << "\n";
     return 1;
   }

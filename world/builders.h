@@ -12,11 +12,19 @@
 
 namespace orvane {
 
-// A tower start cell off the box's even lattice (only a damaged progress file can hold one):
-// the walk would probe outside the grid, or hang looking for an open even cell.
-class BadStartCell : public std::invalid_argument {
+// A world the builders cannot build a maze in: a dimension outside 2..4, a tower floor that is not
+// four-dimensional (its staircase may lie off the slice the walk carves, so the walk would never
+// end) or below the first floor, a practice maze with no grade. Thrown before anything changes.
+class BuildRefused : public std::invalid_argument {
  public:
   using std::invalid_argument::invalid_argument;
+};
+
+// A tower start cell off the box's even lattice (only a damaged progress file can hold one):
+// the walk would probe outside the grid, or hang looking for an open even cell.
+class BadStartCell : public BuildRefused {
+ public:
+  using BuildRefused::BuildRefused;
 };
 
 struct MazeStats {
@@ -35,10 +43,12 @@ struct BuildResult {
 
 // Builds one random maze in the box: a practice maze (seeded from practiceSeed) of the world's
 // dimension and difficulty, or the tower floor of the world's floor number.
-// Throws BadStartCell, before anything changes, for a tower start cell off the lattice.
+// Throws BadStartCell, before anything changes, for a tower start cell off the lattice, and
+// BuildRefused for any other world it cannot build in.
 BuildResult BuildRandomMaze(World& w, Random& rng, uint64_t practiceSeed);
 
-// Builds a figure in the world's dimension.
+// Builds a figure in the world's dimension; BuildRefused, before anything changes, for a dimension
+// outside 2..4.
 BuildResult BuildFigure(World& w, Figure figure);
 
 // The attempts a walker makes at one cell before it gives up: nearest(p + floor(a p) + floor(b p))

@@ -42,6 +42,8 @@ void BuildCircle4D(World& w) {
 }  // namespace
 
 BuildResult BuildFigure(World& w, Figure figure) {
+  const int axes = AxisCount(w.dimension);
+  if (axes < 2 || axes > 4) throw BuildRefused("a figure has 2, 3 or 4 dimensions, not " + std::to_string(axes));
   w.wallColour = {0, 255, 0};
   const bool fourD = w.dimension == Dimension::Four;
   const bool circle = figure == Figure::Circle;

@@ -117,6 +117,18 @@ void ColourWalls(World& w, Random& rng) {
   for (int k = 0; k < 3; ++k) w.wallColour[k] = Nearest(300.0 * c[k] / sum);
 }
 
+void RefuseWhatCannotBeBuilt(const World& w) {
+  const int axes = AxisCount(w.dimension);
+  if (axes < 2 || axes > 4) throw BuildRefused("a maze has 2, 3 or 4 dimensions, not " + std::to_string(axes));
+  if (w.mode == Mode::Tower) {
+    if (w.dimension != Dimension::Four)
+      throw BuildRefused("a tower floor is four-dimensional, not " + std::to_string(axes) + "-dimensional");
+    if (w.floor < 1) throw BuildRefused("floor " + std::to_string(w.floor) + " is below the first floor");
+  } else if (w.difficulty < 1) {
+    throw BuildRefused("no grade chosen for the maze");
+  }
+}
+
 }  // namespace
 
 int16_t RunLimit(double p, double a, double b) { return Nearest(p + Floor16(a * p) + Floor16(b * p)); }
@@ -130,6 +142,7 @@ bool IsLatticeCell(const Vec4& cell) {
 }
 
 BuildResult BuildRandomMaze(World& w, Random& rng, uint64_t practiceSeed) {
+  RefuseWhatCannotBeBuilt(w);
   const bool tower = w.mode == Mode::Tower;
   const Vec4 start = tower ? w.towerStart.cell : Vec4{4, 4, 4, 4};
   if (!IsLatticeCell(start))

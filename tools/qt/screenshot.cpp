@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc < 3) {
+  if (argc < 3 || (QString(argv[1]) != "practice" && QString(argv[1]) != "tower")) {
     std::fprintf(stderr, "usage: screenshot practice|tower OUT.png [KEYS]\n");
     return 2;
   }
@@ -29,13 +29,16 @@ int main(int argc, char** argv) {
   orvane::Game& game = program.game();
   const QString keys = argc > 3 ? argv[3] : "";
   for (int i = 0; i < keys.size(); ++i) {
-    if (keys[i] == 'g' && i + 2 < keys.size()) {
-      const auto dimension = orvane::DimensionFromNumber(keys[i + 1].digitValue() - 1);
-      const auto grade = orvane::GradeFromIndex(keys[i + 2].digitValue() - 1);
-      if (dimension && grade) {
-        game.SelectDimension(*dimension);
-        game.NewRandomMaze(*grade);
+    if (keys[i] == 'g') {
+      // g<dim 2..4><grade 1..4>: anything else is a mistake in the command, not a maze.
+      const int dim = i + 1 < keys.size() ? keys[i + 1].digitValue() : -1;
+      const int grade = i + 2 < keys.size() ? keys[i + 2].digitValue() : -1;
+      if (dim < 2 || dim > 4 || grade < 1 || grade > 4) {
+        std::fprintf(stderr, "screenshot: \"g\" takes a dimension 2..4 and a grade 1..4, as in g32\n");
+        return 2;
       }
+      game.SelectDimension(*orvane::DimensionFromNumber(dim - 1));
+      game.NewRandomMaze(*orvane::GradeFromIndex(grade - 1));
       i += 2;
       continue;
     }
