@@ -6,6 +6,7 @@
 #include "app/app_id.h"
 #include "app/command_line.h"
 #include "app/self_check.h"
+#include "app/shutdown.h"
 #include "app/start.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Orvane");
   QGuiApplication::setDesktopFileName(orvane::AppId);
+  orvane::CloseAllWindowsOnTerminationSignals(&app);
   const orvane::ProgramFolders folders =
       orvane::ChooseFolders(QCoreApplication::applicationDirPath(), QDir::currentPath(),
                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -11,6 +11,8 @@ constexpr int kEffectsChannel = 0;
 }  // namespace
 
 SdlAudio::SdlAudio(std::function<void()> fallbackBeep) : waves_(open_, std::move(fallbackBeep)) {
+  // SDL would take SIGINT and SIGTERM for an event queue nobody reads here: the game would run on.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <fstream>
 
 #include "platform/fake/fakes.h"
@@ -41,6 +42,17 @@ class SdlMusicTest : public QObject {
 
  private slots:
   void init() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
+  // SDL must not take SIGTERM and SIGINT: its handlers only queue an event the game never reads.
+  void audioLeavesTerminationSignalsAlone() {
+    for (int s : {SIGTERM, SIGINT}) std::signal(s, SIG_DFL);
+    SdlAudio audio([] {});
+    for (int s : {SIGTERM, SIGINT}) {
+      struct sigaction now {};
+      sigaction(s, nullptr, &now);
+      QVERIFY(now.sa_handler == SIG_DFL);
+    }
+  }
 
   void tuneEndsAndThePollPlaysItAgain() {
     QTemporaryDir dir;
