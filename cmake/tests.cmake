@@ -37,3 +37,10 @@ set_tests_properties(LayersRefuseAWrongWayInclude PROPERTIES
 if(ORVANE_APP)
   include(cmake/install_tests.cmake)
 endif()
+
+# Saves killed at random moments by a parent process: a program of its own, since it forks.
+add_executable(save_kill_test tests/kill/save_kill_test.cpp)
+target_include_directories(save_kill_test PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(save_kill_test PRIVATE orvane_flow orvane_files GTest::gtest GTest::gtest_main)
+add_test(NAME KillDuringSave COMMAND save_kill_test)
+set_tests_properties(KillDuringSave PROPERTIES TIMEOUT 120)

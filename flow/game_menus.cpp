@@ -17,7 +17,10 @@ void Game::MazeMenuOpening() {
   SetMenus(m);
 }
 
-void Game::SelectDimension(Dimension dimension) { world_.dimension = dimension; }
+// The tower is always four-dimensional: its menu item is off there, and the game holds to it too.
+void Game::SelectDimension(Dimension dimension) {
+  if (world_.mode == Mode::Practice) world_.dimension = dimension;
+}
 
 void Game::NewRandomMaze(Grade grade) {
   ports_.display.SetClockRunning(false);

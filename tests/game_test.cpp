@@ -238,7 +238,9 @@ TEST_F(GameTest, UnwritableProgressFileKeepsTheFloor) {
 
 TEST_F(GameTest, TowerInAnotherDimensionIsRefusedAndNothingChanges) {
   Start(Mode::Tower);
-  game_->SelectDimension(Dimension::Two);  // the menu is off in the tower; the game still holds
+  game_->SelectDimension(Dimension::Two);  // the menu is off in the tower, and so is the command
+  EXPECT_EQ(game_->world().dimension, Dimension::Four);
+  game_->world().dimension = Dimension::Two;  // should it still happen, the builder refuses
   const World before = game_->world();
   game_->RebuildSameKind();
   const World& w = game_->world();
