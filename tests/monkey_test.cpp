@@ -68,7 +68,7 @@ class Monkey {
           [&] { game_.Redraw(); },           [&] { clock_.now += any(5000) / 10.0; }};
       small[any(std::size(small))]();
     } else if (w.mode == Mode::Tower && pick < 97) {
-      game_.Step(StepDirection::Forward);  // builds in the tower are slow: walk instead
+      ReachGoal(random);  // tower builds are slow: climbs rather than the build menu
     } else {
       Build(any(4), any(4), any(3));
     }
