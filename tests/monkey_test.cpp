@@ -45,6 +45,7 @@ class Monkey {
 
   // One random command, then the checks.
   void Act(std::mt19937& random) {
+    canvas_.ops.clear();  // the fake canvas keeps every drawing call; only the world is checked here
     const int pick = std::uniform_int_distribution<int>(0, 99)(random);
     const auto any = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     dialogs_.yesNo.push_back(any(2) == 0);
