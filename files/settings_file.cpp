@@ -215,6 +215,11 @@ bool SettingsFile::Write(const std::string& section, const std::string& key, con
   return ReplaceFileAtomically(path, updated, lastError_);
 }
 
+std::string SettingsFile::Problem() {
+  std::string text;
+  return LoadText(path_, text) == Load::Unusable ? lastError_ : "";
+}
+
 bool SettingsFile::HoldsLegacyText(const std::string& file) {
   std::string text;
   return LoadText(file.empty() ? path_ : file, text) == Load::Read && !IsValidUtf8(text);

@@ -27,6 +27,9 @@ class SettingsFile {
   // a read-only file, one too big or in UTF-16, an unwritable folder.
   bool Write(const std::string& section, const std::string& key, const std::string& value,
              const std::string& file = "");
+  // Why the file cannot be used at all (too big, UTF-16, unreadable), in words for the player;
+  // empty for a usable or missing file. A read-only file is usable: it is only never written.
+  std::string Problem();
   // Why the last failed write failed, in words for the player.
   const std::string& LastError() const { return lastError_; }
   // True when the file holds text that is not UTF-8: names written on a Japanese Windows system,

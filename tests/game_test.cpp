@@ -252,6 +252,17 @@ TEST_F(GameTest, TowerInAnotherDimensionIsRefusedAndNothingChanges) {
   EXPECT_NE(dialogs_.shown.back().text.find("迷路を作れません"), std::string::npos);
 }
 
+TEST_F(GameTest, UnusableSettingsFileIsReportedOnceAndLeftAlone) {
+  const std::string utf16 = std::string("\xFF\xFE[\0O\0]\0", 8);
+  std::ofstream(dir_ / "Orvane.ini", std::ios::binary) << utf16;
+  Start(Mode::Practice);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find("UTF-16"), std::string::npos);
+  EXPECT_NE(dialogs_.shown[0].text.find("Orvane.ini"), std::string::npos);
+  game_->WindowClosing();
+  EXPECT_EQ(ReadFile(dir_ / "Orvane.ini"), utf16);
+}
+
 TEST_F(GameTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
   std::ofstream(dir_ / "tower.Qx81Zk.tmp") << "2\r\n16";
   std::ofstream(dir_ / "Orvane.ini.tmp") << "[Orv";
