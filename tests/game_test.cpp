@@ -267,9 +267,7 @@ TEST_F(GameTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
   std::ofstream(dir_ / "tower.Qx81Zk.tmp") << "2\r\n16";
   std::ofstream(dir_ / "Orvane.ini.tmp") << "[Orv";
   std::ofstream(dir_ / "notes.tmp") << "the player's";
-  Game fresh(GamePorts{canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_}, dir_.string(),
-             dir_.string());
-  fresh.Startup();
+  MakeGame({dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});  // the next start
   EXPECT_FALSE(fs::exists(dir_ / "tower.Qx81Zk.tmp"));
   EXPECT_FALSE(fs::exists(dir_ / "Orvane.ini.tmp"));
   EXPECT_TRUE(fs::exists(dir_ / "notes.tmp"));

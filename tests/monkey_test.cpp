@@ -35,7 +35,7 @@ const std::string kNames[] = {"Bob",
 
 class Monkey {
  public:
-  explicit Monkey(Mode mode) : game_(Ports(), dir_.Path().string(), dir_.Path().string()) {
+  explicit Monkey(Mode mode) : game_(Ports(), Folders()) {
     game_.Startup();
     game_.ChooseMode(mode);
     game_.WindowShown();
@@ -81,6 +81,10 @@ class Monkey {
 
  private:
   GamePorts Ports() { return {canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_}; }
+  GameFolders Folders() const {
+    const std::string d = dir_.Path().string();
+    return {d, d, d, d, d + "/orvane.html"};
+  }
 
   // Plants the goal (a staircase in the tower) straight ahead and steps into it: a clear or a climb.
   void ReachGoal(std::mt19937& random) {
