@@ -29,6 +29,7 @@ for t in "${targets[@]}"; do
   build-fuzz/bin/"$t" -max_total_time=$((minutes * 60)) -max_len=1024 -dict="$dict" -print_final_stats=1 \
     -artifact_prefix="$findings/" -close_fd_mask=1 "$corpus" >"$log" 2>&1 || true
   end=$(date +%s.%N)
+  rm -rf "${TMPDIR:-/tmp}"/orvane-"$kind"-fuzz-*  # the file-level targets' scratch folders
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   runs=${runs:-0}
   crashes=$(find "$findings" -type f | wc -l)
