@@ -53,7 +53,7 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   BuildStrip();
   BuildOverlays();
   BuildMenus();
-  canvas_.SetShower([this](const QImage& image) { view_->Show(image); });
+  canvas_.SetShower([this](const QtCanvas& canvas) { view_->Show(canvas); });
 
   clockTimer_.setInterval(999);
   connect(&clockTimer_, &QTimer::timeout, this, [this] {

@@ -1,9 +1,11 @@
 // The view box: shows the canvas's off-screen image; overlays (wait notice, clear panel) are its children.
 #pragma once
 
-#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include "platform/qt/qt_canvas.h"
 
 namespace orvane {
 
@@ -13,22 +15,21 @@ class ViewWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
   }
-  // The canvas's own image, shown by reference: a kept copy would make the canvas copy the whole
-  // picture before it draws the next frame.
-  void Show(const QImage& image) {
-    image_ = &image;
+  // The canvas is shown by reference: its picture is painted straight from it, with no copy.
+  void Show(const QtCanvas& canvas) {
+    canvas_ = &canvas;
     update();
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (image_) p.drawImage(0, 0, *image_);
+    if (canvas_) canvas_->Paint(p, rect());
+    else p.fillRect(event->rect(), Qt::black);
   }
 
  private:
-  const QImage* image_ = nullptr;
+  const QtCanvas* canvas_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "view/nint.h"
 #include "view/ray_frame.h"
 #include "view/render.h"
@@ -32,21 +34,23 @@ class ShadeCache {
 
 void DrawBlockView(const World& w, const DrawState& ds, Canvas& c) {
   if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet: the tables may not even be filled
+  constexpr int Side = 2 * BlockReach + 1;
   FrameCaster caster(w, ds);
   ShadeCache shades(w.wallColour);
-  // Row by row: the blocks never overlap and the picture is shown only on refresh, so the order
-  // is free; this one writes the image in memory order, a band of block rows at a time.
-  for (int row = -BlockReach; row <= BlockReach; ++row) {
-    const int32_t top = ds.originY + ds.blockHeight * row;
+  std::array<Rgb, Side * Side> colours;
+  for (int row = -BlockReach; row <= BlockReach; ++row)
     for (int col = -BlockReach; col <= BlockReach; ++col) {
       const RayHit hit = caster.Cast(col, row);
-      const Rgb colour = shades.Get(hit.code, hit.dist);
-      const int32_t left = ds.originX + ds.blockWidth * col;
-      c.SetFillColor(colour);
-      c.SetOutlineColor(colour);  // same colour all round: the blocks show no border
-      c.Rectangle(left, top, left + ds.blockWidth, top + ds.blockHeight);
+      colours[(row + BlockReach) * Side + col + BlockReach] = shades.Get(hit.code, hit.dist);
     }
-  }
+  BlockGrid grid;
+  grid.left = ds.originX - ds.blockWidth * BlockReach;
+  grid.top = ds.originY - ds.blockHeight * BlockReach;
+  grid.blockWidth = ds.blockWidth;
+  grid.blockHeight = ds.blockHeight;
+  grid.columns = grid.rows = Side;
+  grid.colours = colours.data();
+  c.Blocks(grid);
   c.Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPen>
 #include <QPoint>
+#include <QRegion>
 #include <algorithm>
 #include <cstring>
 
@@ -53,6 +54,7 @@ QPainter& QtCanvas::Painter() {
 
 void QtCanvas::Clear() {
   band_.open = false;  // about to be covered anyway
+  blocksKept_ = false;
   EndPainting();
   image_.fill(kBlack);
 }
@@ -70,6 +72,7 @@ void QtCanvas::SetOutlineColor(Rgb c) {
 }
 
 void QtCanvas::Polygon(const std::array<Point, 4>& pts) {
+  WriteBlocks();
   FlushBand();
   QPainter& p = Painter();
   if (toolsStale_) {
@@ -122,8 +125,69 @@ void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t botto
 }
 
 void QtCanvas::Refresh() {
-  Settle();
-  if (shower_) shower_(image_);
+  FlushBand();
+  EndPainting();
+  if (shower_) shower_(*this);
+}
+
+void QtCanvas::Blocks(const BlockGrid& grid) {
+  if (grid.blockWidth <= 0 || grid.blockHeight <= 0 || grid.columns <= 0 || grid.rows <= 0) return;
+  const QRect area(grid.left, grid.top, grid.columns * grid.blockWidth, grid.rows * grid.blockHeight);
+  if (area != blocksArea_) WriteBlocks();  // a grid elsewhere is not covered by this one
+  FlushBand();
+  EndPainting();
+  if (blocks_.width() != grid.columns || blocks_.height() != grid.rows)
+    blocks_ = QImage(grid.columns, grid.rows, QImage::Format_RGB32);
+  for (int r = 0; r < grid.rows; ++r) {
+    auto* line = reinterpret_cast<QRgb*>(blocks_.scanLine(r));
+    for (int c = 0; c < grid.columns; ++c) line[c] = ToQRgb(grid.colours[r * grid.columns + c]);
+  }
+  blocksArea_ = area;
+  blocksKept_ = true;
+  fill_ = outline_ = ToQRgb(grid.colours[grid.rows * grid.columns - 1]);
+  toolsStale_ = true;
+}
+
+// One pixel row a block row, then copies of it down the block.
+void QtCanvas::WriteBlocks() const {
+  if (!blocksKept_) return;
+  blocksKept_ = false;
+  const int32_t blockWidth = blocksArea_.width() / blocks_.width();
+  const int32_t blockHeight = blocksArea_.height() / blocks_.height();
+  const int32_t left = std::clamp(blocksArea_.left(), 0, image_.width());
+  const int32_t right = std::clamp(blocksArea_.left() + blocksArea_.width(), 0, image_.width());
+  if (left >= right) return;
+  const qsizetype stride = image_.bytesPerLine();
+  const size_t bytes = static_cast<size_t>(right - left) * sizeof(QRgb);
+  for (int r = 0; r < blocks_.height(); ++r) {
+    const int32_t top = std::max(blocksArea_.top() + r * blockHeight, 0);
+    const int32_t bottom = std::min(blocksArea_.top() + (r + 1) * blockHeight, image_.height());
+    if (top >= bottom) continue;
+    const auto* colours = reinterpret_cast<const QRgb*>(blocks_.constScanLine(r));
+    for (int c = 0; c < blocks_.width(); ++c) {
+      const int32_t x = blocksArea_.left() + c * blockWidth;
+      FillSpan(x, top, x + blockWidth, top + 1, colours[c]);
+    }
+    uchar* first = image_.bits() + top * stride + left * sizeof(QRgb);
+    for (int32_t y = top + 1; y < bottom; ++y) std::memcpy(first + (y - top) * stride, first, bytes);
+  }
+}
+
+void QtCanvas::Paint(QPainter& p, const QRect& area) const {
+  FlushBand();
+  EndPainting();
+  const QRect imageArea = image_.rect();
+  for (const QRect& r : QRegion(area).subtracted(imageArea)) p.fillRect(r, Qt::black);
+  if (!blocksKept_) {
+    p.drawImage(0, 0, image_);
+    return;
+  }
+  const QRect grid = blocksArea_ & imageArea;
+  for (const QRect& r : QRegion(imageArea).subtracted(grid)) p.drawImage(r.topLeft(), image_, r);
+  p.save();
+  p.setClipRect(grid, Qt::IntersectClip);
+  p.drawImage(blocksArea_, blocks_);
+  p.restore();
 }
 
 float QtCanvas::ScaleWidth() const { return static_cast<float>(image_.width()); }

@@ -1,5 +1,6 @@
 // The view's drawing layer: a persistent off-screen QImage that the renderers paint into and
-// that is handed to the window on refresh.
+// that the window paints on refresh. A block grid is kept as one pixel a block and scaled up
+// only where it is painted, so a ray-cast frame never writes the whole image twice.
 #pragma once
 
 #include <QColor>
@@ -15,9 +16,8 @@ namespace orvane {
 
 class QtCanvas : public Canvas {
  public:
-  // Called on every refresh with the finished picture. Draw it and let it go: a kept copy
-  // makes the next drawing copy the whole image first.
-  using Shower = std::function<void(const QImage&)>;
+  // Called on every refresh: the picture is ready to be painted (see Paint).
+  using Shower = std::function<void(const QtCanvas&)>;
 
   explicit QtCanvas(int width = 390, int height = 390);
   ~QtCanvas() override;
@@ -31,6 +31,8 @@ class QtCanvas : public Canvas {
   void Polygon(const std::array<Point, 4>& pts) override;
   // Pixels left..right-1 x top..bottom-1: the outline is their border ring, the fill inside.
   void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  // Kept as a small image of the block colours until something else is drawn or the image is read.
+  void Blocks(const BlockGrid& grid) override;
   void Refresh() override;
   float ScaleWidth() const override;
   float ScaleHeight() const override;
@@ -40,6 +42,9 @@ class QtCanvas : public Canvas {
   void SetShower(Shower shower) { shower_ = std::move(shower); }
   // The picture as drawn so far.
   const QImage& Image() const;
+  // Paints the picture at the painter's origin: the same pixels as Image(), black in the rest of
+  // `area`. A kept block grid is scaled up by the painter (nearest pixel, whole-number factors).
+  void Paint(QPainter& p, const QRect& area) const;
 
  private:
   QPainter& Painter();
@@ -47,9 +52,11 @@ class QtCanvas : public Canvas {
   void FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom, QRgb colour) const;
   void FlushBand() const;
   void Settle() const {
+    WriteBlocks();
     FlushBand();
     EndPainting();
   }
+  void WriteBlocks() const;  // a kept block grid into the image
 
   // Solid rectangles that continue each other to the right on the same rows are kept back and
   // written together: one pixel row of the band, then copies of it. A block frame is 39 such
@@ -65,6 +72,9 @@ class QtCanvas : public Canvas {
   };
 
   mutable QImage image_;
+  QImage blocks_;                              // one pixel a block of the last grid drawn
+  QRect blocksArea_;                           // where that grid lies in the image, before clipping
+  mutable bool blocksKept_ = false;            // the grid is not yet written into image_
   mutable std::unique_ptr<QPainter> painter_;  // open only while polygons are being drawn
   mutable Band band_;
   QRgb fill_ = 0xFF000000, outline_ = 0xFF000000;

@@ -33,6 +33,34 @@ double Inside(const std::array<Point, 4>& q, double px, double py) {
   return d;
 }
 
+// Draws through a Qt canvas one rectangle a block, as every block grid was drawn before the
+// canvas kept grids small: the reference for the kept grid's pixels.
+class RectanglesOnly : public Canvas {
+ public:
+  explicit RectanglesOnly(QtCanvas& target) : t_(target) {}
+  void Clear() override { t_.Clear(); }
+  void SetFillColor(Rgb c) override { t_.SetFillColor(c); }
+  void SetOutlineColor(Rgb c) override { t_.SetOutlineColor(c); }
+  void Polygon(const std::array<Point, 4>& pts) override { t_.Polygon(pts); }
+  void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override { t_.Rectangle(l, t, r, b); }
+  void Refresh() override { t_.Refresh(); }
+  float ScaleWidth() const override { return t_.ScaleWidth(); }
+  float ScaleHeight() const override { return t_.ScaleHeight(); }
+
+ private:
+  QtCanvas& t_;
+};
+
+// What the view widget would show of the canvas: painted into an image the size of `area`.
+QImage Painted(const QtCanvas& c, QSize area, QImage::Format format) {
+  QImage out(area, format);
+  out.fill(Qt::magenta);
+  QPainter p(&out);
+  c.Paint(p, QRect(QPoint(0, 0), area));
+  p.end();
+  return out.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 class QtCanvasTest : public QObject {
@@ -118,7 +146,7 @@ class QtCanvasTest : public QObject {
     FillRayTables(ds);
     FitBlockGrid(v.w, ds, qt);
     int shown = 0;
-    qt.SetShower([&shown](const QImage& img) { shown += img.width() == 390; });
+    qt.SetShower([&shown](const QtCanvas& shownCanvas) { shown += shownCanvas.Image().width() == 390; });
     DrawBlockView(v.w, ds, qt);
     DrawBlockView(v.w, ds, rec);
     QCOMPARE(shown, 1);
@@ -170,6 +198,48 @@ class QtCanvasTest : public QObject {
       ++checked;
     }
     QVERIFY2(checked >= 10, qPrintable(QString::number(checked)));
+  }
+
+  // A block frame over a polygon picture (the margins keep it), then a glide frame over that:
+  // the painted view, the image read back and the old one-rectangle-a-block drawing agree on
+  // every pixel, whatever the block size and however the grid overhangs the image.
+  void keptBlockGridPaintsTheSamePixelsAsRectangles_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("390") << 390 << 390;
+    QTest::newRow("780") << 780 << 780;
+    QTest::newRow("wide") << 821 << 433;
+    QTest::newRow("tall, blocks of 1 across") << 77 << 1000;
+  }
+  void keptBlockGridPaintsTheSamePixelsAsRectangles() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    testing::ViewWorld v;
+    v.Practice(4, 3, 9);
+    QtCanvas kept(width, height), reference(width, height);
+    RectanglesOnly old(reference);
+    DrawState ds;
+    FillRayTables(ds);
+    FitBlockGrid(v.w, ds, kept);
+    auto frames = [&](Canvas& c) {
+      DrawPolygonView(v.w, c, 4);
+      DrawBlockView(v.w, ds, c);
+      for (int k = 0; k < 4; ++k)
+        if (At(v.w.facing, k, 0) != 0) ds.glide[k] = 4321;
+      DrawBlockView(v.w, ds, c);
+      ds.glide = {};
+    };
+    frames(kept);
+    frames(old);
+    const QImage expected = reference.Image().copy();
+    const QSize larger(width + 13, height + 7);
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      const QImage shown = Painted(kept, larger, f);
+      QCOMPARE(shown.copy(0, 0, width, height), expected);
+      QCOMPARE(shown.pixel(width + 5, height + 3), qRgb(0, 0, 0));  // past the picture: black
+    }
+    QCOMPARE(kept.Image(), expected);
+    QCOMPARE(Painted(kept, QSize(width, height), QImage::Format_RGB32), expected);  // written, still the same
   }
 
   void resizeKeepsTheTopLeftAndBlackensTheRest() {
