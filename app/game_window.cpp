@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <algorithm>
+#include <chrono>
 
 #include "app/about_window.h"
 #include "app/keypad_keys.h"
@@ -65,12 +67,9 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
     if (game_) game_->RestartTuneIfEnded();
   });
   tuneTimer_.start();
-  frameTimer_.setInterval(16);
+  frameTimer_.setSingleShot(true);
   frameTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&frameTimer_, &QTimer::timeout, this, [this] {
-    if (game_) game_->AdvanceFrame();
-    if (!game_ || !game_->Animating()) frameTimer_.stop();
-  });
+  connect(&frameTimer_, &QTimer::timeout, this, [this] { ShowDueFrame(); });
   sequenceTimer_.setSingleShot(true);
   connect(&sequenceTimer_, &QTimer::timeout, this, [this] {
     auto step = std::move(nextStep_);
@@ -192,8 +191,31 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+// The first frame of a move is on screen: the rest follow by the steady clock.
 void GameWindow::StartFrames() {
-  if (game_ && game_->Animating() && !frameTimer_.isActive()) frameTimer_.start();
+  if (!game_ || !game_->Animating() || frameTimer_.isActive()) return;
+  pacer_.Start(FramePacer::Clock::now());
+  ScheduleFrame();
+}
+
+void GameWindow::ShowDueFrame() {
+  if (!game_ || !game_->Animating()) return;
+  const auto now = FramePacer::Clock::now();
+  const uint64_t begun = game_->AnimationsBegun();
+  game_->ShowFrameDue(pacer_.DueAt(now));
+  if (game_->AnimationsBegun() != begun) pacer_.Start(now);  // a queued move began with this frame
+  ScheduleFrame();
+}
+
+// Wakes when the next frame falls due (a precise timer: X11 without a compositor tells no refresh).
+void GameWindow::ScheduleFrame() {
+  if (!game_ || !game_->Animating()) {
+    frameTimer_.stop();
+    return;
+  }
+  const auto wait = pacer_.DueTime(game_->FramesDrawn()) - FramePacer::Clock::now();
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
+  frameTimer_.start(static_cast<int>(std::max<decltype(ms)>(ms, 0)));
 }
 
 void GameWindow::Run(const std::function<void()>& handler) {

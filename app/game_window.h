@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/about_window.h"
+#include "app/frame_pacer.h"
 #include "app/ranking_window.h"
 #include "app/view_widget.h"
 #include "flow/ending.h"
@@ -64,6 +65,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   RankingWindow* rankingWindow() const { return ranking_; }
   // Tests play the ending faster: 0.01 runs its minute in under a second.
   void SetEndingTimeScale(double scale) { endingTimeScale_ = scale; }
+  // Tests play moves faster too: 0.01 runs a 64-frame step in about 11 ms.
+  void SetFrameTimeScale(double scale) { pacer_.SetTimeScale(scale); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +83,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void CentreOverlays();
   void Run(const std::function<void()>& handler);  // a menu or button handler, after any animation
   void StartFrames();
+  void ShowDueFrame();
+  void ScheduleFrame();
   void TogglePositionStrip();
   void SetInputBlocked(bool blocked);
   void LayOutEnding();
@@ -116,6 +121,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* positionStripAction_ = nullptr;
 
   QTimer clockTimer_, tuneTimer_, frameTimer_, sequenceTimer_;
+  FramePacer pacer_;
   bool sequence_ = false;
   std::function<void()> nextStep_;
   double endingTimeScale_ = 1.0;

@@ -66,7 +66,7 @@ void RunFrames(benchmark::State& state, QtCanvas& canvas, Frame frame, int frame
   const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     frame();
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    benchmark::ClobberMemory();
   }
   const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                      static_cast<double>(state.iterations()) / framesPerIteration;
@@ -87,7 +87,28 @@ void BM_ViewSmoothFrame(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
   FitBlockGrid(s.w, s.ds, canvas);
-  RunFrames(state, canvas, [&] { DrawBlockView(s.w, s.ds, canvas); });
+  // The frame written out into the whole image, as the render tool reads it.
+  RunFrames(state, canvas, [&] {
+    DrawBlockView(s.w, s.ds, canvas);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  });
+}
+
+// What a player waits for: the frame drawn, then painted into a window-sized image as the view
+// widget paints it (the window system's copy to the screen is not counted).
+void BM_ViewSmoothFramePresented(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  const int px = static_cast<int>(state.range(0));
+  QtCanvas canvas(px, px);
+  QImage window(px, px, QImage::Format_RGB32);
+  FitBlockGrid(s.w, s.ds, canvas);
+  RunFrames(state, canvas, [&] {
+    DrawBlockView(s.w, s.ds, canvas);
+    QPainter p(&window);
+    canvas.Paint(p, window.rect());
+    p.end();
+    benchmark::DoNotOptimize(window.constBits());
+  });
 }
 
 // The rays alone: the same frame into a canvas that draws nothing.
@@ -116,7 +137,10 @@ void BM_ViewSmoothRaysOnly(benchmark::State& state) {
 void BM_ViewPolygonFrame(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
-  RunFrames(state, canvas, [&] { DrawPolygonView(s.w, canvas, 4); });
+  RunFrames(state, canvas, [&] {
+    DrawPolygonView(s.w, canvas, 4);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  });
 }
 
 // The 64 frames of one animated step forward: the glide from 63/64 of a cell to the final frame.
@@ -153,6 +177,7 @@ BENCHMARK(BM_ViewFill)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewSmoothFrame)->Apply(Sizes);
+BENCHMARK(BM_ViewSmoothFramePresented)->Apply(Sizes);
 BENCHMARK(BM_ViewSmoothRaysOnly)
     ->Args({780, Corridor})
     ->Args({780, OpenBox})

@@ -60,6 +60,12 @@ class Game {
   bool Animating() const { return frame_ < frames_.size(); }
   // Draws the next frame of the running animation; the last one finishes the move.
   void AdvanceFrame();
+  // Draws frame `due` of the running animation (or its last), skipping the ones before it that
+  // were not drawn yet; nothing when it is already on screen.
+  void ShowFrameDue(size_t due);
+  size_t FramesDrawn() const { return frame_; }
+  // Counts animations begun, so a pacer sees a queued move start.
+  uint64_t AnimationsBegun() const { return animationsBegun_; }
   // Draws the rest of a running animation at once (before a menu command).
   void FinishAnimation();
   void TickClock();
@@ -116,6 +122,7 @@ class Game {
   std::string towerPath_;
   std::vector<Frame> frames_;
   size_t frame_ = 0;
+  uint64_t animationsBegun_ = 0;
   std::optional<Move> queued_;
 };
 

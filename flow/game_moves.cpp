@@ -1,4 +1,6 @@
 // Steps, turns and keys; frames are played one per display refresh by the window.
+#include <algorithm>
+
 #include "flow/game.h"
 #include "play/clock.h"
 #include "play/keypad.h"
@@ -47,7 +49,14 @@ void Game::RunMove(const Move& move) {
 void Game::PlayFrames(std::vector<Frame> frames) {
   frames_ = std::move(frames);
   frame_ = 0;
+  ++animationsBegun_;
   AdvanceFrame();  // the first frame at once, the rest paced by the window
+}
+
+void Game::ShowFrameDue(size_t due) {
+  if (!Animating() || due < frame_) return;
+  frame_ = std::min(due, frames_.size() - 1);
+  AdvanceFrame();
 }
 
 void Game::AdvanceFrame() {

@@ -139,6 +139,31 @@ TEST_F(GameTest, AnimatedStepPlaysFramesThenSoundAndReadouts) {
   EXPECT_EQ(game_->drawState().glide, (Vec4{}));
 }
 
+// A late refresh shows the latest frame due and draws none of the frames it skipped; the last
+// frame finishes the move as it does when every frame is drawn.
+TEST_F(GameTest, LateFramesAreSkippedNotDrawn) {
+  Start(Mode::Practice);
+  game_->SetAnimation(AnimationSetting::FromMenuItem(7));  // 64 frames
+  const auto refreshes = [&] { return canvas_.Of(RecordingCanvas::Op::Refresh).size(); };
+  const size_t before = refreshes();
+  game_->PressKeypad(5, false);
+  EXPECT_EQ(game_->AnimationsBegun(), 1u);
+  EXPECT_EQ(refreshes(), before + 1);  // frame 0 at once
+  game_->ShowFrameDue(0);              // already on screen
+  EXPECT_EQ(refreshes(), before + 1);
+  game_->ShowFrameDue(40);
+  EXPECT_EQ(refreshes(), before + 2);
+  EXPECT_EQ(game_->FramesDrawn(), 41u);
+  EXPECT_EQ(game_->drawState().glide, (Vec4{3594, 0, 0, 0}));  // frame 40: 23/64 of the cell still to go
+  EXPECT_TRUE(waves_.played.empty());
+  game_->ShowFrameDue(500);  // far behind: straight to the last frame, which ends the move
+  EXPECT_EQ(refreshes(), before + 3);
+  EXPECT_FALSE(game_->Animating());
+  EXPECT_EQ(game_->drawState().glide, (Vec4{}));
+  EXPECT_EQ(waves_.played, std::vector<std::string>{"Za.wav"});
+  EXPECT_EQ(display_.position, "現在地は 1,0,0,0");
+}
+
 TEST_F(GameTest, BumpAndUnanimatedTurn) {
   Start(Mode::Practice);
   game_->SetAnimation(AnimationSetting::Off());
