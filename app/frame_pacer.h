@@ -28,6 +28,7 @@ class FramePacer {
   }
   // Tests run moves faster: 0.01 plays a 64-frame step in about 11 ms.
   void SetTimeScale(double scale) { timeScale_ = scale; }
+  double TimeScale() const { return timeScale_; }
 
  private:
   Clock::time_point start_{};

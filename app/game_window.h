@@ -65,7 +65,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   RankingWindow* rankingWindow() const { return ranking_; }
   // Tests play the ending faster: 0.01 runs its minute in under a second.
   void SetEndingTimeScale(double scale) { endingTimeScale_ = scale; }
-  // Tests play moves faster too: 0.01 runs a 64-frame step in about 11 ms.
+  // Tests play moves and the strip's slide faster too: 0.01 runs a 64-frame step in about 11 ms.
   void SetFrameTimeScale(double scale) { pacer_.SetTimeScale(scale); }
 
  protected:

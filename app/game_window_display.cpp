@@ -80,7 +80,7 @@ void GameWindow::SlideStep(int step, bool hiding) {
   const int shown = hiding ? Steps - step : step;
   positionStrip_->move(positionStrip_->x(), centralWidget()->height() - shown * positionStrip_->height() / Steps);
   if (step < Steps) {
-    After(16, [this, step, hiding] { SlideStep(step + 1, hiding); });
+    After(static_cast<int>(16 * pacer_.TimeScale()), [this, step, hiding] { SlideStep(step + 1, hiding); });
     return;
   }
   if (hiding) positionStrip_->hide();

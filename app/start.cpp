@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QTimer>
+#include <thread>
 
 #include "app/game_window.h"
 #include "app/title_window.h"
+#include "files/paths.h"
 #include "flow/game.h"
+#include "platform/audio_relay.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_shell.h"
@@ -14,10 +18,40 @@
 
 namespace orvane {
 
+namespace {
+
+// Calls `then` once, after the watched widget's first paint has reached the screen.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* watched, std::function<void()> then) : QObject(watched), then_(std::move(then)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && then_)
+      QTimer::singleShot(0, parent(), std::exchange(then_, nullptr));  // after the flush to the screen
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
+
 struct Program::Parts {
-  explicit Parts(const QIcon& icon) : audio([] { QApplication::beep(); }), window(canvas, shell, icon) {}
+  explicit Parts(const QIcon& icon) : window(canvas, shell, icon) {}
+  ~Parts() {
+    if (opener.joinable()) opener.join();
+  }
   QtCanvas canvas{1, 1};
-  SdlAudio audio;
+  // The game talks to the relay; the sound device opens on the opener thread after the first
+  // frame (it can take a tenth of a second, and loading the tune longer) and is handed over here.
+  AudioRelay audio;
+  std::unique_ptr<SdlAudio> sdl;
+  std::unique_ptr<SdlAudio> opened;  // written by the opener, taken over on this thread
+  std::thread opener;
   QtShell shell;
   QtDialogs dialogs;
   QtClock clock;
@@ -55,9 +89,8 @@ void Program::Begin(Mode mode) {
   p.dialogs.SetParent(&p.window);
   QString folderError;
   if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
-  p.game = std::make_unique<Game>(
-      GamePorts{p.canvas, p.audio.music(), p.audio.waves(), p.shell, p.dialogs, p.clock, p.beep, p.window},
-      folders_.game);
+  p.game = std::make_unique<Game>(GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window},
+                                  folders_.game);
   p.window.Attach(p.game.get());
   Game& g = *p.game;
   g.Startup();
@@ -65,6 +98,28 @@ void Program::Begin(Mode mode) {
   parts_->window.show();
   g.WindowShown();
   g.BuildFirstMaze();
+  new AfterFirstPaint(parts_->window.view(), [this] { OpenAudio(); });
 }
+
+void Program::OpenAudio() {
+  Parts& p = *parts_;
+  if (p.opener.joinable() || p.sdl) return;
+  const std::string tune = p.audio.WantedTune().value_or(JoinPath(folders_.game.tune, TuneFile));
+  p.opener = std::thread([&p, tune] {
+    auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); });
+    audio->PreloadTune(tune);
+    p.opened = std::move(audio);
+    QMetaObject::invokeMethod(
+        &p.window,
+        [&p] {
+          p.opener.join();
+          p.sdl = std::move(p.opened);
+          p.audio.Attach(p.sdl->music(), p.sdl->waves());
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+bool Program::AudioReady() const { return parts_ && parts_->audio.Attached(); }
 
 }  // namespace orvane

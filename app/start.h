@@ -27,11 +27,16 @@ class Program {
   // quitting there touches no file and opens no sound device.
   void Begin(Mode mode);
 
+  // The sound device is open and the game's tune handed to it (after the first frame).
+  bool AudioReady() const;
+
   Game& game();
   GameWindow& window();
   QIcon icon() const { return icon_; }
 
  private:
+  void OpenAudio();
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;

@@ -9,7 +9,16 @@ add_executable(orvane_tests ${ORVANE_TEST_SOURCES})
 target_include_directories(orvane_tests PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(orvane_tests PRIVATE ${ORVANE_GAME_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
 add_dependencies(orvane_tests assets)
-gtest_discover_tests(orvane_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin DISCOVERY_TIMEOUT 60)
+# One process for the whole suite: starting a process per test cost more than the tests, most of
+# all under the sanitizers. Every tests/*.cpp joins it by itself; a failure prints its test name.
+add_test(NAME orvane_tests COMMAND orvane_tests --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# Scratch files in memory where there is such a folder: the saves' flushes to disk were most of
+# the suite's time, and what they guard against is not what the tests look at.
+set(ORVANE_TEST_TMPDIR "")
+if(EXISTS /dev/shm)
+  set(ORVANE_TEST_TMPDIR "TMPDIR=/dev/shm")
+endif()
+set_tests_properties(orvane_tests PROPERTIES ENVIRONMENT "${ORVANE_TEST_TMPDIR}")
 
 if(ORVANE_APP)
   # Window smoke tests and adapter tests: one executable each, run headless.
@@ -22,7 +31,7 @@ if(ORVANE_APP)
     add_dependencies(${name} assets)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+      "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;${ORVANE_TEST_TMPDIR}")
   endforeach()
 endif()
 

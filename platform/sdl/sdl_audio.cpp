@@ -27,6 +27,7 @@ SdlAudio::SdlAudio(std::function<void()> fallbackBeep) : waves_(open_, std::move
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   music_.Close();
+  music_.DropPreloaded();
   waves_.Release();
   Mix_CloseAudio();
   Mix_Quit();
@@ -36,9 +37,30 @@ SdlAudio::~SdlAudio() {
 Music& SdlAudio::music() { return music_; }
 Waves& SdlAudio::waves() { return waves_; }
 
+SdlAudio::SdlMusic::~SdlMusic() {
+  Close();
+  DropPreloaded();
+}
+
+void SdlAudio::SdlMusic::DropPreloaded() {
+  if (preloaded_ != nullptr) Mix_FreeMusic(preloaded_);
+  preloaded_ = nullptr;
+}
+
+void SdlAudio::SdlMusic::Preload(const std::string& path) {
+  if (!mixerOpen_ || preloaded_ != nullptr) return;
+  preloaded_ = Mix_LoadMUS(path.c_str());
+  preloadedPath_ = path;
+}
+
 bool SdlAudio::SdlMusic::Open(const std::string& path) {
   Close();
   if (!mixerOpen_) return false;
+  if (preloaded_ != nullptr && path == preloadedPath_) {
+    tune_ = preloaded_;
+    preloaded_ = nullptr;
+    return true;
+  }
   tune_ = Mix_LoadMUS(path.c_str());
   return tune_ != nullptr;
 }

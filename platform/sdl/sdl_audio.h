@@ -22,22 +22,29 @@ class SdlAudio {
 
   Music& music();
   Waves& waves();
+  // Loads a tune ahead (the slow part: the MIDI player reads its sound font), so that the next
+  // Open of the same path takes it at once. May run on another thread before the audio is used.
+  void PreloadTune(const std::string& path) { music_.Preload(path); }
   bool IsOpen() const { return open_; }
 
  private:
   class SdlMusic : public Music {
    public:
     explicit SdlMusic(const bool& mixerOpen) : mixerOpen_(mixerOpen) {}
-    ~SdlMusic() override { Close(); }
+    ~SdlMusic() override;
     bool Open(const std::string& path) override;
     void PlayFromStart() override;
     MusicStatus Status() override;
     void Stop() override;
     void Close() override;
+    void Preload(const std::string& path);
+    void DropPreloaded();
 
    private:
     const bool& mixerOpen_;
     _Mix_Music* tune_ = nullptr;
+    _Mix_Music* preloaded_ = nullptr;  // loaded ahead from preloadedPath_, not yet opened
+    std::string preloadedPath_;
   };
 
   class SdlWaves : public Waves {

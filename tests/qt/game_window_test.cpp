@@ -27,6 +27,7 @@ class GameWindowTest : public QObject {
     // Settings go to the scratch folder too, so no test leaves a file beside the program.
     program_ = std::make_unique<Program>(scratch_->path(), scratch_->path());
     program_->Begin(mode);
+    window().SetFrameTimeScale(0.05);  // frames by the clock, twenty times faster
   }
   Game& game() { return program_->game(); }
   GameWindow& window() { return program_->window(); }
@@ -61,6 +62,13 @@ class GameWindowTest : public QObject {
     QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!game().Animating(), 5000);
     QCOMPARE(game().world().position, (Vec4{6, 4, 4, 4}));
+  }
+
+  // The window shows before the sound device opens; the device follows on its own.
+  void audioOpensAfterTheFirstFrame() {
+    Start(Mode::Practice);
+    QVERIFY(!program_->AudioReady());
+    QTRY_VERIFY_WITH_TIMEOUT(program_->AudioReady(), 5000);
   }
 
   void repeatBeforeAnyGradeDoesNothing() {

@@ -22,16 +22,17 @@ void WriteFile(const QString& path, const std::vector<uint8_t>& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// One second: a chord, silenced just before the end so the player stops two seconds later.
-std::vector<uint8_t> OneSecondTune() {
+// A tenth of a second: a chord, silenced just before the end; the player reports the end about
+// two seconds later (its own tail), so a short tune keeps the test quick.
+std::vector<uint8_t> ShortTune() {
   MidiSong song;
   song.ticksPerQuarter = 480;
   song.microsPerQuarter = 500000;
   MidiTrack t{"piano", 0, 0, 100, 64, {}, {}};
-  for (uint8_t key : {60, 64, 67}) t.notes.push_back({0, 960, key, 90});
-  t.controls.push_back({900, 120, 0});
+  for (uint8_t key : {60, 64, 67}) t.notes.push_back({0, 96, key, 90});
+  t.controls.push_back({90, 120, 0});
   song.tracks = {t};
-  song.lengthTicks = 960;
+  song.lengthTicks = 96;
   return EncodeMidi(song);
 }
 
@@ -56,7 +57,7 @@ class SdlMusicTest : public QObject {
 
   void tuneEndsAndThePollPlaysItAgain() {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("tune.mid"), OneSecondTune());
+    WriteFile(dir.filePath("tune.mid"), ShortTune());
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });
     QVERIFY(audio.IsOpen());
@@ -68,7 +69,7 @@ class SdlMusicTest : public QObject {
     clock.start();
     while (audio.music().Status() == MusicStatus::Playing && clock.elapsed() < 10000) QTest::qWait(10);
     QCOMPARE(audio.music().Status(), MusicStatus::Stopped);
-    QVERIFY2(clock.elapsed() >= 900, "the tune stopped before it had played");
+    QVERIFY2(clock.elapsed() >= 90, "the tune stopped before it had played");
 
     sound.RestartTuneIfEnded();
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
@@ -81,6 +82,23 @@ class SdlMusicTest : public QObject {
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
     sound.StopTune();  // safe again with nothing open
     QCOMPARE(beeps, 0);
+  }
+
+  // A tune loaded ahead (on the opener thread, in the game) is the one the next Open of its path
+  // plays; another path still opens the file it names.
+  void preloadedTuneServesItsOwnPathOnly() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("tune.mid"), ShortTune());
+    SdlAudio audio([] {});
+    audio.PreloadTune(dir.filePath("tune.mid").toStdString());
+    Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
+    sound.StartTune("missing.mid");
+    QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
+    sound.StartTune("tune.mid");
+    QCOMPARE(audio.music().Status(), MusicStatus::Playing);
+    sound.StopTune();
+    sound.StartTune("tune.mid");  // loaded again from the file
+    QCOMPARE(audio.music().Status(), MusicStatus::Playing);
   }
 
   void missingTuneIsSilent() {
@@ -111,7 +129,7 @@ class SdlMusicTest : public QObject {
   void noAudioDeviceGivesASilentGame() {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     QTemporaryDir dir;
-    WriteFile(dir.filePath("tune.mid"), OneSecondTune());
+    WriteFile(dir.filePath("tune.mid"), ShortTune());
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });
     QVERIFY(!audio.IsOpen());
