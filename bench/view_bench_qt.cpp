@@ -20,6 +20,7 @@ enum Scene { Corridor, OpenBox };
 
 struct Stage : MazeRig {
   DrawState ds;
+  CrossingCache crossings;  // as the game keeps it
   explicit Stage(Scene scene) {
     if (scene == OpenBox) {
       Figure(Dimension::Four, orvane::Figure::Blank);
@@ -89,7 +90,7 @@ void BM_ViewSmoothFrame(benchmark::State& state) {
   FitBlockGrid(s.w, s.ds, canvas);
   // The frame written out into the whole image, as the render tool reads it.
   RunFrames(state, canvas, [&] {
-    DrawBlockView(s.w, s.ds, canvas);
+    DrawBlockView(s.w, s.ds, canvas, &s.crossings);
     benchmark::DoNotOptimize(canvas.Image().constBits());
   });
 }
@@ -103,13 +104,29 @@ void BM_ViewSmoothFramePresented(benchmark::State& state) {
   QImage window(px, px, QImage::Format_RGB32);
   FitBlockGrid(s.w, s.ds, canvas);
   RunFrames(state, canvas, [&] {
-    DrawBlockView(s.w, s.ds, canvas);
+    DrawBlockView(s.w, s.ds, canvas, &s.crossings);
     QPainter p(&window);
     canvas.Paint(p, window.rect());
     p.end();
     benchmark::DoNotOptimize(window.constBits());
   });
 }
+
+void BM_ViewSmoothFrameFlatPresented(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  const int px = static_cast<int>(state.range(0));
+  QtCanvas canvas(px, px);
+  QImage window(px, px, QImage::Format_RGB32);
+  FitBlockGrid(s.w, s.ds, canvas);
+  RunFrames(state, canvas, [&] {
+    DrawBlockView(s.w, s.ds, canvas, &s.crossings);
+    QPainter p(&window);
+    p.drawImage(0, 0, canvas.Image());
+    p.end();
+    benchmark::DoNotOptimize(window.constBits());
+  });
+}
+BENCHMARK(BM_ViewSmoothFrameFlatPresented)->Args({780, 0})->Args({780, 1});
 
 // The rays alone: the same frame into a canvas that draws nothing.
 class NullCanvas : public Canvas {
@@ -131,7 +148,7 @@ void BM_ViewSmoothRaysOnly(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   NullCanvas canvas;
   FitBlockGrid(s.w, s.ds, canvas);
-  for (auto _ : state) DrawBlockView(s.w, s.ds, canvas);
+  for (auto _ : state) DrawBlockView(s.w, s.ds, canvas, &s.crossings);
 }
 
 void BM_ViewPolygonFrame(benchmark::State& state) {
@@ -155,7 +172,7 @@ void BM_ViewSmoothStep64(benchmark::State& state) {
       [&] {
         for (int k = 1; k <= 64; ++k) {
           s.ds.glide[facing] = (64 - k) * 10000 / 64;
-          DrawBlockView(s.w, s.ds, canvas);
+          DrawBlockView(s.w, s.ds, canvas, &s.crossings);
         }
       },
       64);

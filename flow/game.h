@@ -19,6 +19,7 @@
 #include "play/moves.h"
 #include "sound/sound.h"
 #include "view/draw_state.h"
+#include "view/ray_frame.h"
 #include "world/builders.h"
 #include "world/maze_kind.h"
 #include "world/random.h"
@@ -124,6 +125,7 @@ class Game {
   size_t frame_ = 0;
   uint64_t animationsBegun_ = 0;
   std::optional<Move> queued_;
+  CrossingCache crossings_;  // rays of the last view drawn, for the next frame of the same view
 };
 
 }  // namespace orvane

@@ -81,7 +81,7 @@ void Game::FinishAnimation() {
 void Game::DrawFrame(const Frame& f) {
   draw_.view = f.view;
   draw_.glide = f.glide;
-  DrawBlockView(world_, draw_, ports_.canvas);
+  DrawBlockView(world_, draw_, ports_.canvas, &crossings_);
 }
 
 void Game::FinishMove() {

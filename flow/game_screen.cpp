@@ -10,7 +10,7 @@ void Game::Redraw() {
     DrawStillView();
   } else {
     FitBlockGrid(world_, draw_, ports_.canvas);
-    DrawBlockView(world_, draw_, ports_.canvas);
+    DrawBlockView(world_, draw_, ports_.canvas, &crossings_);
   }
   UpdateDirectionLabels();
   UpdatePositionLabel();

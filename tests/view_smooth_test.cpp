@@ -259,6 +259,33 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
   EXPECT_EQ(worlds, 6);
 }
 
+// Crossing orders kept from frame to frame: the same views drawn in other mazes, from other cells,
+// in turn with other views, still cast every block as the step-by-step walk does.
+TEST(ViewSmooth, KeptCrossingOrdersServeOtherMazesAndCells) {
+  std::vector<ViewWorld> worlds(4);
+  worlds[0].Figure(4, "Blank");
+  worlds[1].Practice(4, 4, 7);
+  worlds[2].Practice(3, 2, 8);
+  worlds[3].Figure(4, "Circle");
+  CrossingCache cache;
+  RecordingCanvas c;
+  const std::array<int32_t, 4> glides = {0, 8750, 0, -5000};  // the still view comes back
+  for (int32_t glide : glides)
+    for (ViewWorld& v : worlds)
+      for (const Vec4& cell : {Vec4{4, 4, 4, 4}, Vec4{10, 6, 4, 8}}) {
+        v.w.position = cell;
+        DrawState ds = Drawing(v.w, c);
+        FitBlockGrid(v.w, ds, c);
+        ds.glide[0] = glide;
+        FrameCaster kept(v.w, ds, &cache);
+        const EyeShift eye = EyeOf(ds.glide, ds.view);
+        for (int col = -19; col <= 19; ++col)
+          for (int row = -19; row <= 19; ++row)
+            ASSERT_EQ(kept.Cast(col, row), WalkRay(v.w, eye, RayOf(ds, col, row)))
+                << "glide " << glide << " cell " << cell[0] << "," << cell[1] << " block " << col << "," << row;
+      }
+}
+
 // Quotients that fall on a half: the product with the reciprocal lands beside it, the walk's
 // division on it, and the half goes to the even neighbour.
 TEST(ViewSmooth, RoundedQuotientAgreesWithTheDivisionAtHalves) {

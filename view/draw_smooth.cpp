@@ -32,10 +32,10 @@ class ShadeCache {
 
 }  // namespace
 
-void DrawBlockView(const World& w, const DrawState& ds, Canvas& c) {
+void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache* cache) {
   if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet: the tables may not even be filled
   constexpr int Side = 2 * BlockReach + 1;
-  FrameCaster caster(w, ds);
+  FrameCaster caster(w, ds, cache);
   ShadeCache shades(w.wallColour);
   std::array<Rgb, Side * Side> colours;
   for (int row = -BlockReach; row <= BlockReach; ++row)

@@ -23,7 +23,21 @@ bool PureColumn(const Mat4& m, int v) {
 
 }  // namespace
 
-FrameCaster::FrameCaster(const World& w, const DrawState& ds) : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
+std::vector<RayCrossings>& CrossingCache::For(const DrawState& ds, size_t shapes) {
+  if (valid_ && shapes_.size() == shapes && ds.view == view_ && ds.glide == glide_ && ds.rayCos == rayCos_ &&
+      ds.raySin == raySin_)
+    return shapes_;
+  valid_ = true;
+  view_ = ds.view;
+  glide_ = ds.glide;
+  rayCos_ = ds.rayCos;
+  raySin_ = ds.raySin;
+  shapes_.assign(shapes, RayCrossings{});
+  return shapes_;
+}
+
+FrameCaster::FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache)
+    : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
   for (int k = 0; k < 4; ++k) {
     eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * kStride[k];
     for (int n = 1; n <= kMaxCount; ++n) {
@@ -49,7 +63,7 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds) : maze_(w.cells.da
   if (mirrorColumns_ || mirrorRows_) {
     const int columns = mirrorColumns_ ? BlockReach + 1 : 2 * BlockReach + 1;
     rows_ = mirrorRows_ ? BlockReach + 1 : 2 * BlockReach + 1;
-    shapes_.resize(static_cast<size_t>(columns * rows_));
+    shapes_ = &(cache ? *cache : ownCache_).For(ds, static_cast<size_t>(columns * rows_));
   }
 }
 
@@ -139,14 +153,14 @@ RayHit FrameCaster::Cast(int c, int r) {
   const auto& cp = columnPart_[c + BlockReach];
   const auto& rp = rowPart_[r + BlockReach];
   for (int k = 0; k < 4; ++k) ray[k] = (cp[k] + rp[k]) / 10000;
-  if (shapes_.empty()) {  // nothing to share: a turn swings two drawn axes together
+  if (shapes_ == nullptr) {  // nothing to share: a turn swings two drawn axes together
     Crossings scratch;
     Start(scratch, ray);
     return Follow(scratch, ray, false);
   }
   const int col = (mirrorColumns_ ? -std::abs(c) : c) + BlockReach;
   const int row = (mirrorRows_ ? -std::abs(r) : r) + BlockReach;
-  Crossings& x = shapes_[static_cast<size_t>(col * rows_ + row)];
+  Crossings& x = (*shapes_)[static_cast<size_t>(col * rows_ + row)];
   if (!x.started) Start(x, ray);
   return Follow(x, ray, shareDistances_);
 }

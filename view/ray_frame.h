@@ -24,32 +24,52 @@ namespace orvane {
 // only then is the real division made.
 double RoundedQuotient(int32_t absRay, double den, double inv);
 
+constexpr int RayMaxCount = 10;
+constexpr int RayMaxCrossings = 4 * (RayMaxCount - 1);
+
+// The crossing order of one ray shape, worked out as far as some ray has needed it.
+struct RayCrossings {
+  bool started = false;
+  bool escapes = false;  // the next crossing would be one too many
+  uint8_t length = 0;
+  uint8_t escapeAxis = 0;
+  std::array<int32_t, 4> count{};
+  // Per axis the key of the current count and of the next one: rounded quotient * 4 + (3 - axis),
+  // so ties go to the lower axis. The next one is ready before it is needed, which keeps the
+  // multiplication out of the chain of steps.
+  std::array<int32_t, 4> key{}, nextKey{};
+  std::array<int32_t, 4> absRay{};
+  std::array<uint8_t, RayMaxCrossings> axis{};
+  std::array<uint16_t, RayMaxCrossings> dist{};  // distance of a hit there, 0 until known
+};
+
+// Crossing orders kept from one frame to the next. They depend on the drawn orientation, the
+// glide and the ray tables only, never on the maze or the position: a still view drawn again
+// (after every step or turn in the same direction, on a resize) walks them without working them out.
+class CrossingCache {
+ public:
+  // The kept orders when they were made for this view, else a fresh set of `shapes`.
+  std::vector<RayCrossings>& For(const DrawState& ds, size_t shapes);
+
+ private:
+  bool valid_ = false;
+  Mat4 view_{};
+  Vec4 glide_{};
+  std::array<int32_t, 39> rayCos_{}, raySin_{};
+  std::vector<RayCrossings> shapes_;
+};
+
 class FrameCaster {
  public:
-  FrameCaster(const World& w, const DrawState& ds);
+  // With a cache, the crossing orders of an earlier frame of the same view are used again.
+  FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache = nullptr);
   // The same result as WalkRay(w, eye, RayOf(ds, c, r)).
   RayHit Cast(int c, int r);
   const EyeShift& Eye() const { return eye_; }
 
  private:
-  static constexpr int kMaxCount = 10;
-  static constexpr int kMaxCrossings = 4 * (kMaxCount - 1);
-
-  // The crossing order of one ray shape, worked out as far as some ray has needed it.
-  struct Crossings {
-    bool started = false;
-    bool escapes = false;  // the next crossing would be one too many
-    uint8_t length = 0;
-    uint8_t escapeAxis = 0;
-    std::array<int32_t, 4> count{};
-    // Per axis the key of the current count and of the next one: rounded quotient * 4 + (3 - axis),
-    // so ties go to the lower axis. The next one is ready before it is needed, which keeps the
-    // multiplication out of the chain of steps.
-    std::array<int32_t, 4> key{}, nextKey{};
-    std::array<int32_t, 4> absRay{};
-    std::array<uint8_t, kMaxCrossings> axis{};
-    std::array<uint16_t, kMaxCrossings> dist{};  // distance of a hit there, 0 until known
-  };
+  static constexpr int kMaxCount = RayMaxCount;
+  using Crossings = RayCrossings;
 
   int32_t Key(int k, int32_t absRay, int count) const;
   void Start(Crossings& x, const Vec4& ray) const;
@@ -65,7 +85,8 @@ class FrameCaster {
   bool mirrorColumns_ = false, mirrorRows_ = false;
   bool shareDistances_ = false;
   int rows_ = 0;
-  std::vector<Crossings> shapes_;  // one per mirrored group; none without a mirror
+  CrossingCache ownCache_;
+  std::vector<Crossings>* shapes_ = nullptr;  // one per mirrored group; none without a mirror
 };
 
 }  // namespace orvane

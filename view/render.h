@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "view/draw_state.h"
+#include "view/ray_frame.h"
 #include "world/world.h"
 
 namespace orvane {
@@ -22,7 +23,8 @@ void DrawPolygonView(const World& w, Canvas& c, int16_t n);
 
 // One ray-cast frame of 39 x 39 blocks from the drawn orientation and glide, then a refresh.
 // Draws nothing, and does not refresh, while no maze exists (the grid's corner cell is still 0).
-void DrawBlockView(const World& w, const DrawState& ds, Canvas& c);
+// A cache kept between frames saves working out the rays of a view drawn before.
+void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache* cache = nullptr);
 
 // Before a still ray-cast frame: the drawn orientation is the facing x 10000, and the block grid's
 // origin and block size come from the canvas size.

@@ -173,21 +173,12 @@ void QtCanvas::WriteBlocks() const {
   }
 }
 
+// A kept grid is written out first: scaling it up in the painter goes pixel by pixel and costs
+// ten plain fills at 780 x 780, writing it costs about one.
 void QtCanvas::Paint(QPainter& p, const QRect& area) const {
-  FlushBand();
-  EndPainting();
-  const QRect imageArea = image_.rect();
-  for (const QRect& r : QRegion(area).subtracted(imageArea)) p.fillRect(r, Qt::black);
-  if (!blocksKept_) {
-    p.drawImage(0, 0, image_);
-    return;
-  }
-  const QRect grid = blocksArea_ & imageArea;
-  for (const QRect& r : QRegion(imageArea).subtracted(grid)) p.drawImage(r.topLeft(), image_, r);
-  p.save();
-  p.setClipRect(grid, Qt::IntersectClip);
-  p.drawImage(blocksArea_, blocks_);
-  p.restore();
+  Settle();
+  for (const QRect& r : QRegion(area).subtracted(image_.rect())) p.fillRect(r, Qt::black);
+  p.drawImage(0, 0, image_);
 }
 
 float QtCanvas::ScaleWidth() const { return static_cast<float>(image_.width()); }

@@ -1,6 +1,6 @@
 // The view's drawing layer: a persistent off-screen QImage that the renderers paint into and
-// that the window paints on refresh. A block grid is kept as one pixel a block and scaled up
-// only where it is painted, so a ray-cast frame never writes the whole image twice.
+// that the window paints on refresh. A block grid is kept as one pixel a block until it is
+// painted or read, so a frame replaced before it is shown costs no pixel writes.
 #pragma once
 
 #include <QColor>
@@ -42,8 +42,7 @@ class QtCanvas : public Canvas {
   void SetShower(Shower shower) { shower_ = std::move(shower); }
   // The picture as drawn so far.
   const QImage& Image() const;
-  // Paints the picture at the painter's origin: the same pixels as Image(), black in the rest of
-  // `area`. A kept block grid is scaled up by the painter (nearest pixel, whole-number factors).
+  // Paints the picture at the painter's origin, black only in the rest of `area`.
   void Paint(QPainter& p, const QRect& area) const;
 
  private:
