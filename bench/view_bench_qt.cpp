@@ -112,22 +112,6 @@ void BM_ViewSmoothFramePresented(benchmark::State& state) {
   });
 }
 
-void BM_ViewSmoothFrameFlatPresented(benchmark::State& state) {
-  Stage s(static_cast<Scene>(state.range(1)));
-  const int px = static_cast<int>(state.range(0));
-  QtCanvas canvas(px, px);
-  QImage window(px, px, QImage::Format_RGB32);
-  FitBlockGrid(s.w, s.ds, canvas);
-  RunFrames(state, canvas, [&] {
-    DrawBlockView(s.w, s.ds, canvas, &s.crossings);
-    QPainter p(&window);
-    p.drawImage(0, 0, canvas.Image());
-    p.end();
-    benchmark::DoNotOptimize(window.constBits());
-  });
-}
-BENCHMARK(BM_ViewSmoothFrameFlatPresented)->Args({780, 0})->Args({780, 1});
-
 // The rays alone: the same frame into a canvas that draws nothing.
 class NullCanvas : public Canvas {
  public:
