@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "platform/qt/qt_canvas.h"
@@ -49,28 +49,35 @@ struct Stage : MazeRig {
   }
 };
 
-// Mean time of one plain fill of the canvas image, measured before the benchmark loop.
+// Processor time of the whole process (every thread: the painter may hand work to others). On a
+// shared machine it is far steadier than the wall clock, which counts the time others run.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Mean processor time of one plain fill of the canvas image, measured before the benchmark loop.
 double FillSeconds(QtCanvas& c) {
   constexpr int kRounds = 200;
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = CpuSeconds();
   for (int i = 0; i < kRounds; ++i) {
     c.Clear();
     benchmark::DoNotOptimize(c.Image().constBits());
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kRounds;
+  return (CpuSeconds() - t0) / kRounds;
 }
 
-// x_fill and frame_us are per frame; an iteration may draw several.
+// x_fill and frame_us (processor time) are per frame; an iteration may draw several.
 template <typename Frame>
 void RunFrames(benchmark::State& state, QtCanvas& canvas, Frame frame, int framesPerIteration = 1) {
   const double fill = FillSeconds(canvas);
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = CpuSeconds();
   for (auto _ : state) {
     frame();
     benchmark::ClobberMemory();
   }
-  const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                     static_cast<double>(state.iterations()) / framesPerIteration;
+  const double per = (CpuSeconds() - t0) / static_cast<double>(state.iterations()) / framesPerIteration;
   state.counters["x_fill"] = per / fill;
   state.counters["frame_us"] = per * 1e6;
   state.counters["fill_us"] = fill * 1e6;
