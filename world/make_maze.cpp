@@ -35,11 +35,13 @@ std::string SetUpFloor(World& w, Random& rng) {
   return "5rodi：" + std::to_string(w.floor) + "階";
 }
 
+// The walk, specialised per number of axes so that the direction draw and the loops have
+// constant bounds.
+template <int Axes>
 struct Walker {
   World& w;
   Random& rng;
   MazeStats& stats;
-  const int axes;
   const int difficulty;
   const double p;
   std::array<int16_t, 4> pos{};
@@ -48,28 +50,31 @@ struct Walker {
   int16_t CellAt(const std::array<int16_t, 4>& c) const { return w.Cell(c[0], c[1], c[2], c[3]); }
 
   // Attempts at the current cell until the walker gives up; carves on the way. The outcome of an
-  // attempt is random, so it is applied without branching on it (selects instead of jumps).
+  // attempt is random, so it is applied without branching on it (selects instead of jumps). Only
+  // the cell index is followed: the jump that ends a walk sets every coordinate anew.
   void Walk() {
     static constexpr int Stride[4] = {1, 21, 441, 9261};
     int16_t* maze = w.cells.data();
     int here = CellIndex(pos[0], pos[1], pos[2], pos[3]);
     const bool jumpAfterCarve = 400 - 50 * difficulty < 1;  // hard floors jump after every carve
+    // The limit is Nearest(p + floor(a p) + floor(b p)); p is never near a half, so that is
+    // Nearest(p) plus the two whole parts. With one axis less than two, p is 1 and they are 0.
+    const int baseLimit = Nearest(p);
     int16_t tryCount = 0;
     for (;;) {
-      const int o = Floor16(rng.Next() * (2 * axes));
+      const int o = Floor16(rng.Next() * (2 * Axes));
       const double a = rng.Next();
       const double b = rng.Next();
-      const int16_t runLimit = RunLimit(p, a, b);
+      const int runLimit = Axes == 2 ? baseLimit : baseLimit + Floor16(a * p) + Floor16(b * p);
       if (++tryCount > runLimit) break;
-      const int axis = o / 2;
-      const int sign = o % 2 == 0 ? 1 : -1;
-      const int probe = here + sign * stepLen * Stride[axis];
-      const int between = here + sign * Stride[axis];
+      const int axis = o >> 1;
+      const int step = (o & 1) == 0 ? Stride[axis] : -Stride[axis];
+      const int probe = here + stepLen * step;
+      const int between = here + step;
       const bool carve = maze[probe] == CellWall;
       maze[between] = carve ? CellOpen : maze[between];
       maze[probe] = carve ? CellOpen : maze[probe];
       here = carve ? probe : here;
-      pos[axis] = static_cast<int16_t>(pos[axis] + (carve ? sign * stepLen : 0));
       tryCount = carve ? 0 : tryCount;
       if (carve && jumpAfterCarve) break;
     }
@@ -82,13 +87,32 @@ struct Walker {
     const int evenMask = stepLen == 2 ? ~1 : ~0;  // stepLen * (t \ stepLen) for a step of 1 or 2
     do {
       ++stats.picks;
-      for (int i = 0; i < axes; ++i) {
+      for (int i = 0; i < Axes; ++i) {
         const int t = Nearest(12 * rng.Next());
         pos[i] = static_cast<int16_t>((t & evenMask) + 4);
       }
     } while (CellAt(pos) == CellWall);
   }
 };
+
+// Walks and jumps from the start until the goal is open and a thousand jumps are done.
+template <int Axes>
+void Carve(World& w, Random& rng, MazeStats& stats, const Vec4& start, const Vec4& goal) {
+  Walker<Axes> walker{w, rng, stats, w.difficulty, RunScale(w.dimension)};
+  for (int k = 0; k < 4; ++k) walker.pos[k] = static_cast<int16_t>(start[k]);
+  w.Cell(start) = CellOpen;
+  const int16_t first = Floor16(rng.Next() * w.difficulty) + 1;
+  walker.stepLen = first > 2 ? 2 : first;
+  int16_t jumpCount = 0;
+  for (;;) {
+    walker.Walk();
+    walker.Jump();
+    ++jumpCount;
+    ++stats.jumps;
+    if (w.Cell(goal) == CellOpen && jumpCount > 1000) break;
+    if (jumpCount > 1000) jumpCount = 1000;
+  }
+}
 
 Vec4 GoalCell(const World& w) {
   if (w.mode == Mode::Tower) return w.stairs;
@@ -155,21 +179,11 @@ BuildResult BuildRandomMaze(World& w, Random& rng, uint64_t practiceSeed) {
   else rng.SeedClock(practiceSeed);
 
   FillBox(w);
-  Walker walker{w, rng, result.stats, AxisCount(w.dimension), w.difficulty, RunScale(w.dimension)};
-  for (int k = 0; k < 4; ++k) walker.pos[k] = static_cast<int16_t>(start[k]);
-  w.Cell(start) = CellOpen;
-  const int16_t first = Floor16(rng.Next() * w.difficulty) + 1;
-  walker.stepLen = first > 2 ? 2 : first;
-
   const Vec4 goal = GoalCell(w);
-  int16_t jumpCount = 0;
-  for (;;) {
-    walker.Walk();
-    walker.Jump();
-    ++jumpCount;
-    ++result.stats.jumps;
-    if (w.Cell(goal) == CellOpen && jumpCount > 1000) break;
-    if (jumpCount > 1000) jumpCount = 1000;
+  switch (AxisCount(w.dimension)) {
+    case 2: Carve<2>(w, rng, result.stats, start, goal); break;
+    case 3: Carve<3>(w, rng, result.stats, start, goal); break;
+    default: Carve<4>(w, rng, result.stats, start, goal); break;
   }
   w.Cell(goal) = CellGoal;
   result.goalText = GoalText(goal);
