@@ -105,6 +105,28 @@ TEST(PracticeMaze, ClockSeedsDiffer) {
   EXPECT_NE(a.w.cells, b.w.cells);
 }
 
+// The walk's direction from a draw's whole number is the floating-point floor(u * 2 * axes) at
+// every whole-part boundary (and a step to either side), at both ends and in between.
+TEST(PracticeMaze, DirectionFromTheDrawsBitsEqualsTheFloatingPointOne) {
+  const auto sixths = ThirdAxisThresholds();
+  std::vector<uint64_t> probes = {0, 1, (uint64_t{1} << 53) - 1};
+  for (int parts : {4, 6, 8})
+    for (int k = 1; k < parts; ++k) {
+      const uint64_t edge = (uint64_t{k} << 53) / static_cast<uint64_t>(parts);
+      for (uint64_t d = 0; d < 4; ++d) probes.insert(probes.end(), {edge - d, edge + d});
+    }
+  for (uint64_t t : sixths) probes.insert(probes.end(), {t - 1, t});
+  Random rng;
+  rng.SeedClock(99);
+  for (int i = 0; i < 10000; ++i) probes.push_back(rng.NextTop53());
+  for (uint64_t m : probes) {
+    const double u = static_cast<double>(m) * 0x1.0p-53;
+    EXPECT_EQ(DirectionOfDraw<2>(m, sixths), static_cast<int>(u * 4)) << m;
+    EXPECT_EQ(DirectionOfDraw<3>(m, sixths), static_cast<int>(u * 6)) << m;
+    EXPECT_EQ(DirectionOfDraw<4>(m, sixths), static_cast<int>(u * 8)) << m;
+  }
+}
+
 TEST(PracticeMaze, RunLimitsByDimension) {
   // 2-D tests exactly one direction per cell; 3-D gives up after 3..7 tries, 4-D after 5..15.
   struct Case {

@@ -2,6 +2,7 @@
 // and say what they built; the game shows the texts and plays the tune.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,17 @@ BuildResult BuildFigure(World& w, Figure figure);
 // with p = (axes - 1)^1.5 (RunScale) and a, b two draws.
 double RunScale(Dimension d);
 int16_t RunLimit(double p, double a, double b);
+
+// The walk's direction for a draw whose value is m / 2^53: floor(m / 2^53 * 2 * Axes) exactly as
+// the floating-point product rounds, without its latency. Two and four axes shift; three compare
+// with the least m of each whole part from ThirdAxisThresholds().
+std::array<uint64_t, 5> ThirdAxisThresholds();
+template <int Axes>
+int DirectionOfDraw(uint64_t m, const std::array<uint64_t, 5>& sixths) {
+  if constexpr (Axes == 2) return static_cast<int>(m >> 51);
+  else if constexpr (Axes == 4) return static_cast<int>(m >> 50);
+  else return (m >= sixths[0]) + (m >= sixths[1]) + (m >= sixths[2]) + (m >= sixths[3]) + (m >= sixths[4]);
+}
 
 // True for a start cell the game itself can write: even coordinates in 4..16.
 bool IsLatticeCell(const Vec4& cell);

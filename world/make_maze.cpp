@@ -46,6 +46,9 @@ struct Walker {
   const double p;
   std::array<int16_t, 4> pos{};
   int16_t stepLen = 1;
+  const std::array<uint64_t, 5> sixths = ThirdAxisThresholds();
+
+  int DrawDirection() { return DirectionOfDraw<Axes>(rng.NextTop53(), sixths); }
 
   int16_t CellAt(const std::array<int16_t, 4>& c) const { return w.Cell(c[0], c[1], c[2], c[3]); }
 
@@ -62,7 +65,7 @@ struct Walker {
     const int baseLimit = Nearest(p);
     int16_t tryCount = 0;
     for (;;) {
-      const int o = Floor16(rng.Next() * (2 * Axes));
+      const int o = DrawDirection();
       const double a = rng.Next();
       const double b = rng.Next();
       const int runLimit = Axes == 2 ? baseLimit : baseLimit + Floor16(a * p) + Floor16(b * p);
@@ -154,6 +157,19 @@ void RefuseWhatCannotBeBuilt(const World& w) {
 }
 
 }  // namespace
+
+std::array<uint64_t, 5> ThirdAxisThresholds() {
+  std::array<uint64_t, 5> t{};
+  for (int k = 1; k <= 5; ++k) {
+    uint64_t low = 0, high = uint64_t{1} << 53;  // floor(low / 2^53 * 6) < k <= floor(high / 2^53 * 6)
+    while (high - low > 1) {
+      const uint64_t mid = low + (high - low) / 2;
+      (Floor16(static_cast<double>(mid) * 0x1.0p-53 * 6) >= k ? high : low) = mid;
+    }
+    t[k - 1] = high;
+  }
+  return t;
+}
 
 int16_t RunLimit(double p, double a, double b) { return Nearest(p + Floor16(a * p) + Floor16(b * p)); }
 

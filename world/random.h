@@ -17,6 +17,12 @@ class Random {
     ++draws_;
     return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
   }
+  // The same draw as Next() as the whole number m of its value m / 2^53, for exact whole-number
+  // work on it (Next() == m * 0x1.0p-53 exactly).
+  uint64_t NextTop53() {
+    ++draws_;
+    return NextBits() >> 11;
+  }
   // xoshiro256**.
   uint64_t NextBits() {
     const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
