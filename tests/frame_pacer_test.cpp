@@ -32,7 +32,9 @@ TEST(FramePacer, WakingAtEachDueTimeShowsEveryFrameOnce) {
     for (size_t k = 0; k < 400; ++k) {
       const Clock::time_point due = pacer.DueTime(k);
       EXPECT_EQ(pacer.DueAt(due), k) << "scale " << scale;
-      if (k > 0) EXPECT_LT(pacer.DueAt(due - microseconds(1)), k);
+      if (k > 0) {
+        EXPECT_LT(pacer.DueAt(due - microseconds(1)), k);
+      }
     }
     const double step = std::chrono::duration<double>(pacer.DueTime(64) - t0).count();
     EXPECT_NEAR(step, 64 / 60.0 * scale, 1e-6);

@@ -112,7 +112,7 @@ TEST(PracticeMaze, DirectionFromTheDrawsBitsEqualsTheFloatingPointOne) {
   std::vector<uint64_t> probes = {0, 1, (uint64_t{1} << 53) - 1};
   for (int parts : {4, 6, 8})
     for (int k = 1; k < parts; ++k) {
-      const uint64_t edge = (uint64_t{k} << 53) / static_cast<uint64_t>(parts);
+      const uint64_t edge = (static_cast<uint64_t>(k) << 53) / static_cast<uint64_t>(parts);
       for (uint64_t d = 0; d < 4; ++d) probes.insert(probes.end(), {edge - d, edge + d});
     }
   for (uint64_t t : sixths) probes.insert(probes.end(), {t - 1, t});
