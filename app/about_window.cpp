@@ -10,6 +10,7 @@
 
 #include "about/maker.h"
 #include "about/version_info.h"
+#include "app/address_box.h"
 #include "app/twips.h"
 
 namespace orvane {
@@ -124,7 +125,9 @@ void AboutWindow::Present(const QString& strTitle, int32_t tmpBeta) {
   activateWindow();
 }
 
-void AboutWindow::OpenLink(const QString& Filename) { shell_.Open(Filename.toStdString()); }
+void AboutWindow::OpenLink(const QString& Filename) {
+  if (!shell_.Open(Filename.toStdString())) ShowAddressBox(this, QUrl(Filename));
+}
 
 void AboutWindow::Handle(AboutEvent event) {
   const LinkFrames before = frames_;

@@ -6,13 +6,16 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "app/about_window.h"
 #include "app/keypad_keys.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
+#include "app/window_placement.h"
 #include "flow/game.h"
 #include "platform/qt/qt_canvas.h"
+#include "play/key_map.h"
 #include "view/layout.h"
 
 namespace orvane {
@@ -29,6 +32,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, Qt::A
 const char* const TurnCaptions[12] = {"左(4)",   "右(6)",   "上(8)",    "下(2)",    "奥未(S5)", "奥過(S0)",
                                       "左振(7)", "右振(9)", "左未(S4)", "右未(S6)", "上未(S8)", "下未(S2)"};
 const char* const PlaneCaptions[6] = {"xy", "xz", "xw", "yz", "yw", "zw"};
+
+// The step and turn buttons never take the keyboard focus: the keys play the game, and a focus
+// ring walked over them by the arrow keys would let Space fire a turn nobody sees. The tooltip
+// lists the keys that do the same.
+void PlayButtonLook(QPushButton* button, const Move& move) {
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setToolTip(QString::fromStdString(KeysForMove(move)));
+}
 
 struct LabelPlace {
   int left, top, width;
@@ -83,7 +94,15 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   // The design's client area, made just tall enough that the clock at the foot of the panel shows
   // whole with today's larger fonts and window frames.
   resize(Px(this, 8490), Px(this, 6300) + menuBar()->sizeHint().height());
+  FitOnScreen(this);  // a large scale factor or a small screen would push it past the edges
+
+  auto* fullScreen = new QAction(this);
+  fullScreen->setShortcut(Qt::Key_F11);
+  connect(fullScreen, &QAction::triggered, this, &GameWindow::ToggleFullScreen);
+  addAction(fullScreen);
 }
+
+void GameWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
 
@@ -94,6 +113,7 @@ void GameWindow::BuildPanel() {
   for (int i = 0; i < 2; ++i) {
     stepButtons_[i] = new QPushButton(i == 0 ? "前進(5)" : "後退(2)", controlPanel_);
     stepButtons_[i]->setFont(stepFont);
+    PlayButtonLook(stepButtons_[i], i == 0 ? StepDirection::Forward : StepDirection::Back);
     PlaceTwips(stepButtons_[i], this, 0, i == 0 ? 120 : 2640, 1575, 375);
     connect(stepButtons_[i], &QPushButton::clicked, this, [this, i] {
       if (!game_ || sequence_) return;
@@ -103,6 +123,7 @@ void GameWindow::BuildPanel() {
   }
   for (int i = 0; i < 12; ++i) {
     turnButtons_[i] = new QPushButton(TurnCaptions[i], controlPanel_);
+    PlayButtonLook(turnButtons_[i], TurnAt(i));
     PlaceTwips(turnButtons_[i], this, i % 2 == 0 ? 0 : 780, 480 + 360 * (i / 2), 795, 375);
     connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] {
       if (!game_ || sequence_) return;
@@ -182,10 +203,14 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  const auto digit = KeypadDigit(key->key(), key->modifiers());
-  if (!digit) return false;
+  if (key->key() == Qt::Key_Escape && isFullScreen()) {
+    ToggleFullScreen();
+    return true;
+  }
+  const auto keypad = KeypadEquivalent(KeyPressFromQt(key->key(), key->modifiers()));
+  if (!keypad) return false;
   if (game_ && !sequence_) {
-    game_->PressKeypad(*digit, HasModifier(key->modifiers()));
+    game_->PressKeypad(keypad->digit, keypad->modified);
     StartFrames();
   }
   return true;
@@ -248,7 +273,7 @@ void GameWindow::ArrangeControls() {
   if (game_) game_->UpdatePositionLabel();
   menuRule_->setGeometry(0, 0, Px(this, l->lineRight), 2);
   view_->setGeometry(0, Px(this, l->viewTop), Px(this, l->viewWidth), Px(this, l->viewHeight));
-  canvas_.Resize(view_->width(), view_->height());
+  ResizeCanvasToDevicePixels();
   if (game_) {
     frameTimer_.stop();
     game_->FinishAnimation();
@@ -257,6 +282,14 @@ void GameWindow::ArrangeControls() {
   CentreOverlays();
   positionStrip_->raise();
   menuRule_->raise();
+}
+
+// The view is drawn at the screen's full resolution: on a scaled screen (device pixel ratio above 1)
+// the canvas has the view's size in device pixels, and the renderers simply see a larger picture.
+void GameWindow::ResizeCanvasToDevicePixels() {
+  const qreal ratio = view_->devicePixelRatioF();
+  canvas_.Resize(static_cast<int>(std::lround(view_->width() * ratio)),
+                 static_cast<int>(std::lround(view_->height() * ratio)), ratio);
 }
 
 void GameWindow::CentreOverlays() {

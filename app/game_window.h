@@ -16,6 +16,7 @@
 
 #include "app/about_window.h"
 #include "app/frame_pacer.h"
+#include "app/help_window.h"
 #include "app/ranking_window.h"
 #include "app/view_widget.h"
 #include "flow/ending.h"
@@ -49,6 +50,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool RaiseRanking() override;
   void SetMenus(const MenuState& menus) override;
   void PlayEnding(std::function<void()> done) override;
+  void ShowHelpPage(const std::string& path) override;
 
   // For tests and the screenshot tool.
   QLabel* positionLabel() const { return positionLabel_; }
@@ -63,6 +65,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QMenu* menu(const QString& title) const;
   bool SequenceRunning() const { return sequence_; }
   RankingWindow* rankingWindow() const { return ranking_; }
+  HelpWindow* helpWindow() const { return help_; }
+  // F11; Escape leaves full screen too.
+  void ToggleFullScreen();
   // Tests play the ending faster: 0.01 runs its minute in under a second.
   void SetEndingTimeScale(double scale) { endingTimeScale_ = scale; }
   // Tests play moves and the strip's slide faster too: 0.01 runs a 64-frame step in about 11 ms.
@@ -81,6 +86,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QMenu* BuildDimensionMenu(QMenu* parent, const char* caption, Dimension dimension);
   void ArrangeControls();
   void CentreOverlays();
+  void ResizeCanvasToDevicePixels();
   void Run(const std::function<void()>& handler);  // a menu or button handler, after any animation
   void StartFrames();
   void ShowDueFrame();
@@ -127,6 +133,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   double endingTimeScale_ = 1.0;
   QPointer<RankingWindow> ranking_;
   QPointer<AboutWindow> about_;
+  QPointer<HelpWindow> help_;
+  QAction* musicAction_ = nullptr;
+  QAction* effectsAction_ = nullptr;
 };
 
 }  // namespace orvane

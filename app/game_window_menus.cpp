@@ -55,6 +55,19 @@ void GameWindow::BuildMenus() {
     connect(animationActions_[i], &QAction::triggered, this,
             [this, i] { Run([this, i] { game_->SetAnimation(AnimationSetting::FromMenuItem(i)); }); });
   }
+  settingsMenu->addSeparator();
+  musicAction_ = settingsMenu->addAction("音楽");
+  musicAction_->setCheckable(true);
+  musicAction_->setChecked(true);
+  connect(musicAction_, &QAction::triggered, this, [this](bool on) {
+    if (game_) game_->SetMusicOn(on);
+  });
+  effectsAction_ = settingsMenu->addAction("効果音");
+  effectsAction_->setCheckable(true);
+  effectsAction_->setChecked(true);
+  connect(effectsAction_, &QAction::triggered, this, [this](bool on) {
+    if (game_) game_->SetEffectsOn(on);
+  });
 
   QMenu* helpMenu = menuBar()->addMenu("ヘルプ");
   connect(helpMenu->addAction("ヘルプ"), &QAction::triggered, this, [this] { Run([this] { game_->OpenHelp(); }); });
@@ -84,6 +97,8 @@ void GameWindow::SetMenus(const MenuState& menus) {
   for (int i = 0; i < 8; ++i) animationActions_[i]->setChecked(i == menus.animationChecked);
   repeatAction_->setEnabled(menus.repeatEnabled);
   createMenu_->setEnabled(menus.createEnabled);
+  musicAction_->setChecked(menus.musicOn);
+  effectsAction_->setChecked(menus.effectsOn);
 }
 
 QAction* GameWindow::action(const QString& caption) const {

@@ -1,7 +1,9 @@
 // The windows and sequences the game window opens: ranking table, About box, tower ending.
 #include "about/version_info.h"
 #include "app/about_window.h"
+#include "app/address_box.h"
 #include "app/game_window.h"
+#include "app/help_window.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
 #include "flow/ending.h"
@@ -26,6 +28,15 @@ bool GameWindow::RaiseRanking() {
   ranking_->raise();
   ranking_->activateWindow();
   return true;
+}
+
+void GameWindow::ShowHelpPage(const std::string& path) {
+  if (!help_) help_ = new HelpWindow(shell_, this);
+  help_->setWindowIcon(icon_);
+  help_->ShowPage(QString::fromStdString(path));
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void GameWindow::ShowAbout() {
@@ -77,7 +88,8 @@ void GameWindow::PlayEndingStep(std::shared_ptr<EndingSequence> sequence, std::f
     clearPanel_->show();
     clearPanel_->raise();
   }
-  if (s.kind == EndingStep::Kind::OpenMail) shell_.Open(EndingMailLink());
+  if (s.kind == EndingStep::Kind::OpenMail && !shell_.Open(EndingMailLink()))
+    ShowAddressBox(this, QUrl(QString::fromStdString(EndingMailLink())));
   clearText_->move(clearText_->x(), static_cast<int>(s.boxTop / TwipsPerPixel(this)));
   clearPanel_->repaint();
   After(static_cast<int>(s.delayMs * endingTimeScale_),

@@ -1,28 +1,39 @@
 #include "app/keypad_keys.h"
 
 namespace orvane {
+namespace {
 
-std::optional<int> KeypadDigit(int qtKey, Qt::KeyboardModifiers mods) {
-  if (!(mods & Qt::KeypadModifier)) return std::nullopt;
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey - Qt::Key_0;
-  if (!(mods & Qt::ShiftModifier)) return std::nullopt;  // navigation keys: Num Lock is off
+GameKey GameKeyFromQt(int qtKey) {
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+    return static_cast<GameKey>(static_cast<int>(GameKey::Digit0) + (qtKey - Qt::Key_0));
   switch (qtKey) {
-    case Qt::Key_Insert: return 0;
-    case Qt::Key_End: return 1;
-    case Qt::Key_Down: return 2;
-    case Qt::Key_PageDown: return 3;
-    case Qt::Key_Left: return 4;
-    case Qt::Key_Clear: return 5;
-    case Qt::Key_Right: return 6;
-    case Qt::Key_Home: return 7;
-    case Qt::Key_Up: return 8;
-    case Qt::Key_PageUp: return 9;
-    default: return std::nullopt;
+    case Qt::Key_Insert: return GameKey::Insert;
+    case Qt::Key_End: return GameKey::End;
+    case Qt::Key_Down: return GameKey::Down;
+    case Qt::Key_PageDown: return GameKey::PageDown;
+    case Qt::Key_Left: return GameKey::Left;
+    case Qt::Key_Clear: return GameKey::Clear;  // keypad 5 with Num Lock off
+    case Qt::Key_Right: return GameKey::Right;
+    case Qt::Key_Home: return GameKey::Home;
+    case Qt::Key_Up: return GameKey::Up;
+    case Qt::Key_PageUp: return GameKey::PageUp;
+    case Qt::Key_W: return GameKey::W;
+    case Qt::Key_S: return GameKey::S;
+    case Qt::Key_A: return GameKey::A;
+    case Qt::Key_D: return GameKey::D;
+    case Qt::Key_R: return GameKey::R;
+    case Qt::Key_F: return GameKey::F;
+    case Qt::Key_Q: return GameKey::Q;
+    case Qt::Key_E: return GameKey::E;
+    default: return GameKey::Other;
   }
 }
 
-bool HasModifier(Qt::KeyboardModifiers mods) {
-  return (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+}  // namespace
+
+KeyPress KeyPressFromQt(int qtKey, Qt::KeyboardModifiers mods) {
+  return {GameKeyFromQt(qtKey), (mods & Qt::KeypadModifier) != 0, (mods & Qt::ShiftModifier) != 0,
+          (mods & Qt::ControlModifier) != 0, (mods & Qt::AltModifier) != 0};
 }
 
 }  // namespace orvane

@@ -1,16 +1,14 @@
-// Qt key events to keypad digits and the modifier that turns a keypad move into a fourth-axis turn.
+// Qt key events as the game's keys (play/key_map.h): which key, keypad or main keyboard, modifiers.
 #pragma once
 
 #include <Qt>
-#include <optional>
+
+#include "play/key_map.h"
 
 namespace orvane {
 
-// Keypad digits with Num Lock on. Shift with Num Lock on turns the keypad into its navigation
-// keys on most systems; those map back to their digits while Shift is held. Any other key: none.
-std::optional<int> KeypadDigit(int qtKey, Qt::KeyboardModifiers mods);
-
-// Shift, Ctrl or Alt held.
-bool HasModifier(Qt::KeyboardModifiers mods);
+// The keypad flag comes from Qt's KeypadModifier, so the keypad's arrows (Num Lock off) and the
+// main keyboard's arrows stay apart.
+KeyPress KeyPressFromQt(int qtKey, Qt::KeyboardModifiers mods);
 
 }  // namespace orvane

@@ -25,9 +25,17 @@ class RankingWindow : public QWidget {
   // The client size that gives that outer size with a single fixed border and a caption.
   static QSize ClientSize(int dpiX, int dpiY);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;  // Escape closes the table
+  void hideEvent(QHideEvent* event) override;
+
  private:
-  std::array<QLabel*, 12> nameLabels_{};
+  class NameLabel;
+  std::array<NameLabel*, 12> nameLabels_{};
   std::array<QLabel*, 12> timeLabels_{};
 };
+
+// A tooltip that shows text exactly as it stands, even where it looks like markup.
+QString PlainTextToolTip(const QString& text);
 
 }  // namespace orvane

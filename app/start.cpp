@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/game_window.h"
+#include "app/japanese_buttons.h"
 #include "app/title_window.h"
 #include "files/paths.h"
 #include "flow/game.h"
@@ -61,7 +62,9 @@ struct Program::Parts {
 };
 
 Program::Program(ProgramFolders folders)
-    : folders_(std::move(folders)), icon_(QDir(folders_.data).filePath("orvane_icon.svg")) {}
+    : folders_(std::move(folders)), icon_(QDir(folders_.data).filePath("orvane_icon.svg")) {
+  InstallJapaneseButtons(japaneseButtons_);
+}
 
 Program::Program(const QString& programDir, const QString& workDir) : Program(PortableFolders(programDir, workDir)) {}
 

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QTranslator>
 #include <memory>
 
 #include "app/program_folders.h"
@@ -41,6 +42,7 @@ class Program {
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;
   QIcon icon_;
+  QTranslator japaneseButtons_;
 };
 
 }  // namespace orvane

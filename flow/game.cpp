@@ -37,6 +37,7 @@ void Game::ChooseMode(Mode mode) {
 
 void Game::WindowShown() {
   SetAnimation(ReadAnimationSetting(settings_));
+  ApplySoundSwitches(ReadSoundSwitches(settings_));
   // Said once, so the player knows why the records read as new and nothing will be kept.
   if (const std::string problem = settings_.Problem(); !problem.empty())
     ports_.dialogs.Message("Orvane", "設定ファイル「" + settings_.Path() + "」を読み込めません (" + problem +

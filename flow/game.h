@@ -10,6 +10,7 @@
 
 #include "files/settings_file.h"
 #include "flow/game_folders.h"
+#include "flow/records.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
@@ -85,6 +86,9 @@ class Game {
   void ReturnToStart();
   void NewFigure(Figure figure);
   void SetAnimation(AnimationSetting animation);
+  // "音楽" and "効果音": kept in the settings file at once.
+  void SetMusicOn(bool on);
+  void SetEffectsOn(bool on);
   void OpenRankingTable();
   void OpenHelp();
   void DismissClearPanel();
@@ -109,6 +113,7 @@ class Game {
   bool BuildRandomMaze();  // false when refused: the world is unchanged
   void ShowBuild(const BuildResult& built);
   void SetMenus(const MenuState& m);
+  void ApplySoundSwitches(SoundSwitches switches);
   std::string PracticeCaption() const;
 
   GamePorts ports_;

@@ -85,6 +85,25 @@ void Game::SetAnimation(AnimationSetting animation) {
   Redraw();
 }
 
+void Game::SetMusicOn(bool on) {
+  ApplySoundSwitches({on, sound_.EffectsOn()});
+  WriteSoundSwitches(settings_, {sound_.MusicOn(), sound_.EffectsOn()});
+}
+
+void Game::SetEffectsOn(bool on) {
+  ApplySoundSwitches({sound_.MusicOn(), on});
+  WriteSoundSwitches(settings_, {sound_.MusicOn(), sound_.EffectsOn()});
+}
+
+void Game::ApplySoundSwitches(SoundSwitches switches) {
+  sound_.SetMusicOn(switches.music);
+  sound_.SetEffectsOn(switches.effects);
+  MenuState m = menus_;
+  m.musicOn = switches.music;
+  m.effectsOn = switches.effects;
+  SetMenus(m);
+}
+
 void Game::OpenRankingTable() {
   if (ports_.display.RaiseRanking()) return;
   FillRankingTable();
@@ -95,7 +114,11 @@ void Game::FillRankingTable() {
   ports_.display.ShowRanking(table.times, table.names);
 }
 
-void Game::OpenHelp() { ports_.shell.Open(folders_.helpPage); }
+// The desktop shows the page; where it cannot (no browser, no handler, no page), the game shows
+// the same file in a window of its own.
+void Game::OpenHelp() {
+  if (!ports_.shell.Open(folders_.helpPage)) ports_.display.ShowHelpPage(folders_.helpPage);
+}
 
 void Game::DismissClearPanel() { ports_.display.HideClearPanel(); }
 

@@ -110,4 +110,23 @@ bool WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation) {
   return settings.Write(SettingsSection, "Animation", std::to_string(animation.level()));
 }
 
+namespace {
+constexpr const char* MusicKey = "Music";
+constexpr const char* EffectsKey = "Effects";
+bool ReadSwitch(SettingsFile& settings, const char* key) {
+  const std::optional<int16_t> v = ParseInt16(settings.Read(SettingsSection, key, "1"));
+  return !(v && *v == 0);
+}
+}  // namespace
+
+SoundSwitches ReadSoundSwitches(SettingsFile& settings) {
+  const bool music = ReadSwitch(settings, MusicKey);
+  return {music, ReadSwitch(settings, EffectsKey)};
+}
+
+bool WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches) {
+  const bool musicSaved = settings.Write(SettingsSection, MusicKey, switches.music ? "1" : "0");
+  return settings.Write(SettingsSection, EffectsKey, switches.effects ? "1" : "0") && musicSaved;
+}
+
 }  // namespace orvane

@@ -53,4 +53,14 @@ RankingTable LoadRanking(SettingsFile& settings);
 AnimationSetting ReadAnimationSetting(SettingsFile& settings);
 bool WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation);
 
+// The "設定" menu's sound switches, keys "Music" and "Effects": "1" on (the default), "0" off; any
+// other value counts as on, so a damaged file never silences the game.
+struct SoundSwitches {
+  bool music = true;
+  bool effects = true;
+  bool operator==(const SoundSwitches&) const = default;
+};
+SoundSwitches ReadSoundSwitches(SettingsFile& settings);
+bool WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches);
+
 }  // namespace orvane

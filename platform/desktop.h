@@ -9,8 +9,9 @@ namespace orvane {
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Opens a document or link with the desktop's handler; never through a command line.
-  virtual void Open(const std::string& target) = 0;
+  // Opens a document or link with the desktop's handler; never through a command line. False when
+  // the desktop has no handler for it or a local document is missing.
+  virtual bool Open(const std::string& target) = 0;
 };
 
 class Dialogs {

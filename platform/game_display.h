@@ -16,6 +16,8 @@ struct MenuState {
   int animationChecked = -1;  // the checked item of the animation menu, -1 none
   bool repeatEnabled = true;  // "同じ条件でもう一度"
   bool createEnabled = true;  // "作成", greyed out for the whole tower run
+  bool musicOn = true;        // "音楽"
+  bool effectsOn = true;      // "効果音"
   bool operator==(const MenuState&) const = default;
 };
 
@@ -42,6 +44,8 @@ class GameDisplay {
   virtual void SetMenus(const MenuState& menus) = 0;
   // Plays the tower ending (timer-driven, no game input meanwhile), then calls done.
   virtual void PlayEnding(std::function<void()> done) = 0;
+  // The desktop could not show the help page: the game shows the page at this path itself.
+  virtual void ShowHelpPage(const std::string& path) = 0;
 };
 
 }  // namespace orvane

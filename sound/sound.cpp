@@ -5,7 +5,14 @@
 namespace orvane {
 
 void Sound::StartTune(const std::string& file) {
-  if (music_.Open(JoinPath(tuneFolder_, file))) music_.PlayFromStart();
+  if (musicOn_ && music_.Open(JoinPath(tuneFolder_, file))) music_.PlayFromStart();
+}
+
+void Sound::SetMusicOn(bool on) {
+  if (on == musicOn_) return;
+  musicOn_ = on;
+  if (on) StartTune();
+  else StopTune();
 }
 
 void Sound::StopTune() {

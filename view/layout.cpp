@@ -1,5 +1,7 @@
 #include "view/layout.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 std::optional<Size> EnlargeToMinimum(Size outer) {
@@ -28,5 +30,14 @@ std::optional<Layout> ArrangeWindow(Size outer, Size inner) {
 }
 
 int32_t CentreIn(int32_t area, int32_t size) { return (area - size) / 2; }
+
+Rect FitInside(Rect window, Rect area, Size minimum) {
+  const int32_t w = std::max(std::min(window.width, area.width), minimum.w);
+  const int32_t h = std::max(std::min(window.height, area.height), minimum.h);
+  const auto place = [](int32_t at, int32_t size, int32_t areaStart, int32_t areaSize) {
+    return std::max(std::min(at, areaStart + areaSize - size), areaStart);
+  };
+  return {place(window.left, w, area.left, area.width), place(window.top, h, area.top, area.height), w, h};
+}
 
 }  // namespace orvane

@@ -34,6 +34,16 @@ std::optional<Size> EnlargeToMinimum(Size outer);
 // gets no arrangement: the controls keep where they were.
 std::optional<Layout> ArrangeWindow(Size outer, Size inner);
 
+// A window on the screen, outer frame included, in pixels.
+struct Rect {
+  int32_t left, top, width, height;
+  bool operator==(const Rect&) const = default;
+};
+
+// The window moved, and shrunk where it is larger, so that it lies inside the screen's free area.
+// It never shrinks below its minimum; a window that cannot fit sits at the area's top left.
+Rect FitInside(Rect window, Rect area, Size minimum);
+
 // Top-left of an overlay of the given size centred in an area (any unit, integer halves dropped).
 int32_t CentreIn(int32_t area, int32_t size);
 

@@ -83,8 +83,12 @@ class FakeWaves : public Waves {
 
 class FakeShell : public Shell {
  public:
-  void Open(const std::string& target) override { opened.push_back(target); }
+  bool Open(const std::string& target) override {
+    opened.push_back(target);
+    return accepts;
+  }
   std::vector<std::string> opened;
+  bool accepts = true;  // false: a desktop without a browser or mail program
 };
 
 // Answers queued in advance; an empty queue answers No / an empty text.
@@ -167,6 +171,7 @@ class FakeGameDisplay : public GameDisplay {
     ++endingsPlayed;
     done();
   }
+  void ShowHelpPage(const std::string& path) override { helpPagesShown.push_back(path); }
 
   std::string caption = "Orvane";
   std::string goal, position, clock = "0:00", clearTime;
@@ -177,6 +182,7 @@ class FakeGameDisplay : public GameDisplay {
   int busyShown = 0, rankingShown = 0, rankingRaised = 0, endingsPlayed = 0;
   std::array<std::string, 12> rankingTimes{}, rankingNames{};
   MenuState menus;
+  std::vector<std::string> helpPagesShown;
 };
 
 }  // namespace orvane

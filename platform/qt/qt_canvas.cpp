@@ -40,11 +40,14 @@ void QtCanvas::EndPainting() const {
   if (painter_) {
     painter_->end();
     painter_.reset();
+    image_.setDevicePixelRatio(devicePixelRatio_);
   }
 }
 
 QPainter& QtCanvas::Painter() {
   if (!painter_) {
+    // A painter on a scaled image would scale every point; the renderers count device pixels.
+    image_.setDevicePixelRatio(1.0);
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     toolsStale_ = true;
@@ -184,14 +187,16 @@ void QtCanvas::Paint(QPainter& p, const QRect& area) const {
 float QtCanvas::ScaleWidth() const { return static_cast<float>(image_.width()); }
 float QtCanvas::ScaleHeight() const { return static_cast<float>(image_.height()); }
 
-void QtCanvas::Resize(int width, int height) {
+void QtCanvas::Resize(int width, int height, qreal devicePixelRatio) {
   Settle();
+  devicePixelRatio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
   next.fill(kBlack);
   const int w = std::min(next.width(), image_.width()), h = std::min(next.height(), image_.height());
   for (int y = 0; y < h; ++y)
     std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w, reinterpret_cast<QRgb*>(next.scanLine(y)));
   image_ = std::move(next);
+  image_.setDevicePixelRatio(devicePixelRatio_);
 }
 
 const QImage& QtCanvas::Image() const {

@@ -37,8 +37,10 @@ class QtCanvas : public Canvas {
   float ScaleWidth() const override;
   float ScaleHeight() const override;
 
-  // The view box changed size: the picture keeps its top-left part, new area is black.
-  void Resize(int width, int height);
+  // The view box changed size: the picture keeps its top-left part, new area is black. The size is
+  // in device pixels; devicePixelRatio tells the window how many of them make one of its own, so
+  // the finished picture is shown at the window's size and full sharpness.
+  void Resize(int width, int height, qreal devicePixelRatio = 1.0);
   void SetShower(Shower shower) { shower_ = std::move(shower); }
   // The picture as drawn so far.
   const QImage& Image() const;
@@ -79,6 +81,7 @@ class QtCanvas : public Canvas {
   QRgb fill_ = 0xFF000000, outline_ = 0xFF000000;
   bool toolsStale_ = true;  // pen and brush not yet set to fill_/outline_
   Shower shower_;
+  qreal devicePixelRatio_ = 1.0;
 };
 
 }  // namespace orvane

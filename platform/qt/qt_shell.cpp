@@ -23,9 +23,9 @@ QUrl QtShell::TargetUrl(const std::string& target) {
   return QUrl::fromLocalFile(file.absoluteFilePath());
 }
 
-void QtShell::Open(const std::string& target) {
+bool QtShell::Open(const std::string& target) {
   const QUrl url = TargetUrl(target);
-  if (!url.isEmpty()) QDesktopServices::openUrl(url);
+  return !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 }  // namespace orvane

@@ -1,0 +1,56 @@
+#include "app/address_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrlQuery>
+
+namespace orvane {
+
+std::vector<std::pair<QString, QString>> AddressFields(const QUrl& link) {
+  if (link.scheme() != "mailto") return {{QStringLiteral("アドレス"), link.toString()}};
+  std::vector<std::pair<QString, QString>> fields{{QStringLiteral("宛先"), link.path()}};
+  const QString subject = QUrlQuery(link).queryItemValue("subject", QUrl::FullyDecoded);
+  if (!subject.isEmpty()) fields.emplace_back(QStringLiteral("件名"), subject);
+  return fields;
+}
+
+QDialog* ShowAddressBox(QWidget* parent, const QUrl& link) {
+  auto* box = new QDialog(parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowTitle(QStringLiteral("Orvane"));
+  auto* grid = new QGridLayout(box);
+  auto* note = new QLabel(QStringLiteral("開くことのできるプログラムが見つかりませんでした。\n"
+                                         "下の文字をコピーしてお使いください。"),
+                          box);
+  grid->addWidget(note, 0, 0, 1, 3);
+  int row = 1;
+  for (const auto& [caption, text] : AddressFields(link)) {
+    auto* field = new QLineEdit(text, box);
+    field->setReadOnly(true);
+    field->setObjectName(QStringLiteral("field%1").arg(row));
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(text) + 16);
+    auto* copy = new QPushButton(QStringLiteral("コピー"), box);
+    QObject::connect(copy, &QPushButton::clicked, field, [field] {
+      QApplication::clipboard()->setText(field->text());
+      field->selectAll();
+    });
+    grid->addWidget(new QLabel(caption, box), row, 0);
+    grid->addWidget(field, row, 1);
+    grid->addWidget(copy, row, 2);
+    ++row;
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+  grid->addWidget(buttons, row, 0, 1, 3);
+  box->show();
+  box->raise();
+  box->activateWindow();
+  return box;
+}
+
+}  // namespace orvane

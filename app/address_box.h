@@ -1,0 +1,19 @@
+// Where the desktop cannot open a link (no browser, no mail program), the address is shown in a
+// small box instead, in fields the player can select and copy from.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+// The fields the box shows for a link: a mail link as its address and subject, any other link whole.
+std::vector<std::pair<QString, QString>> AddressFields(const QUrl& link);
+
+// Opens the box without making it modal; it deletes itself when closed.
+QDialog* ShowAddressBox(QWidget* parent, const QUrl& link);
+
+}  // namespace orvane

@@ -1,0 +1,58 @@
+#include "app/help_window.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "app/address_box.h"
+#include "app/twips.h"
+#include "app/window_placement.h"
+
+namespace orvane {
+
+HelpWindow::HelpWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Window), shell_(shell) {
+  setWindowTitle(QStringLiteral("Orvane ヘルプ"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenLinks(false);  // every link goes through FollowLink
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+  layout->addWidget(browser_);
+  resize(Px(this, 10500), Px(this, 11000));
+  FitOnScreen(this);
+}
+
+void HelpWindow::ShowPage(const QString& path) {
+  const QFileInfo page(path);
+  if (page.isFile() && page.isReadable()) {
+    browser_->setSource(QUrl::fromLocalFile(page.absoluteFilePath()), QTextDocument::HtmlResource);
+  } else {
+    browser_->setPlainText(QStringLiteral("ヘルプのページが見つかりません。\n\n%1").arg(path));
+  }
+}
+
+// A link within the page or to another local page is followed here; anything else is the desktop's.
+void HelpWindow::FollowLink(const QUrl& link) {
+  const QUrl target = browser_->source().resolved(link);
+  if (target.isLocalFile()) {
+    browser_->setSource(target);
+    return;
+  }
+  if (!shell_.Open(target.toString().toStdString())) ShowAddressBox(this, target);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  ReturnFocusToGame(parentWidget());
+  event->accept();
+}
+
+}  // namespace orvane
