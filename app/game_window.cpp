@@ -102,6 +102,16 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   addAction(fullScreen);
 }
 
+// Window frames are known only once the window is on the screen: the first showing fits it again.
+void GameWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placedOnScreen_) return;
+  placedOnScreen_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (!isFullScreen() && !isMaximized()) FitOnScreen(this);
+  });
+}
+
 void GameWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }

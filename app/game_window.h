@@ -57,6 +57,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QLabel* goalLabel() const { return goalLabel_; }
   QLabel* goalCaption() const { return goalCaption_; }
   QWidget* view() const { return view_; }
+  const QtCanvas& canvas() const { return canvas_; }
   QWidget* strip() const { return positionStrip_; }
   QWidget* clearPanel() const { return clearPanel_; }
   QAction* action(const QString& caption) const;
@@ -76,6 +77,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -131,6 +133,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool sequence_ = false;
   std::function<void()> nextStep_;
   double endingTimeScale_ = 1.0;
+  bool placedOnScreen_ = false;
   QPointer<RankingWindow> ranking_;
   QPointer<AboutWindow> about_;
   QPointer<HelpWindow> help_;

@@ -1,6 +1,7 @@
 // The game object driven headless through its handlers, with every port faked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -383,6 +384,59 @@ TEST_F(GameTest, EveryFileGoesToTheFolderTheApplicationGave) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
   EXPECT_EQ(entries, 2u);  // the two folders and nothing beside them
+}
+
+// Without a browser or an HTML handler the desktop refuses the page: the game shows the very same
+// file itself, and only then.
+TEST_F(GameTest, HelpFallsBackToTheGamesOwnWindowWhenTheDesktopRefuses) {
+  Start(Mode::Practice);
+  game_->OpenHelp();
+  EXPECT_TRUE(display_.helpPagesShown.empty());
+  shell_.accepts = false;
+  game_->OpenHelp();
+  ASSERT_EQ(shell_.opened.size(), 2u);
+  EXPECT_EQ(display_.helpPagesShown, std::vector<std::string>{shell_.opened[1]});
+  EXPECT_EQ(display_.helpPagesShown[0], (dir_ / "orvane.html").string());
+}
+
+TEST_F(GameTest, SoundSwitchesActAtOnceAndAreKeptForTheNextRun) {
+  using Log = std::vector<std::string>;
+  Start(Mode::Practice);
+  EXPECT_TRUE(game_->menus().musicOn);
+  EXPECT_TRUE(game_->menus().effectsOn);
+  music_.log.clear();
+  game_->SetMusicOn(false);
+  EXPECT_EQ(music_.log, (Log{"stop", "close"}));  // stops at once
+  EXPECT_FALSE(game_->menus().musicOn);
+  game_->NewFigure(Figure::Circle);  // a build starts no tune while the music is off
+  for (int i = 0; i < 100; ++i) game_->RestartTuneIfEnded();
+  EXPECT_EQ(std::count(music_.log.begin(), music_.log.end(), "play"), 0);
+  music_.log.clear();
+  game_->SetMusicOn(true);  // on again: from the start
+  EXPECT_EQ(music_.log, (Log{"open " + (dir_ / "bgm.mid").string(), "play"}));
+
+  game_->SetEffectsOn(false);
+  game_->SetAnimation(AnimationSetting::Off());
+  game_->PressKeypad(4, false);  // a turn, silent
+  game_->PressKeypad(0, false);  // a bump into the box's wall behind, silent
+  EXPECT_TRUE(waves_.played.empty());
+  game_->SetMusicOn(false);
+  const std::string ini = ReadFile(dir_ / "Orvane.ini");
+  EXPECT_NE(ini.find("Music=0"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Effects=0"), std::string::npos) << ini;
+
+  // The next run reads both back: checks off, and its first build plays nothing.
+  FakeMusic music;
+  FakeGameDisplay display;
+  Game next(GamePorts{canvas_, music, waves_, shell_, dialogs_, clock_, beep_, display},
+            GameFolders{dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});
+  next.Startup();
+  next.ChooseMode(Mode::Tower);
+  next.WindowShown();
+  next.BuildFirstMaze();
+  EXPECT_FALSE(display.menus.musicOn);
+  EXPECT_FALSE(display.menus.effectsOn);
+  EXPECT_EQ(std::count(music.log.begin(), music.log.end(), "play"), 0);
 }
 
 }  // namespace

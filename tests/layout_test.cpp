@@ -66,5 +66,25 @@ TEST(Layout, CentringDropsHalves) {
   EXPECT_EQ(CentreIn(50, 100), -25);
 }
 
+TEST(Layout, WindowsAreKeptInsideTheScreensFreeArea) {
+  const Rect area{0, 0, 640, 450};  // 1280 x 900 at scale 2
+  const Size minimum{185, 264};
+  struct Case {
+    Rect window, fitted;
+  };
+  const Case cases[] = {
+      {{100, 72, 566, 439}, {74, 11, 566, 439}},   // past the right and bottom edges: moved back
+      {{100, 72, 300, 300}, {100, 72, 300, 300}},  // fits: left alone
+      {{-40, -10, 300, 300}, {0, 0, 300, 300}},    // past the top left
+      {{100, 72, 900, 700}, {0, 0, 640, 450}},     // larger than the screen: shrunk to it
+      {{100, 72, 900, 200}, {0, 72, 640, 264}},    // never below the minimum
+      {{10, 10, 100, 100}, {10, 10, 185, 264}},    // the minimum holds however small
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitInside(c.window, area, minimum), c.fitted) << c.window.left;
+  // A panel on the left moves the area; a screen smaller than the minimum puts the window at its corner.
+  EXPECT_EQ(FitInside({0, 0, 300, 300}, {48, 24, 800, 600}, minimum), (Rect{48, 24, 300, 300}));
+  EXPECT_EQ(FitInside({50, 50, 300, 300}, {0, 0, 150, 150}, minimum), (Rect{0, 0, 185, 264}));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "play/key_map.h"
 #include "play/keypad.h"
 
 namespace orvane {
@@ -33,6 +34,85 @@ TEST(PlayKeypad, EveryKeypadDigitPlainAndModified) {
 TEST(PlayKeypad, AnythingButADigitDoesNothing) {
   for (bool modifier : {false, true})
     for (int digit : {-1, 10, 48, 96, 65535}) EXPECT_EQ(KeypadMove(digit, modifier), std::nullopt) << digit;
+}
+
+// Every key the game knows, on the keypad (Num Lock on: digits; off: the arrows and the like) and
+// on the main keyboard, with and without each modifier.
+TEST(PlayKeys, KeyTimesModifierTimesNumLock) {
+  using T = TurnId;
+  using K = GameKey;
+  const std::optional<Move> None;
+  const Move Forward = StepDirection::Forward, Back = StepDirection::Back;
+  struct Row {
+    K key;
+    bool onKeypad;
+    std::optional<Move> plain, shift, ctrlOrAlt;
+  };
+  const Row rows[] = {
+      // Keypad, Num Lock on: as documented, any modifier turns into the fourth axis.
+      {K::Digit5, true, Forward, T::IntoFourth, T::IntoFourth},
+      {K::Digit0, true, Back, T::OutOfFourth, T::OutOfFourth},
+      {K::Digit4, true, T::Left, T::LeftIntoFourth, T::LeftIntoFourth},
+      {K::Digit6, true, T::Right, T::RightIntoFourth, T::RightIntoFourth},
+      {K::Digit8, true, T::Up, T::UpIntoFourth, T::UpIntoFourth},
+      {K::Digit2, true, T::Down, T::DownIntoFourth, T::DownIntoFourth},
+      {K::Digit7, true, T::RollLeft, T::RollLeft, T::RollLeft},
+      {K::Digit9, true, T::RollRight, T::RollRight, T::RollRight},
+      {K::Digit1, true, None, None, None},
+      {K::Digit3, true, None, None, None},
+      // Keypad, Num Lock off: each key acts as the digit printed on it.
+      {K::Clear, true, Forward, T::IntoFourth, T::IntoFourth},
+      {K::Insert, true, Back, T::OutOfFourth, T::OutOfFourth},
+      {K::Left, true, T::Left, T::LeftIntoFourth, T::LeftIntoFourth},
+      {K::Right, true, T::Right, T::RightIntoFourth, T::RightIntoFourth},
+      {K::Up, true, T::Up, T::UpIntoFourth, T::UpIntoFourth},
+      {K::Down, true, T::Down, T::DownIntoFourth, T::DownIntoFourth},
+      {K::Home, true, T::RollLeft, T::RollLeft, T::RollLeft},
+      {K::PageUp, true, T::RollRight, T::RollRight, T::RollRight},
+      {K::End, true, None, None, None},
+      {K::PageDown, true, None, None, None},
+      {K::Other, true, None, None, None},
+      // Main keyboard: letters, arrows and page keys; Ctrl and Alt are left to the menus.
+      {K::W, false, Forward, T::IntoFourth, None},
+      {K::Up, false, Forward, T::IntoFourth, None},
+      {K::S, false, Back, T::OutOfFourth, None},
+      {K::Down, false, Back, T::OutOfFourth, None},
+      {K::A, false, T::Left, T::LeftIntoFourth, None},
+      {K::Left, false, T::Left, T::LeftIntoFourth, None},
+      {K::D, false, T::Right, T::RightIntoFourth, None},
+      {K::Right, false, T::Right, T::RightIntoFourth, None},
+      {K::R, false, T::Up, T::UpIntoFourth, None},
+      {K::PageUp, false, T::Up, T::UpIntoFourth, None},
+      {K::F, false, T::Down, T::DownIntoFourth, None},
+      {K::PageDown, false, T::Down, T::DownIntoFourth, None},
+      {K::Q, false, T::RollLeft, T::RollLeft, None},
+      {K::E, false, T::RollRight, T::RollRight, None},
+      // The digit row and the main keyboard's Insert, Home, End and Clear do nothing.
+      {K::Digit5, false, None, None, None},
+      {K::Digit0, false, None, None, None},
+      {K::Insert, false, None, None, None},
+      {K::Home, false, None, None, None},
+      {K::End, false, None, None, None},
+      {K::Clear, false, None, None, None},
+      {K::Other, false, None, None, None},
+  };
+  for (const Row& r : rows) {
+    const int k = static_cast<int>(r.key);
+    EXPECT_EQ(MoveForKey({r.key, r.onKeypad}), r.plain) << "key " << k << " keypad " << r.onKeypad;
+    EXPECT_EQ(MoveForKey({r.key, r.onKeypad, true}), r.shift) << "Shift+key " << k << " keypad " << r.onKeypad;
+    EXPECT_EQ(MoveForKey({r.key, r.onKeypad, false, true}), r.ctrlOrAlt) << "Ctrl+key " << k;
+    EXPECT_EQ(MoveForKey({r.key, r.onKeypad, false, false, true}), r.ctrlOrAlt) << "Alt+key " << k;
+    EXPECT_EQ(MoveForKey({r.key, r.onKeypad, true, true}), r.ctrlOrAlt) << "Ctrl+Shift+key " << k;
+  }
+}
+
+// The tooltips come from the same table, so they name exactly the keys that work.
+TEST(PlayKeys, TooltipsListTheKeysOfEachMove) {
+  EXPECT_EQ(KeysForMove(StepDirection::Forward), "テンキー 5 ・ W ・ ↑");
+  EXPECT_EQ(KeysForMove(StepDirection::Back), "テンキー 0 ・ S ・ ↓");
+  EXPECT_EQ(KeysForMove(TurnId::Down), "テンキー 2 ・ F ・ Page Down");
+  EXPECT_EQ(KeysForMove(TurnId::IntoFourth), "Shift+テンキー 5 ・ Shift+W ・ Shift+↑");
+  EXPECT_EQ(KeysForMove(TurnId::RollRight), "テンキー 9 ・ E");
 }
 
 }  // namespace

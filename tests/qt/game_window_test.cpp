@@ -1,6 +1,8 @@
 // Smoke tests of the real windows, headless: start-up, keys, menus, layout, animation queueing.
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +33,11 @@ class GameWindowTest : public QObject {
   }
   Game& game() { return program_->game(); }
   GameWindow& window() { return program_->window(); }
+  Vec4 Forward() {
+    Vec4 f{};
+    for (int k = 0; k < 4; ++k) f[k] = At(game().world().facing, k, 0);
+    return f;
+  }
   void Finish() {
     while (game().Animating()) game().AdvanceFrame();
   }
@@ -176,6 +183,103 @@ class GameWindowTest : public QObject {
     QVERIFY(program.ShowTitle() == Mode::Quit);
     QVERIFY(QDir(scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!dynamic_cast<GameWindow*>(w));
+  }
+
+  // Real Qt key events: the keypad with Num Lock off sends arrows flagged as keypad keys, the main
+  // keyboard's arrows and letters come without the flag.
+  void laptopKeysAndTheKeypadWithNumLockOffPlay() {
+    Start(Mode::Practice);
+    game().SetAnimation(AnimationSetting::Off());
+    const Vec4 X{1, 0, 0, 0}, Y{0, 1, 0, 0}, W{0, 0, 0, 1};
+    struct Press {
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      Vec4 position, forward;
+    };
+    const Press presses[] = {
+        {Qt::Key_W, Qt::NoModifier, {5, 4, 4, 4}, X},
+        {Qt::Key_Up, Qt::NoModifier, {6, 4, 4, 4}, X},
+        {Qt::Key_S, Qt::NoModifier, {5, 4, 4, 4}, X},
+        {Qt::Key_Left, Qt::KeypadModifier, {5, 4, 4, 4}, Y},  // keypad 4, Num Lock off
+        {Qt::Key_D, Qt::NoModifier, {5, 4, 4, 4}, X},
+        {Qt::Key_W, Qt::ShiftModifier, {5, 4, 4, 4}, W},                            // into the fourth axis
+        {Qt::Key_Insert, Qt::KeypadModifier | Qt::ShiftModifier, {5, 4, 4, 4}, X},  // and back out
+        {Qt::Key_W, Qt::ControlModifier, {5, 4, 4, 4}, X},                          // left to the menus
+        {Qt::Key_5, Qt::NoModifier, {5, 4, 4, 4}, X},                               // the digit row: nothing
+        {Qt::Key_Clear, Qt::KeypadModifier, {6, 4, 4, 4}, X},                       // keypad 5, Num Lock off
+    };
+    for (const Press& p : presses) {
+      QTest::keyClick(&window(), p.key, p.mods);
+      QCOMPARE(game().world().position, p.position);
+      QCOMPARE(Forward(), p.forward);
+    }
+  }
+
+  // Arrow keys used to walk a focus ring over the buttons and Space fired the one it stood on.
+  void stepAndTurnButtonsTakeNoFocusAndNameTheirKeys() {
+    Start(Mode::Practice);
+    window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    game().SetAnimation(AnimationSetting::Off());
+    const auto buttons = window().findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 14);
+    for (QPushButton* b : buttons) {
+      QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+      QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->text()));
+    }
+    for (QPushButton* b : buttons)
+      if (b->text() == "奥未(S5)") QCOMPARE(b->toolTip(), QString("Shift+テンキー 5 ・ Shift+W ・ Shift+↑"));
+    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) {
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
+      QTest::keyClick(target, k);
+    }
+    QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    QCOMPARE(game().world().facing, IdentityDir());
+    QCOMPARE(game().world().position, (Vec4{4, 4, 4, 4}));
+    QTest::mouseClick(buttons[0], Qt::LeftButton);  // clicks work as before
+    QCOMPARE(game().world().position, (Vec4{5, 4, 4, 4}));
+  }
+
+  void f11TogglesFullScreenAndEscapeLeavesIt() {
+    Start(Mode::Practice);
+    window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    const int viewBefore = window().view()->height();
+    QTest::keyClick(&window(), Qt::Key_F11);
+    QTRY_VERIFY(window().isFullScreen());
+    QTRY_COMPARE(window().size(), window().screen()->geometry().size());
+    QTRY_VERIFY(window().view()->height() > viewBefore);  // laid out for the new size
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    QTRY_VERIFY(!window().isFullScreen());
+    QTest::keyClick(&window(), Qt::Key_F11);
+    QTRY_VERIFY(window().isFullScreen());
+    QTest::keyClick(&window(), Qt::Key_F11);
+    QTRY_VERIFY(!window().isFullScreen());
+  }
+
+  void soundItemsFollowTheSettingsFile() {
+    QTemporaryDir scratch;
+    QFile ini(QDir(scratch.path()).filePath("Orvane.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Orvane]\r\nMusic=0\r\n");
+    ini.close();
+    program_ = std::make_unique<Program>(scratch.path(), scratch.path());
+    program_->Begin(Mode::Practice);
+    QMenu* settings = window().menu("設定");
+    QVERIFY(settings);
+    const auto items = settings->actions();
+    QCOMPARE(items.size(), 11);
+    QVERIFY(items[8]->isSeparator());
+    QCOMPARE(items[9]->text(), QString("音楽"));
+    QCOMPARE(items[10]->text(), QString("効果音"));
+    QVERIFY(items[9]->isCheckable() && !items[9]->isChecked());
+    QVERIFY(items[10]->isCheckable() && items[10]->isChecked());
+    items[10]->trigger();
+    QVERIFY(!items[10]->isChecked());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY2(text.contains("Music=0") && text.contains("Effects=0"), text.constData());
+    program_.reset();
   }
 
   void endingPlaysAndReturnsControl() {

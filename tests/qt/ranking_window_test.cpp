@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "app/ranking_window.h"
@@ -15,6 +16,14 @@ class RankingWindowTest : public QObject {
   QString Text(const RankingWindow& w, const QString& name) {
     auto* label = w.findChild<QLabel*>(name);
     return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
+  }
+  // The tooltip as the player reads it: Qt shows a tooltip that looks like markup as rich text.
+  QString ToolTipAsShown(const RankingWindow& w, const QString& name) {
+    const QString tip = w.findChild<QLabel*>(name)->toolTip();
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
   }
 
  private slots:
@@ -47,7 +56,12 @@ class RankingWindowTest : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(Text(w, "time7"), QStringLiteral("1:35"));
-    QCOMPARE(Text(w, "name7"), QStringLiteral("山田<b>太郎</b>"));  // shown as typed, not as markup
+    // Shown as typed, not as markup (cut with "…" where the cell is too narrow for it).
+    const QString name7 = Text(w, "name7");
+    QVERIFY2(name7 == QStringLiteral("山田<b>太郎</b>") ||
+                 (name7.endsWith(QChar(0x2026)) && QStringLiteral("山田<b>太郎</b>").startsWith(name7.chopped(1))),
+             qPrintable(name7));
+    QCOMPARE(ToolTipAsShown(w, "name7"), QStringLiteral("山田<b>太郎</b>"));
     QCOMPARE(w.findChild<QLabel*>("name7")->textFormat(), Qt::PlainText);
     QVERIFY(w.findChild<QLabel*>("time7")->alignment() & Qt::AlignRight);
     QCOMPARE(Text(w, "time0"), QStringLiteral("60:00"));
@@ -57,6 +71,44 @@ class RankingWindowTest : public QObject {
     QCOMPARE(ini.Write("Orvane", "Time33", "61"), true);
     w.Fill(LoadRanking(ini));
     QCOMPARE(Text(w, "time11"), QStringLiteral("1:01"));
+  }
+
+  void longNamesAreCutAndWholeInThePlainTextTooltip() {
+    QTemporaryDir dir;
+    SettingsFile ini;
+    ini.SetFolder(dir.path().toStdString());
+    const QString longName = QStringLiteral("とても長い名前の<i>プレーヤー</i>  &amp; friends of the maze");
+    QVERIFY(ini.Write("Orvane", "Name10", longName.toStdString()));
+    QVERIFY(ini.Write("Orvane", "Name11", "Bo"));
+    RankingWindow w;
+    w.Fill(LoadRanking(ini));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* cell = w.findChild<QLabel*>("name0");
+    QVERIFY(cell->text().endsWith(QChar(0x2026)));
+    QVERIFY(cell->fontMetrics().horizontalAdvance(cell->text()) <= cell->contentsRect().width());
+    QCOMPARE(ToolTipAsShown(w, "name0"), longName);
+    QCOMPARE(Text(w, "name1"), QStringLiteral("Bo"));  // short names stay whole
+    QCOMPARE(ToolTipAsShown(w, "name1"), QStringLiteral("Bo"));
+  }
+
+  void escapeClosesAndTheGameWindowGetsTheKeysBack() {
+    QWidget game;
+    game.show();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    auto* w = new RankingWindow(&game);
+    w->setWindowFlag(Qt::Window);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &game);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->close();  // the close box
+    QTRY_COMPARE(QApplication::activeWindow(), &game);
   }
 };
 

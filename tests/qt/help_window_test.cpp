@@ -1,0 +1,113 @@
+// The help page and the links where the desktop cannot open them: a game window with a shell
+// that refuses everything, as on a desktop with no browser and no mail program.
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/about_window.h"
+#include "app/address_box.h"
+#include "app/game_window.h"
+#include "app/help_window.h"
+#include "flow/game.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/qt_canvas.h"
+
+using namespace orvane;
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Rig {
+    explicit Rig(const QString& dir)
+        : window(canvas, shell, QIcon()),
+          game(GamePorts{canvas, music, waves, shell, dialogs, clock, beep, window},
+               GameFolders{dir.toStdString(), "", dir.toStdString(), dir.toStdString(),
+                           QDir(dir).filePath("orvane.html").toStdString()}) {
+      shell.accepts = false;
+      window.Attach(&game);
+      game.Startup();
+      game.ChooseMode(Mode::Practice);
+      window.show();
+      game.WindowShown();
+      game.BuildFirstMaze();
+    }
+    QtCanvas canvas{1, 1};
+    FakeMusic music;
+    FakeWaves waves;
+    FakeShell shell;
+    ScriptedDialogs dialogs;
+    ManualClock clock;
+    FakeBeep beep;
+    GameWindow window;
+    Game game;
+  };
+
+  // "ヘルプ" in the "ヘルプ" menu.
+  static QAction* HelpItem(GameWindow& window) { return window.menu("ヘルプ")->actions().first(); }
+  static QStringList Fields(QDialog* box) {
+    QStringList texts;
+    for (QLineEdit* field : box->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) texts << field->text();
+    return texts;
+  }
+  static QDialog* OpenAddressBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible() && !Fields(box).isEmpty()) return box;
+    return nullptr;
+  }
+
+ private slots:
+  void refusedPageOpensInTheGamesOwnWindow() {
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("orvane.html"),
+                        QDir(dir.path()).filePath("orvane.html")));
+    Rig rig(dir.path());
+    HelpItem(rig.window)->trigger();
+    QCOMPARE(rig.shell.opened.size(), size_t{1});  // the desktop was asked first
+    HelpWindow* page = rig.window.helpWindow();
+    QVERIFY(page && page->isVisible());
+    const QString text = page->browser()->toPlainText();
+    QVERIFY2(text.contains("Orvane ヘルプ") && text.contains("テンキー"), qPrintable(text.left(200)));
+
+    // A link out of the page goes to the desktop; refused there too, its address is shown to copy.
+    emit page->browser()->anchorClicked(QUrl("https://example.org/orvane"));
+    QCOMPARE(rig.shell.opened.back(), std::string("https://example.org/orvane"));
+    QDialog* box = OpenAddressBox();
+    QVERIFY(box);
+    QCOMPARE(Fields(box), QStringList{"https://example.org/orvane"});
+    box->close();
+
+    // Escape closes the page and gives the keyboard back to the game.
+    QTest::keyClick(page->browser(), Qt::Key_Escape);
+    QVERIFY(!page->isVisible());
+  }
+
+  void missingPageIsSaidInTheWindow() {
+    QTemporaryDir dir;
+    Rig rig(dir.path());
+    HelpItem(rig.window)->trigger();
+    HelpWindow* page = rig.window.helpWindow();
+    QVERIFY(page && page->isVisible());
+    QVERIFY(page->browser()->toPlainText().contains("ヘルプのページが見つかりません"));
+    QVERIFY(page->browser()->toPlainText().contains(QDir(dir.path()).filePath("orvane.html")));
+  }
+
+  void aboutMailLinkShowsAddressAndSubjectToCopy() {
+    FakeShell shell;
+    shell.accepts = false;
+    AboutWindow about(shell, QIcon());
+    about.Present("Orvane", 0);
+    about.OpenLink("mailto:maker@example.org?subject=OrvaneVersion 2.0.45");
+    QDialog* box = OpenAddressBox();
+    QVERIFY(box);
+    QCOMPARE(Fields(box), (QStringList{"maker@example.org", "OrvaneVersion 2.0.45"}));
+    box->close();
+    shell.accepts = true;
+    about.OpenLink("https://example.org/");
+    QVERIFY(!OpenAddressBox());  // opened by the desktop: nothing else shows
+  }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,58 @@
+// The game window on a screen scaled by 2: the view drawn at full device resolution and the window
+// inside the screen's free area.
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/game_window.h"
+#include "app/start.h"
+#include "flow/game.h"
+#include "platform/qt/qt_canvas.h"
+
+using namespace orvane;
+
+class HiDpiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void viewIsDrawnInDevicePixelsAndTheWindowFitsTheScreen() {
+    QTemporaryDir scratch;
+    Program program(QCoreApplication::applicationDirPath(), scratch.path());
+    program.Begin(Mode::Practice);
+    GameWindow& window = program.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatioF(), 2.0);
+
+    const QImage& picture = window.canvas().Image();
+    QCOMPARE(picture.size(), window.view()->size() * 2);
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(window.canvas().ScaleWidth(), float(window.view()->width() * 2));
+    // The renderers drew the whole device-sized picture: its far corner is not left black.
+    QImage shown = window.view()->grab().toImage();
+    QCOMPARE(shown.size(), window.view()->size() * 2);
+    QVERIFY(shown.pixel(shown.width() * 3 / 4, shown.height() * 3 / 4) != qRgb(0, 0, 0));
+
+    const QRect area = window.screen()->availableGeometry();
+    QVERIFY2(area.contains(window.frameGeometry()), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                                   .arg(window.frameGeometry().x())
+                                                                   .arg(window.frameGeometry().y())
+                                                                   .arg(window.frameGeometry().width())
+                                                                   .arg(window.frameGeometry().height())
+                                                                   .arg(area.width())
+                                                                   .arg(area.height())));
+
+    // A resize keeps the canvas in step.
+    window.resize(window.width() - 20, window.height() - 10);
+    QTRY_COMPARE(window.canvas().Image().size(), window.view()->size() * 2);
+  }
+};
+
+int main(int argc, char** argv) {
+  qputenv("QT_SCALE_FACTOR", "2");
+  QApplication app(argc, argv);
+  HiDpiTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "hidpi_test.moc"
