@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -112,7 +113,18 @@ void GameWindow::showEvent(QShowEvent* event) {
   });
 }
 
-void GameWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+// The window manager makes the window fill the screen; the geometry is set here as well, so that
+// a bare X server without one shows full screen too.
+void GameWindow::ToggleFullScreen() {
+  if (!isFullScreen()) {
+    geometryBeforeFullScreen_ = geometry();
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    if (screen()) setGeometry(screen()->geometry());
+  } else {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    setGeometry(geometryBeforeFullScreen_);
+  }
+}
 
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
 

@@ -134,6 +134,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::function<void()> nextStep_;
   double endingTimeScale_ = 1.0;
   bool placedOnScreen_ = false;
+  QRect geometryBeforeFullScreen_;
   QPointer<RankingWindow> ranking_;
   QPointer<AboutWindow> about_;
   QPointer<HelpWindow> help_;

@@ -6,6 +6,7 @@
 #include "app/help_window.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
+#include "app/window_placement.h"
 #include "flow/ending.h"
 #include "flow/game.h"
 
@@ -31,7 +32,11 @@ bool GameWindow::RaiseRanking() {
 }
 
 void GameWindow::ShowHelpPage(const std::string& path) {
-  if (!help_) help_ = new HelpWindow(shell_, this);
+  if (!help_) {
+    help_ = new HelpWindow(shell_, this);
+    help_->move(frameGeometry().topLeft() + QPoint(Px(this, 600), Px(this, 600)));
+    FitOnScreen(help_);
+  }
   help_->setWindowIcon(icon_);
   help_->ShowPage(QString::fromStdString(path));
   help_->show();

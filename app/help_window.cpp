@@ -20,7 +20,6 @@ HelpWindow::HelpWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Wind
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
   layout->addWidget(browser_);
   resize(Px(this, 10500), Px(this, 11000));
-  FitOnScreen(this);
 }
 
 void HelpWindow::ShowPage(const QString& path) {

@@ -324,6 +324,11 @@ TEST(AssetsHelp, PageCoversGoalModesKeypadTurnsAndReadouts) {
                          "F5",
                          "F6",
                          "Ctrl+D",
+                         "W または ↑",
+                         "R または Page Up",
+                         "Num Lock がオフ",
+                         "F11",
+                         "音楽・効果音",
                          "</html>"};
   for (const char* m : musts) EXPECT_NE(page.find(m), std::string::npos) << m;
 }
