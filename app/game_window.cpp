@@ -118,8 +118,8 @@ void GameWindow::showEvent(QShowEvent* event) {
 void GameWindow::ToggleFullScreen() {
   if (!isFullScreen()) {
     geometryBeforeFullScreen_ = geometry();
+    if (screen()) setGeometry(screen()->geometry());  // first: setting the geometry clears the state
     setWindowState(windowState() | Qt::WindowFullScreen);
-    if (screen()) setGeometry(screen()->geometry());
   } else {
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     setGeometry(geometryBeforeFullScreen_);

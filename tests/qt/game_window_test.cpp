@@ -245,12 +245,15 @@ class GameWindowTest : public QObject {
     window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
     const int viewBefore = window().view()->height();
+    const QSize sizeBefore = window().size();
     QTest::keyClick(&window(), Qt::Key_F11);
     QTRY_VERIFY(window().isFullScreen());
     QTRY_COMPARE(window().size(), window().screen()->geometry().size());
     QTRY_VERIFY(window().view()->height() > viewBefore);  // laid out for the new size
     QTest::keyClick(&window(), Qt::Key_Escape);
     QTRY_VERIFY(!window().isFullScreen());
+    QTRY_COMPARE(window().size(), sizeBefore);
+    QCOMPARE(window().view()->height(), viewBefore);
     QTest::keyClick(&window(), Qt::Key_F11);
     QTRY_VERIFY(window().isFullScreen());
     QTest::keyClick(&window(), Qt::Key_F11);
