@@ -37,7 +37,7 @@ const char* const PlaneCaptions[6] = {"xy", "xz", "xw", "yz", "yw", "zw"};
 // The step and turn buttons never take the keyboard focus: the keys play the game, and a focus
 // ring walked over them by the arrow keys would let Space fire a turn nobody sees. The tooltip
 // lists the keys that do the same.
-void PlayButtonLook(QPushButton* button, const Move& move) {
+void PrepareMoveButton(QPushButton* button, const Move& move) {
   button->setFocusPolicy(Qt::NoFocus);
   button->setToolTip(QString::fromStdString(KeysForMove(move)));
 }
@@ -135,7 +135,7 @@ void GameWindow::BuildPanel() {
   for (int i = 0; i < 2; ++i) {
     stepButtons_[i] = new QPushButton(i == 0 ? "前進(5)" : "後退(2)", controlPanel_);
     stepButtons_[i]->setFont(stepFont);
-    PlayButtonLook(stepButtons_[i], i == 0 ? StepDirection::Forward : StepDirection::Back);
+    PrepareMoveButton(stepButtons_[i], i == 0 ? StepDirection::Forward : StepDirection::Back);
     PlaceTwips(stepButtons_[i], this, 0, i == 0 ? 120 : 2640, 1575, 375);
     connect(stepButtons_[i], &QPushButton::clicked, this, [this, i] {
       if (!game_ || sequence_) return;
@@ -145,7 +145,7 @@ void GameWindow::BuildPanel() {
   }
   for (int i = 0; i < 12; ++i) {
     turnButtons_[i] = new QPushButton(TurnCaptions[i], controlPanel_);
-    PlayButtonLook(turnButtons_[i], TurnAt(i));
+    PrepareMoveButton(turnButtons_[i], TurnAt(i));
     PlaceTwips(turnButtons_[i], this, i % 2 == 0 ? 0 : 780, 480 + 360 * (i / 2), 795, 375);
     connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] {
       if (!game_ || sequence_) return;
