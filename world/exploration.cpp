@@ -1,0 +1,49 @@
+#include "world/exploration.h"
+
+#include "world/shortest_route.h"
+
+namespace orvane {
+
+void StartExploring(Exploration& e, const World& w) {
+  e.stoodOn.assign(GridCells, false);
+  e.steps = 0;
+  e.finished = false;
+  e.shortestRoute = ShortestRouteToGoal(w, w.position);
+  NoteStandingOn(e, w.position);
+}
+
+void NoteStandingOn(Exploration& e, const Vec4& cell) {
+  for (int32_t c : cell)
+    if (!InGrid(c)) return;
+  e.stoodOn[CellIndex(cell[0], cell[1], cell[2], cell[3])] = true;
+}
+
+void NoteStep(Exploration& e, const Vec4& cell) {
+  NoteStandingOn(e, cell);
+  if (!e.finished) ++e.steps;
+}
+
+void NoteGoalReached(Exploration& e) {
+  if (e.finished) return;
+  ++e.steps;
+  e.finished = true;
+}
+
+bool HasStoodOn(const Exploration& e, const Vec4& cell) {
+  for (int32_t c : cell)
+    if (!InGrid(c)) return false;
+  return e.stoodOn[CellIndex(cell[0], cell[1], cell[2], cell[3])];
+}
+
+bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {
+  if (HasStoodOn(e, cell)) return true;
+  for (int axis = 0; axis < AxisCount(w.dimension); ++axis)
+    for (int sign : {-1, 1}) {
+      Vec4 next = cell;
+      next[axis] += sign;
+      if (HasStoodOn(e, next)) return true;
+    }
+  return false;
+}
+
+}  // namespace orvane
