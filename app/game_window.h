@@ -17,6 +17,7 @@
 #include "app/about_window.h"
 #include "app/frame_pacer.h"
 #include "app/help_window.h"
+#include "app/map_window.h"
 #include "app/ranking_window.h"
 #include "app/view_widget.h"
 #include "flow/ending.h"
@@ -51,6 +52,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void SetMenus(const MenuState& menus) override;
   void PlayEnding(std::function<void()> done) override;
   void ShowHelpPage(const std::string& path) override;
+  void MapChanged() override;
 
   // For tests and the screenshot tool.
   QLabel* positionLabel() const { return positionLabel_; }
@@ -69,6 +71,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   HelpWindow* helpWindow() const { return help_; }
   // F11; Escape leaves full screen too.
   void ToggleFullScreen();
+  MapWindow* mapWindow() const { return map_; }
+  void ShowMap();
   // Tests play the ending faster: 0.01 runs its minute in under a second.
   void SetEndingTimeScale(double scale) { endingTimeScale_ = scale; }
   // Tests play moves and the strip's slide faster too: 0.01 runs a 64-frame step in about 11 ms.
@@ -140,6 +144,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QPointer<HelpWindow> help_;
   QAction* musicAction_ = nullptr;
   QAction* effectsAction_ = nullptr;
+  MapWindow* map_ = nullptr;  // made on first use, kept (hidden when closed) for the session
 };
 
 }  // namespace orvane

@@ -47,6 +47,9 @@ void GameWindow::BuildMenus() {
   otherMenu->addSeparator();
   connect(otherMenu->addAction("ランキング表"), &QAction::triggered, this,
           [this] { Run([this] { game_->OpenRankingTable(); }); });
+  QAction* map = otherMenu->addAction("地図");
+  map->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(map, &QAction::triggered, this, [this] { ShowMap(); });
 
   QMenu* settingsMenu = menuBar()->addMenu("設定");
   for (int i = 0; i < 8; ++i) {
@@ -99,6 +102,16 @@ void GameWindow::SetMenus(const MenuState& menus) {
   createMenu_->setEnabled(menus.createEnabled);
   musicAction_->setChecked(menus.musicOn);
   effectsAction_->setChecked(menus.effectsOn);
+}
+
+void GameWindow::ShowMap() {
+  if (!game_) return;
+  if (!map_) map_ = new MapWindow(*game_, this);
+  map_->Present(*this);
+}
+
+void GameWindow::MapChanged() {
+  if (map_ && map_->isVisible()) map_->Refresh();
 }
 
 QAction* GameWindow::action(const QString& caption) const {

@@ -96,6 +96,7 @@ bool Game::BuildRandomMaze() {
 void Game::ShowBuild(const BuildResult& built) {
   if (!built.caption.empty()) ports_.display.SetCaption(built.caption);
   ports_.display.SetGoalLabel(built.goalText);
+  StartExploring(explored_, world_);
   sound_.StartTune();
 }
 

@@ -22,6 +22,7 @@
 #include "view/draw_state.h"
 #include "view/ray_frame.h"
 #include "world/builders.h"
+#include "world/exploration.h"
 #include "world/maze_kind.h"
 #include "world/random.h"
 #include "world/world.h"
@@ -98,6 +99,7 @@ class Game {
   const DrawState& drawState() const { return draw_; }
   const MenuState& menus() const { return menus_; }
   AnimationSetting animation() const { return animation_; }
+  const Exploration& exploration() const { return explored_; }
 
  private:
   void RunMove(const Move& move);
@@ -131,6 +133,7 @@ class Game {
   uint64_t animationsBegun_ = 0;
   std::optional<Move> queued_;
   CrossingCache crossings_;  // rays of the last view drawn, for the next frame of the same view
+  Exploration explored_;     // for the map: reset by every build
 };
 
 }  // namespace orvane

@@ -52,6 +52,7 @@ void Game::RebuildSameKind() {
 void Game::ReturnToStart() {
   FinishAnimation();
   ResetToStart(world_);
+  NoteStandingOn(explored_, world_.position);
   Redraw();
 }
 

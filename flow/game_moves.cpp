@@ -30,14 +30,18 @@ void Game::RunMove(const Move& move) {
       return;
     }
     if (plan.kind == StepKind::Goal) {
+      NoteGoalReached(explored_);
+      ports_.display.MapChanged();
       if (world_.mode == Mode::Practice) ClearSequence();
       else StairSequence(plan.target);
       return;
     }
     frames = std::move(plan.frames);
+    NoteStep(explored_, world_.position);
   } else {
     frames = PlanTurn(world_, std::get<TurnId>(move), animation_);
   }
+  ports_.display.MapChanged();  // the map follows at once, not frame by frame
   if (frames.empty()) {
     DrawStillView();
     FinishMove();

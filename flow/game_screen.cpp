@@ -14,6 +14,7 @@ void Game::Redraw() {
   }
   UpdateDirectionLabels();
   UpdatePositionLabel();
+  ports_.display.MapChanged();
 }
 
 // The polygon view, four cells deep. The tune's loop is checked first, as on every still picture.

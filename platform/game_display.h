@@ -46,6 +46,8 @@ class GameDisplay {
   virtual void PlayEnding(std::function<void()> done) = 0;
   // The desktop could not show the help page: the game shows the page at this path itself.
   virtual void ShowHelpPage(const std::string& path) = 0;
+  // The player's cell, facing or explored cells changed, or a new maze was built.
+  virtual void MapChanged() = 0;
 };
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 
 #include "flow/game.h"
 #include "platform/fake/fakes.h"
+#include "world/shortest_route.h"
 
 namespace orvane {
 namespace {
@@ -437,6 +438,72 @@ TEST_F(GameTest, SoundSwitchesActAtOnceAndAreKeptForTheNextRun) {
   EXPECT_FALSE(display.menus.musicOn);
   EXPECT_FALSE(display.menus.effectsOn);
   EXPECT_EQ(std::count(music.log.begin(), music.log.end(), "play"), 0);
+}
+
+// The map's record: where the player stood, the steps counted and the shortest route.
+TEST_F(GameTest, MapRecordFollowsAScriptedWalk) {
+  Start(Mode::Practice);
+  game_->SetAnimation(AnimationSetting::Off());
+  game_->SelectDimension(Dimension::Two);
+  game_->NewRandomMaze(Grade::Beginner);
+  const Exploration& e = game_->exploration();
+  ASSERT_TRUE(e.shortestRoute.has_value());
+  EXPECT_GE(*e.shortestRoute, 24);  // the goal is the far corner, 12 + 12 cells away
+  EXPECT_EQ(e.steps, 0);
+
+  SetAhead(CellOpen);
+  const int changes = display_.mapChanges;
+  game_->Step(StepDirection::Forward);  // onto (5,4)
+  EXPECT_GT(display_.mapChanges, changes);
+  SetAhead(CellWall);
+  game_->Step(StepDirection::Forward);  // a bump is no step
+  game_->Turn(TurnId::Right);           // nor is a turn
+  EXPECT_EQ(e.steps, 1);
+  EXPECT_TRUE(HasStoodOn(e, {5, 4, 4, 4}));
+  EXPECT_FALSE(HasStoodOn(e, {6, 4, 4, 4}));
+
+  game_->ReturnToStart();  // F5 keeps what was explored, and the count
+  EXPECT_EQ(game_->world().position, (Vec4{4, 4, 4, 4}));
+  EXPECT_TRUE(HasStoodOn(e, {5, 4, 4, 4}));
+  EXPECT_EQ(e.steps, 1);
+
+  game_->RebuildSameKind();  // a new maze starts a new record
+  EXPECT_FALSE(HasStoodOn(e, {5, 4, 4, 4}));
+  EXPECT_TRUE(HasStoodOn(e, {4, 4, 4, 4}));
+  EXPECT_EQ(e.steps, 0);
+}
+
+TEST_F(GameTest, MapCountStandsOnceTheGoalIsReached) {
+  Start(Mode::Practice);
+  game_->SetAnimation(AnimationSetting::Off());
+  game_->SelectDimension(Dimension::Two);
+  game_->NewRandomMaze(Grade::Beginner);
+  SetAhead(CellGoal);
+  dialogs_.inputs.push_back("ななし");
+  game_->Step(StepDirection::Forward);  // the step onto the goal counts
+  game_->DismissClearPanel();
+  game_->Turn(TurnId::Left);
+  SetAhead(CellOpen);
+  game_->Step(StepDirection::Forward);
+  EXPECT_EQ(game_->exploration().steps, 1);
+  EXPECT_TRUE(game_->exploration().finished);
+}
+
+TEST_F(GameTest, MapOfANewFloorStartsAtTheStaircaseItGrewFrom) {
+  Start(Mode::Tower);
+  game_->Turn(TurnId::Left);
+  RunAnimation();
+  World& w = game_->world();
+  w.position = {16, 7, 4, 12};
+  const Vec4 stairs{16, 8, 4, 12};
+  w.Cell(stairs) = CellGoal;
+  dialogs_.yesNo.push_back(true);
+  game_->Step(StepDirection::Forward);
+  EXPECT_EQ(w.floor, 2);
+  EXPECT_EQ(game_->exploration().steps, 0);
+  EXPECT_TRUE(HasStoodOn(game_->exploration(), stairs));
+  EXPECT_EQ(game_->exploration().shortestRoute, ShortestRouteToGoal(w, stairs));
+  EXPECT_TRUE(game_->exploration().shortestRoute.has_value());
 }
 
 }  // namespace

@@ -8,8 +8,9 @@ void StartExploring(Exploration& e, const World& w) {
   e.stoodOn.assign(GridCells, false);
   e.steps = 0;
   e.finished = false;
-  e.shortestRoute = ShortestRouteToGoal(w, w.position);
-  NoteStandingOn(e, w.position);
+  const Vec4 start = StartCell(w);
+  e.shortestRoute = ShortestRouteToGoal(w, start);
+  NoteStandingOn(e, start);
 }
 
 void NoteStandingOn(Exploration& e, const Vec4& cell) {

@@ -16,7 +16,7 @@ struct Exploration {
   std::optional<int> shortestRoute;  // start cell to goal, cell by cell; none without a goal
 };
 
-// A fresh record for a maze just built, the player on its start cell.
+// A fresh record for a maze just built: the player stands on its start cell.
 void StartExploring(Exploration& e, const World& w);
 
 // The player moved onto `cell` by a step.

@@ -22,6 +22,8 @@ void InitWorld(World& w) {
   w.position = {4, 4, 4, 4};
 }
 
+Vec4 StartCell(const World& w) { return w.mode == Mode::Practice ? Vec4{4, 4, 4, 4} : w.towerStart.cell; }
+
 void ResetToStart(World& w) {
   if (w.mode == Mode::Practice) {
     w.position = {4, 4, 4, 4};

@@ -78,6 +78,9 @@ extern const std::array<const char*, 12> TurnPatterns;
 // Start-up: identity orientation, turn table, 4-D, title pending, start cell.
 void InitWorld(World& w);
 
+// The start cell: practice (4,4,4,4); tower the saved tower start.
+Vec4 StartCell(const World& w);
+
 // The start pose: practice (4,4,4,4) and identity; tower the saved tower start.
 void ResetToStart(World& w);
 

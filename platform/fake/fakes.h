@@ -172,6 +172,7 @@ class FakeGameDisplay : public GameDisplay {
     done();
   }
   void ShowHelpPage(const std::string& path) override { helpPagesShown.push_back(path); }
+  void MapChanged() override { ++mapChanges; }
 
   std::string caption = "Orvane";
   std::string goal, position, clock = "0:00", clearTime;
@@ -179,7 +180,7 @@ class FakeGameDisplay : public GameDisplay {
   Rgb swatch3 = 0, swatch6 = 0;
   int32_t outerWidth = 8610;
   bool clockRunning = true, busy = false, clearPanel = false;
-  int busyShown = 0, rankingShown = 0, rankingRaised = 0, endingsPlayed = 0;
+  int busyShown = 0, rankingShown = 0, rankingRaised = 0, endingsPlayed = 0, mapChanges = 0;
   std::array<std::string, 12> rankingTimes{}, rankingNames{};
   MenuState menus;
   std::vector<std::string> helpPagesShown;

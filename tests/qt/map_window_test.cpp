@@ -1,0 +1,93 @@
+// The map window, headless: opened from the menu, following steps and builds, reopened in place.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/game_window.h"
+#include "app/map_window.h"
+#include "app/start.h"
+#include "flow/game.h"
+#include "view/map_picture.h"
+#include "world/shortest_route.h"
+
+using namespace orvane;
+
+class MapWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> scratch_;
+  std::unique_ptr<Program> program_;
+
+  void StartPractice2D() {
+    scratch_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(scratch_->path());
+    program_ = std::make_unique<Program>(scratch_->path(), scratch_->path());
+    program_->Begin(Mode::Practice);
+    game().SetAnimation(AnimationSetting::Off());
+    game().SelectDimension(Dimension::Two);
+    game().NewRandomMaze(Grade::Beginner);
+  }
+  Game& game() { return program_->game(); }
+  GameWindow& window() { return program_->window(); }
+
+ private slots:
+  void cleanup() {
+    program_.reset();
+    scratch_.reset();
+  }
+
+  void menuItemOpensTheMapAndItFollowsTheGame() {
+    StartPractice2D();
+    QAction* item = window().action("地図");
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    item->trigger();
+    MapWindow* map = window().mapWindow();
+    QVERIFY(map && map->isVisible());
+    QCOMPARE(map->windowTitle(), QString("地図"));
+    const int route = *ShortestRouteToGoal(game().world(), {4, 4, 4, 4});
+    QCOMPARE(map->status()->text(), QString("歩数 0（最短 %1）").arg(route));
+
+    // A step: the status counts it and the picture moves the player's cell.
+    World& w = game().world();
+    w.Cell(5, 4, 4, 4) = CellOpen;
+    const QImage before = map->view()->Picture();
+    QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(w.position, (Vec4{5, 4, 4, 4}));
+    QCOMPARE(map->status()->text(), QString("歩数 1（最短 %1）").arg(route));
+    QVERIFY(map->view()->Picture() != before);
+
+    // Closed and reopened: the same place and size, still in step with the game.
+    map->move(map->pos() + QPoint(30, 20));
+    const QRect place = map->geometry();
+    map->close();
+    QVERIFY(!map->isVisible());
+    game().RebuildSameKind();
+    item->trigger();
+    QCOMPARE(window().mapWindow(), map);
+    QCOMPARE(map->geometry(), place);
+    QVERIFY(map->status()->text().startsWith("歩数 0（最短 "));
+  }
+
+  void everyDimensionDrawsThePlayerCell() {
+    StartPractice2D();
+    window().action("地図")->trigger();
+    MapView* view = window().mapWindow()->view();
+    for (Dimension d : {Dimension::Two, Dimension::Three, Dimension::Four}) {
+      game().SelectDimension(d);
+      game().NewRandomMaze(Grade::Beginner);
+      const QImage picture = view->Picture();
+      QVERIFY(!picture.isNull());
+      // The player's yellow cell is somewhere in the picture in every dimension.
+      const QRgb player = qRgb(RedOf(map_colours::Player), GreenOf(map_colours::Player), BlueOf(map_colours::Player));
+      bool found = false;
+      for (int y = 0; y < picture.height() && !found; ++y)
+        for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixel(x, y) == player;
+      QVERIFY2(found, qPrintable(QString("dimension %1").arg(AxisCount(d))));
+    }
+  }
+};
+
+QTEST_MAIN(MapWindowTest)
+#include "map_window_test.moc"
