@@ -23,8 +23,19 @@ MapMargins MarginsFor(Dimension d, const QFontMetrics& fm, qreal dpr) {
   const auto px = [dpr](int logical) { return static_cast<int>(std::ceil(logical * dpr)); };
   MapMargins m{px(fm.height() + 4), 0};
   if (d == Dimension::Two) m.left = px(fm.horizontalAdvance("y ↓") + 8);
-  if (d == Dimension::Four) m.left = px(fm.horizontalAdvance("z=12") + 8);
+  if (d == Dimension::Four) m.left = px(fm.horizontalAdvance("z↓ w→") + 8);
   return m;
+}
+
+// Big enough for cells of a few pixels: 13 x 13 cells in 2-D, 13 slices in a row in 3-D, 13 x 13
+// slices in 4-D. The screen's room bounds it when the window is placed.
+QSize FirstSize(Dimension d) {
+  switch (d) {
+    case Dimension::Two: return {440, 480};
+    case Dimension::Three: return {1000, 180};
+    case Dimension::Four: break;
+  }
+  return {840, 880};
 }
 
 QImage ToQImage(const MapImage& map) {
@@ -58,9 +69,12 @@ QImage MapView::Picture() const {
   QPainter p(&image);
   p.setPen(QColor(0xB8, 0xB8, 0xB8));
   p.setFont(font());
-  for (const MapLabel& l : MapLabels(layout, margins))
-    p.drawText(QRectF(l.x / dpr, l.y / dpr, l.width / dpr, l.height / dpr), Qt::AlignCenter,
-               QString::fromStdString(l.text));
+  for (const MapLabel& l : MapLabels(layout, margins)) {
+    const QString text = QString::fromStdString(l.text);
+    const QRectF box(l.x / dpr, l.y / dpr, l.width / dpr, l.height / dpr);
+    if (fontMetrics().horizontalAdvance(text) <= box.width())  // too small a window: no crowding
+      p.drawText(box, Qt::AlignCenter, text);
+  }
   return image;
 }
 
@@ -77,7 +91,6 @@ MapWindow::MapWindow(const Game& game, QWidget* owner) : QWidget(owner, Qt::Wind
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(view_, 1);
   layout->addWidget(status_);
-  resize(560, 600);
   Refresh();
 }
 
@@ -89,6 +102,7 @@ void MapWindow::Refresh() {
 void MapWindow::Present(const QWidget& beside) {
   if (!placed_) {
     placed_ = true;
+    resize(FirstSize(game_.world().dimension));
     const QRect frame = beside.frameGeometry();
     QRect place(frame.right() + 8, frame.top(), width(), height());
     if (const QScreen* screen = beside.screen()) {

@@ -145,8 +145,8 @@ TEST(MapLabels, NameTheSliceAxes) {
   EXPECT_EQ(texts(Dimension::Two), "x → y ↓ ");
   EXPECT_EQ(texts(Dimension::Three).substr(0, 12), "z=0 z=1 z=2 ");
   const std::string four = texts(Dimension::Four);
-  EXPECT_NE(four.find("w=12 z=0 "), std::string::npos);
-  EXPECT_NE(four.find("z=12 "), std::string::npos);
+  EXPECT_EQ(four.substr(0, 16), "z↓ w→ 0 1 2 ");         // the corner, then the columns
+  EXPECT_EQ(four.substr(four.size() - 9), "10 11 12 ");  // the last rows
 }
 
 TEST(MapPicture, FacingMarkFollowsTheForwardAxis) {

@@ -110,12 +110,17 @@ std::vector<MapLabel> MapLabels(const MapLayout& layout, MapMargins margins) {
     labels.push_back({"y ↓", leftBand, layout.top, margins.left, span});
     return labels;
   }
-  const char* across = layout.dimension == Dimension::Three ? "z=" : "w=";
+  if (layout.dimension == Dimension::Three) {
+    for (int c = 0; c < layout.columns; ++c)
+      labels.push_back({"z=" + std::to_string(c), layout.left + c * pitch, topBand, span, margins.top});
+    return labels;
+  }
+  // 4-D: bare numbers keep the columns apart at small sizes; the corner names the axes.
+  labels.push_back({"z↓ w→", leftBand, topBand, margins.left, margins.top});
   for (int c = 0; c < layout.columns; ++c)
-    labels.push_back({across + std::to_string(c), layout.left + c * pitch, topBand, span, margins.top});
-  if (layout.dimension == Dimension::Four)
-    for (int r = 0; r < layout.rows; ++r)
-      labels.push_back({"z=" + std::to_string(r), leftBand, layout.top + r * pitch, margins.left, span});
+    labels.push_back({std::to_string(c), layout.left + c * pitch, topBand, span, margins.top});
+  for (int r = 0; r < layout.rows; ++r)
+    labels.push_back({std::to_string(r), leftBand, layout.top + r * pitch, margins.left, span});
   return labels;
 }
 
