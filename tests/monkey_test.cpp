@@ -177,6 +177,13 @@ class Monkey {
     if (goal_) {
       ASSERT_EQ(w.Cell(*goal_), CellGoal);
     }
+    // The map: the player's cell is always among the cells stood on, and steps never count down.
+    const Exploration& e = game_.exploration();
+    ASSERT_TRUE(HasStoodOn(e, w.position));
+    ASSERT_TRUE(e.steps >= 0);
+    if (goal_ && !e.finished) {
+      ASSERT_TRUE(e.shortestRoute.has_value());
+    }
   }
 
   TempFolder dir_;
