@@ -16,24 +16,14 @@
 #include "files/settings_file.h"
 #include "files/text_encoding.h"
 #include "flow/records.h"
+#include "fuzz/scratch_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    const fs::path p = fs::temp_directory_path() / ("orvane-settings-fuzz-" + std::to_string(getpid()));
-    fs::create_directories(p);
-    return p;
-  }();
-  return folder;
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const fs::path& Folder() { return fuzz_scratch::Folder("settings"); }
+using fuzz_scratch::Slurp;
 
 }  // namespace
 

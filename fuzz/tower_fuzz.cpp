@@ -13,25 +13,15 @@
 #include <string>
 
 #include "flow/tower_file.h"
+#include "fuzz/scratch_files.h"
 #include "world/world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    const fs::path p = fs::temp_directory_path() / ("orvane-tower-fuzz-" + std::to_string(getpid()));
-    fs::create_directories(p);
-    return p;
-  }();
-  return folder;
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const fs::path& Folder() { return fuzz_scratch::Folder("tower"); }
+using fuzz_scratch::Slurp;
 
 void CheckLoaded(const orvane::TowerProgress& p) {
   using namespace orvane;

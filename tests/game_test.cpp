@@ -211,6 +211,11 @@ TEST_F(GameTest, ClimbingWritesTheProgressFileAndBuildsTheNextFloor) {
   EXPECT_EQ(w.floor, 2);
   EXPECT_EQ(display_.caption, "5rodi：2階");
   EXPECT_EQ(w.position, stairs);
+  // The new floor's map starts afresh at the staircase it grew from.
+  EXPECT_EQ(game_->exploration().steps, 0);
+  EXPECT_TRUE(HasStoodOn(game_->exploration(), stairs));
+  ASSERT_TRUE(game_->exploration().shortestRoute.has_value());
+  EXPECT_EQ(game_->exploration().shortestRoute, ShortestRouteToGoal(w, stairs));
   EXPECT_EQ(
       ReadFile(dir_ / "tower"),
       "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
@@ -487,23 +492,6 @@ TEST_F(GameTest, MapCountStandsOnceTheGoalIsReached) {
   game_->Step(StepDirection::Forward);
   EXPECT_EQ(game_->exploration().steps, 1);
   EXPECT_TRUE(game_->exploration().finished);
-}
-
-TEST_F(GameTest, MapOfANewFloorStartsAtTheStaircaseItGrewFrom) {
-  Start(Mode::Tower);
-  game_->Turn(TurnId::Left);
-  RunAnimation();
-  World& w = game_->world();
-  w.position = {16, 7, 4, 12};
-  const Vec4 stairs{16, 8, 4, 12};
-  w.Cell(stairs) = CellGoal;
-  dialogs_.yesNo.push_back(true);
-  game_->Step(StepDirection::Forward);
-  EXPECT_EQ(w.floor, 2);
-  EXPECT_EQ(game_->exploration().steps, 0);
-  EXPECT_TRUE(HasStoodOn(game_->exploration(), stairs));
-  EXPECT_EQ(game_->exploration().shortestRoute, ShortestRouteToGoal(w, stairs));
-  EXPECT_TRUE(game_->exploration().shortestRoute.has_value());
 }
 
 }  // namespace
