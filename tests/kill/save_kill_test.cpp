@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -58,19 +59,39 @@ SaveKind SettingsFileSave() {
           {head + "80\r\nName10=Bob\r\n", head + "79\r\nName10=Bob\r\n"}};
 }
 
-// Forks a child that saves forever, kills it after pauseMicros, and returns once it is gone.
+// Forks a child that saves forever and kills it pauseMicros after its first save is complete, so
+// every kill falls into a later save whatever the disk's speed; returns once the child is gone.
 void SaveUntilKilled(const SaveKind& kind, const std::string& folder, int pauseMicros) {
+  int done[2];
+  ASSERT_EQ(pipe(done), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    for (int turn = 1;; turn ^= 1)
+    close(done[0]);
+    for (int turn = 1;; turn ^= 1) {
       if (!kind.save(folder, turn)) _exit(3);
+      if (turn == 1) (void)!write(done[1], "s", 1);  // the pipe holds far more than a trial writes
+    }
   }
+  close(done[1]);
+  char first = 0;
+  const bool saved = read(done[0], &first, 1) == 1;
   std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros));
   kill(child, SIGKILL);
+  close(done[0]);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(saved) << "the saving child failed before its first save";
   ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: status " << status;
+}
+
+// How long one save takes here: the pauses are drawn from a few saves' length, so a kill may fall
+// anywhere in the saves that follow on a fast disk and on a slow one alike.
+int SaveMicros(const SaveKind& kind, const std::string& folder) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int turn : {1, 0, 1, 0}) kind.save(folder, turn);  // a save of the same content may do nothing
+  const auto spent = std::chrono::steady_clock::now() - start;
+  return std::max(50, static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(spent).count() / 4));
 }
 
 class KillDuringSave : public ::testing::TestWithParam<SaveKind (*)()> {};
@@ -82,7 +103,7 @@ TEST_P(KillDuringSave, FileIsAlwaysTheOldOrTheNewContent) {
   const std::string path = dir.File(kind.fileName);
   dir.Write(kind.fileName, kind.contents[0]);
   std::mt19937 random(13);  // fixed: a failure can be run again
-  std::uniform_int_distribution<int> pause(0, 4000);
+  std::uniform_int_distribution<int> pause(0, 3 * SaveMicros(kind, folder));
   std::set<std::string> seen;
   for (int trial = 0; trial < Trials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
@@ -97,7 +118,7 @@ TEST_P(KillDuringSave, FileIsAlwaysTheOldOrTheNewContent) {
     ASSERT_TRUE(kind.save(folder, 0));
     ASSERT_EQ(dir.Read(kind.fileName), kind.contents[0]);
   }
-  EXPECT_EQ(seen.size(), 2u) << "the child never finished a save: the test did not test";
+  EXPECT_EQ(seen.size(), 2u) << "every kill fell at the same point: the test did not test";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KillDuringSave, ::testing::Values(&ProgressFile, &SettingsFileSave),
