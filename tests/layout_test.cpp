@@ -31,7 +31,7 @@ TEST(Layout, WideAndNarrowSwitchAt6390) {
   EXPECT_EQ(narrow->stripWidth, 1400 + 2175);
 }
 
-TEST(Layout, DocumentedExampleClipsTheViewToTheInnerHeight) {
+TEST(Layout, StartingWindowClipsTheViewToTheInnerHeight) {
   const auto l = ArrangeWindow({8610, 6615}, {8490, 5925});
   ASSERT_TRUE(l);
   EXPECT_EQ(l->panelLeft, 6555);

@@ -49,7 +49,8 @@ TEST(PlayKeys, KeyTimesModifierTimesNumLock) {
     std::optional<Move> plain, shift, ctrlOrAlt;
   };
   const Row rows[] = {
-      // Keypad, Num Lock on: as documented, any modifier turns into the fourth axis.
+      // Keypad, Num Lock on: Shift, Ctrl and Alt alike turn 5/0/4/6/8/2 into their fourth-axis turns, so
+      // whichever modifier a keypad player holds reaches the fourth axis; 7/9 roll either way.
       {K::Digit5, true, Forward, T::IntoFourth, T::IntoFourth},
       {K::Digit0, true, Back, T::OutOfFourth, T::OutOfFourth},
       {K::Digit4, true, T::Left, T::LeftIntoFourth, T::LeftIntoFourth},
