@@ -18,7 +18,11 @@ class HiDpiTest : public QObject {
  private slots:
   void viewIsDrawnInDevicePixelsAndTheWindowFitsTheScreen() {
     QTemporaryDir scratch;
-    Program program(QCoreApplication::applicationDirPath(), scratch.path());
+    // The shipped data from beside the test, the settings into the scratch folder, so the test
+    // leaves no Orvane.ini beside the program.
+    ProgramFolders folders = PortableFolders(QCoreApplication::applicationDirPath(), scratch.path());
+    folders.game.settings = PortableFolders(scratch.path(), scratch.path()).game.settings;
+    Program program(folders);
     program.Begin(Mode::Practice);
     GameWindow& window = program.window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
