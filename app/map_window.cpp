@@ -1,11 +1,10 @@
 #include "app/map_window.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/window_placement.h"
 #include "flow/game.h"
 #include "play/route_text.h"
 #include "view/map_picture.h"
@@ -104,16 +103,8 @@ void MapWindow::Present(const QWidget& beside) {
     placed_ = true;
     resize(FirstSize(game_.world().dimension));
     const QRect frame = beside.frameGeometry();
-    QRect place(frame.right() + 8, frame.top(), width(), height());
-    if (const QScreen* screen = beside.screen()) {
-      const QRect room = screen->availableGeometry();
-      place.setSize(place.size().boundedTo(room.size()));
-      place.moveRight(std::min(place.right(), room.right()));
-      place.moveBottom(std::min(place.bottom(), room.bottom()));
-      place.moveLeft(std::max(place.left(), room.left()));
-      place.moveTop(std::max(place.top(), room.top()));
-    }
-    setGeometry(place);
+    move(frame.right() + 8, frame.top());
+    FitOnScreen(this);
   }
   Refresh();
   show();
