@@ -8,8 +8,6 @@
 namespace orvane {
 namespace {
 
-constexpr std::array<int32_t, 4> kStride = {1, 21, 441, 9261};
-
 // True when view axis `v` never shares a world axis with another of the three drawn view axes:
 // then negating that view component only negates some world components, keeping every size.
 bool PureColumn(const Mat4& m, int v) {
@@ -39,7 +37,7 @@ std::vector<RayCrossings>& CrossingCache::For(const DrawState& ds, size_t shapes
 FrameCaster::FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache)
     : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
   for (int k = 0; k < 4; ++k) {
-    eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * kStride[k];
+    eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * AxisStride[k];
     for (int n = 1; n <= kMaxCount; ++n) {
       den_[k][n] = eye_.behind[k] / 5000.0 + 2 * n - 1;
       inv_[k][n] = 1.0 / den_[k][n];
@@ -117,7 +115,7 @@ void FrameCaster::Extend(Crossings& x, int more) const {
 // Walks the grid along the crossing order, working out more of it only when needed.
 RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) const {
   std::array<int32_t, 4> step{};
-  for (int k = 0; k < 4; ++k) step[k] = ray[k] > 0 ? kStride[k] : (ray[k] < 0 ? -kStride[k] : 0);
+  for (int k = 0; k < 4; ++k) step[k] = ray[k] > 0 ? AxisStride[k] : (ray[k] < 0 ? -AxisStride[k] : 0);
   RayHit hit;
   int32_t index = eyeIndex_;
   int i = 0;

@@ -56,7 +56,6 @@ struct Walker {
   // attempt is random, so it is applied without branching on it (selects instead of jumps). Only
   // the cell index is followed: the jump that ends a walk sets every coordinate anew.
   void Walk() {
-    static constexpr int Stride[4] = {1, 21, 441, 9261};
     int16_t* maze = w.cells.data();
     int here = CellIndex(pos[0], pos[1], pos[2], pos[3]);
     const bool jumpAfterCarve = 400 - 50 * difficulty < 1;  // hard floors jump after every carve
@@ -71,7 +70,7 @@ struct Walker {
       const int runLimit = Axes == 2 ? baseLimit : baseLimit + Floor16(a * p) + Floor16(b * p);
       if (++tryCount > runLimit) break;
       const int axis = o >> 1;
-      const int step = (o & 1) == 0 ? Stride[axis] : -Stride[axis];
+      const int step = (o & 1) == 0 ? AxisStride[axis] : -AxisStride[axis];
       const int probe = here + stepLen * step;
       const int between = here + step;
       const bool carve = maze[probe] == CellWall;

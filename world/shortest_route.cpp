@@ -7,7 +7,6 @@ namespace orvane {
 std::optional<int> ShortestRouteToGoal(const World& w, const Vec4& from) {
   if (w.CellOrBorder(from) == CellGoal) return 0;
   if (w.CellOrBorder(from) != CellOpen) return std::nullopt;
-  static constexpr int Stride[4] = {1, 21, 441, 9261};
   const int axes = AxisCount(w.dimension);
   // Breadth first over cell indices; the border shell keeps every neighbour of a box cell on the
   // grid, and a box whose open cells reach the grid's edge is refused cell by cell below.
@@ -16,11 +15,12 @@ std::optional<int> ShortestRouteToGoal(const World& w, const Vec4& from) {
   distance[queue[0]] = 0;
   for (size_t head = 0; head < queue.size(); ++head) {
     const int here = queue[head];
-    int coord[4] = {here % 21, here / 21 % 21, here / 441 % 21, here / 9261};
+    int coord[4];
+    for (int axis = 0; axis < 4; ++axis) coord[axis] = here / AxisStride[axis] % GridSize;
     for (int axis = 0; axis < axes; ++axis)
       for (int sign : {-1, 1}) {
         if (!InGrid(coord[axis] + sign)) continue;
-        const int next = here + sign * Stride[axis];
+        const int next = here + sign * AxisStride[axis];
         if (distance[next] >= 0) continue;
         const int16_t code = w.cells[next];
         if (code == CellGoal) return distance[here] + 1;

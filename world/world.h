@@ -26,8 +26,13 @@ using Vec4 = std::array<int32_t, 4>;  // x, y, z, w
 // (0 forward, 1 left, 2 up, 3 the fourth direction). Every column is a signed unit vector.
 using Mat4 = std::array<int32_t, 16>;
 
-// Linear index of a cell, x fastest.
-constexpr int CellIndex(int x, int y, int z, int w) { return x + 21 * y + 441 * z + 9261 * w; }
+// How far apart in the linear index two cells one step apart along each axis lie: x fastest.
+constexpr std::array<int, 4> AxisStride = {1, GridSize, GridSize* GridSize, GridSize* GridSize* GridSize};
+
+// Linear index of a cell.
+constexpr int CellIndex(int x, int y, int z, int w) {
+  return x * AxisStride[0] + y * AxisStride[1] + z * AxisStride[2] + w * AxisStride[3];
+}
 
 constexpr bool InGrid(int c) { return c >= 0 && c < GridSize; }
 constexpr bool InBox(int c) { return c >= BoxLow && c <= BoxHigh; }
