@@ -10,7 +10,7 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "tests/maze_rig.h"
-#include "view/render.h"
+#include "view/renderers.h"
 #include "world/builders.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 #include "files/paths.h"
 #include "flow/records.h"
 #include "flow/tower_file.h"
-#include "view/render.h"
+#include "view/renderers.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include "play/clock.h"
 #include "play/keypad.h"
 #include "play/readouts.h"
-#include "view/render.h"
+#include "view/renderers.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 // Redrawing the view with the renderer the animation setting calls for.
 #include "flow/game.h"
-#include "view/render.h"
+#include "view/renderers.h"
 
 namespace orvane {
 

@@ -10,7 +10,7 @@
 #include "view/nint.h"
 #include "view/ray_frame.h"
 #include "view/ray_walk.h"
-#include "view/render.h"
+#include "view/renderers.h"
 
 namespace orvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/view_worlds.h"
-#include "view/render.h"
+#include "view/renderers.h"
 #include "view/wall_cells.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include "view/nint.h"
 #include "view/ray_frame.h"
-#include "view/render.h"
+#include "view/renderers.h"
 
 namespace orvane {
 namespace {

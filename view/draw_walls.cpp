@@ -1,6 +1,6 @@
 #include <array>
 
-#include "view/render.h"
+#include "view/renderers.h"
 #include "view/wall_cells.h"
 
 namespace orvane {

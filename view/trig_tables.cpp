@@ -2,7 +2,7 @@
 #include <numbers>
 
 #include "view/nint.h"
-#include "view/render.h"
+#include "view/renderers.h"
 
 namespace orvane {
 

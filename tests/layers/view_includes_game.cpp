@@ -1,3 +1,3 @@
 // Must not compile: the renderers are a library below the game object and cannot see it.
 #include "flow/game.h"
-#include "view/render.h"
+#include "view/renderers.h"

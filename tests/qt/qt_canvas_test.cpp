@@ -6,7 +6,7 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "tests/view_worlds.h"
-#include "view/render.h"
+#include "view/renderers.h"
 
 using namespace orvane;
 using Op = RecordingCanvas::Op;

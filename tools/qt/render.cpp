@@ -6,7 +6,7 @@
 // cell along the facing axis (negative while stepping back), for the ray-caster only.
 // --animate writes every frame of one step (INDEX 0 forward, 1 back) or turn (INDEX 0..11) at
 // animation LEVEL 0..6 as OUT_00.png, OUT_01.png, ...
-#include "view/render.h"
+#include "view/renderers.h"
 
 #include <QImage>
 #include <cstdio>
