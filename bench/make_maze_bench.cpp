@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 
 namespace orvane {
 namespace {

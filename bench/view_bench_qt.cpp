@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/qt/qt_canvas.h"
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 #include "view/renderers.h"
 #include "world/builders.h"
 

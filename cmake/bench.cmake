@@ -1,13 +1,12 @@
 find_package(benchmark REQUIRED)
 file(GLOB ORVANE_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
-set(ORVANE_BENCH_LIBS orvane_world orvane_view benchmark::benchmark benchmark::benchmark_main)
+set(ORVANE_BENCH_LIBS orvane_world orvane_view orvane_testkit benchmark::benchmark benchmark::benchmark_main)
 if(ORVANE_APP)
   list(APPEND ORVANE_BENCH_LIBS orvane_adapters)
 else()
   list(FILTER ORVANE_BENCH_SOURCES EXCLUDE REGEX "_qt\\.cpp$")
 endif()
 add_executable(orvane_bench ${ORVANE_BENCH_SOURCES})
-target_include_directories(orvane_bench PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(orvane_bench PRIVATE ${ORVANE_BENCH_LIBS})
 
 # Whole programs for the start-up and pacing figures (scripts/bench.sh runs them).

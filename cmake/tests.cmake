@@ -1,7 +1,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# Tests may look at every game folder; test helpers live beside them in tests/.
+# Tests may look at every game folder and the testkit (their list holds it); helpers only this suite
+# uses live beside the tests in tests/.
 get_property(ORVANE_GAME_LIBS GLOBAL PROPERTY ORVANE_GAME_LIBRARIES)
 list(REMOVE_ITEM ORVANE_GAME_LIBS orvane_adapters orvane_app)
 file(GLOB ORVANE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
@@ -28,7 +29,7 @@ if(ORVANE_APP)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PRIVATE orvane_app orvane_fakes Qt6::Test)
+    target_link_libraries(${name} PRIVATE orvane_app orvane_fakes orvane_testkit Qt6::Test)
     add_dependencies(${name} assets)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
@@ -51,6 +52,6 @@ endif()
 # Saves killed at random moments by a parent process: a program of its own, since it forks.
 add_executable(save_kill_test tests/kill/save_kill_test.cpp)
 target_include_directories(save_kill_test PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(save_kill_test PRIVATE orvane_flow orvane_files GTest::gtest GTest::gtest_main)
+target_link_libraries(save_kill_test PRIVATE orvane_flow orvane_files orvane_testkit GTest::gtest GTest::gtest_main)
 add_test(NAME KillDuringSave COMMAND save_kill_test)
 set_tests_properties(KillDuringSave PROPERTIES TIMEOUT 120)

@@ -2,30 +2,16 @@
 // setting, a best time and its holder's name. Checks that every value the game takes is in range,
 // that a name is shown as valid UTF-8, that a file the game can use keeps its other bytes and reads
 // back what was written, and that one it cannot use is never changed.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "files/settings_file.h"
 #include "files/text_encoding.h"
 #include "flow/records.h"
-#include "fuzz/scratch_files.h"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path& Folder() { return fuzz_scratch::Folder("settings"); }
-using fuzz_scratch::Slurp;
-
-}  // namespace
+#include "testkit/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orvane;
@@ -33,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Dimension dimension = static_cast<Dimension>(2 + data[0] % 3);
   const Grade grade = static_cast<Grade>((data[0] >> 2) & 3);
   const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  const fs::path file = Folder() / SettingsFileName;
-  std::ofstream(file, std::ios::binary) << bytes;
+  // One folder a process, removed at exit; scripts/fuzz.sh removes what a crashed run leaves.
+  static const TempFolder scratch("orvane-settings-fuzz-");
+  scratch.Write(SettingsFileName, bytes);
   SettingsFile settings;
-  settings.SetFolder(Folder().string());
+  settings.SetFolder(scratch.Path().string());
 
   const int level = ReadAnimationSetting(settings).level();
   if (level < -1 || level > 6) std::abort();
@@ -47,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (name.empty() || name.size() > IniValueLimit || !IsValidUtf8(DisplayText(name))) std::abort();
 
   const bool usable = !HasUtf16Bom(bytes);
-  if (!usable && Slurp(file) != bytes) std::abort();
+  if (!usable && scratch.Read(SettingsFileName) != bytes) std::abort();
   // A new time lands where the next read finds it.
   const bool written = settings.Write(SettingsSection, timeKey, "95");
   if (written != usable) std::abort();

@@ -2,26 +2,17 @@
 // floor the game can start (floor >= 1, start cell on the even lattice, a proper orientation) and
 // survive a write and read; anything else must give a new tower, with the file kept aside whole
 // under the name the message gives.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "flow/tower_file.h"
-#include "fuzz/scratch_files.h"
+#include "testkit/temp_folder.h"
 #include "world/world.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path& Folder() { return fuzz_scratch::Folder("tower"); }
-using fuzz_scratch::Slurp;
 
 void CheckLoaded(const orvane::TowerProgress& p) {
   using namespace orvane;
@@ -38,18 +29,19 @@ void CheckLoaded(const orvane::TowerProgress& p) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orvane;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const fs::path file = Folder() / "tower";
-  std::ofstream(file, std::ios::binary) << bytes;
-  const TowerLoad load = LoadTower(file.string());
+  // One folder a process, removed at exit; scripts/fuzz.sh removes what a crashed run leaves.
+  static const TempFolder scratch("orvane-tower-fuzz-");
+  scratch.Write("tower", bytes);
+  const TowerLoad load = LoadTower(scratch.File("tower"));
   if (load.status == TowerLoadStatus::Missing) std::abort();
   if (load.status == TowerLoadStatus::Loaded) {
     CheckLoaded(load.progress);
     if (!load.message.empty() || ParseTower(bytes).status != TowerLoadStatus::Loaded) std::abort();
     return 0;
   }
-  const fs::path kept = Folder() / "tower.bad";
-  if (load.progress != NewTowerProgress() || fs::exists(file) || Slurp(kept) != bytes) std::abort();
+  if (load.progress != NewTowerProgress() || scratch.Exists("tower") || scratch.Read("tower.bad") != bytes)
+    std::abort();
   if (load.message.find("「tower.bad」") == std::string::npos) std::abort();
-  fs::remove(kept);
+  std::filesystem::remove(scratch.Path() / "tower.bad");
   return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "files/atomic_save.h"
 #include "files/settings_file.h"
-#include "tests/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 namespace {

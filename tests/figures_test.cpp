@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 
 namespace orvane {
 namespace {

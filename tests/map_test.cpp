@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 #include "view/map_picture.h"
 #include "world/exploration.h"
 #include "world/shortest_route.h"

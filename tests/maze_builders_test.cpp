@@ -3,7 +3,7 @@
 #include <deque>
 #include <tuple>
 
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 
 namespace orvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "play/motion.h"
 #include "play/readouts.h"
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 #include "world/builders.h"
 
 namespace orvane {

@@ -4,7 +4,7 @@
 
 #include "flow/records.h"
 #include "platform/fake/fakes.h"
-#include "tests/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 namespace {

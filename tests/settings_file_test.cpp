@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/settings_file.h"
-#include "tests/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 namespace {

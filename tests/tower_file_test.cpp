@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/tower_file.h"
-#include "tests/temp_folder.h"
+#include "testkit/temp_folder.h"
 #include "world/world.h"
 
 namespace orvane {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/fake/fakes.h"
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 
 namespace orvane::testing {
 

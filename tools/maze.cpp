@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
 
 using namespace orvane;
 

@@ -20,7 +20,7 @@
 #include "files/settings_file.h"
 #include "files/whole_file.h"
 #include "flow/tower_file.h"
-#include "tests/temp_folder.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 namespace {

@@ -6,8 +6,6 @@
 // cell along the facing axis (negative while stepping back), for the ray-caster only.
 // --animate writes every frame of one step (INDEX 0 forward, 1 back) or turn (INDEX 0..11) at
 // animation LEVEL 0..6 as OUT_00.png, OUT_01.png, ...
-#include "view/renderers.h"
-
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +16,8 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "play/motion.h"
-#include "tests/maze_rig.h"
+#include "testkit/maze_rig.h"
+#include "view/renderers.h"
 #include "world/builders.h"
 
 using namespace orvane;
