@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -17,6 +16,7 @@
 #include "app/about_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_shell.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 
@@ -125,7 +125,8 @@ class AboutWindowTest : public QObject {
     QCOMPARE(mail.scheme(), QString("mailto"));
     QCOMPARE(QUrlQuery(mail).queryItemValue("subject"), QString("OrvaneVersion 2.0.45"));
 
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     const QString odd = dir.filePath("help;rm -rf x&.html");
     std::ofstream(odd.toStdString()) << "<html></html>";
     const QUrl page = QtShell::TargetUrl(odd.toStdString());

@@ -3,13 +3,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/game_window.h"
 #include "app/start.h"
 #include "app/title_window.h"
 #include "flow/game.h"
+#include "testkit/temp_folder.h"
 
 using namespace orvane;
 
@@ -17,17 +17,17 @@ class GameWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> scratch_;
+  std::unique_ptr<TempFolder> scratch_;
   std::unique_ptr<Program> program_;
 
   void Start(Mode mode) {
-    scratch_ = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(scratch_->path());
+    scratch_ = std::make_unique<TempFolder>();
+    const QDir scratch(scratch_->Path());
+    QDir::setCurrent(scratch.path());
     for (const char* picture : {"orvane_icon.svg", "tower_button.svg"})
-      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture),
-                  QDir(scratch_->path()).filePath(picture));
+      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture), scratch.filePath(picture));
     // Settings go to the scratch folder too, so no test leaves a file beside the program.
-    program_ = std::make_unique<Program>(scratch_->path(), scratch_->path());
+    program_ = std::make_unique<Program>(scratch.path(), scratch.path());
     program_->Begin(mode);
     window().SetFrameTimeScale(0.05);  // frames by the clock, twenty times faster
   }
@@ -173,7 +173,8 @@ class GameWindowTest : public QObject {
   }
 
   void quittingAtTheTitleMakesNoGameAndWritesNoFile() {
-    QTemporaryDir scratch;
+    TempFolder folder;
+    const QDir scratch(folder.Path());
     QDir::setCurrent(scratch.path());
     Program program(scratch.path(), scratch.path());
     QTimer::singleShot(50, [] {
@@ -261,7 +262,8 @@ class GameWindowTest : public QObject {
   }
 
   void soundItemsFollowTheSettingsFile() {
-    QTemporaryDir scratch;
+    TempFolder folder;
+    const QDir scratch(folder.Path());
     QFile ini(QDir(scratch.path()).filePath("Orvane.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Orvane]\r\nMusic=0\r\n");

@@ -2,7 +2,6 @@
 // that refuses everything, as on a desktop with no browser and no mail program.
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/about_window.h"
@@ -12,6 +11,7 @@
 #include "flow/game.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_canvas.h"
+#include "testkit/temp_folder.h"
 
 using namespace orvane;
 
@@ -59,7 +59,8 @@ class HelpWindowTest : public QObject {
 
  private slots:
   void refusedPageOpensInTheGamesOwnWindow() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     QVERIFY(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("orvane.html"),
                         QDir(dir.path()).filePath("orvane.html")));
     Rig rig(dir.path());
@@ -84,7 +85,8 @@ class HelpWindowTest : public QObject {
   }
 
   void missingPageIsSaidInTheWindow() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     Rig rig(dir.path());
     HelpItem(rig.window)->trigger();
     HelpWindow* page = rig.window.helpWindow();

@@ -2,13 +2,13 @@
 // inside the screen's free area.
 #include <QDir>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/game_window.h"
 #include "app/start.h"
 #include "flow/game.h"
 #include "platform/qt/qt_canvas.h"
+#include "testkit/temp_folder.h"
 
 using namespace orvane;
 
@@ -17,7 +17,8 @@ class HiDpiTest : public QObject {
 
  private slots:
   void viewIsDrawnInDevicePixelsAndTheWindowFitsTheScreen() {
-    QTemporaryDir scratch;
+    TempFolder folder;
+    const QDir scratch(folder.Path());
     // The shipped data from beside the test, the settings into the scratch folder, so the test
     // leaves no Orvane.ini beside the program.
     ProgramFolders folders = PortableFolders(QCoreApplication::applicationDirPath(), scratch.path());

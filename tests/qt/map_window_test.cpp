@@ -1,12 +1,12 @@
 // The map window, headless: opened from the menu, following steps and builds, reopened in place.
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/game_window.h"
 #include "app/map_window.h"
 #include "app/start.h"
 #include "flow/game.h"
+#include "testkit/temp_folder.h"
 #include "view/map_picture.h"
 #include "world/shortest_route.h"
 
@@ -16,13 +16,14 @@ class MapWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> scratch_;
+  std::unique_ptr<TempFolder> scratch_;
   std::unique_ptr<Program> program_;
 
   void StartPractice2D() {
-    scratch_ = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(scratch_->path());
-    program_ = std::make_unique<Program>(scratch_->path(), scratch_->path());
+    scratch_ = std::make_unique<TempFolder>();
+    const QDir scratch(scratch_->Path());
+    QDir::setCurrent(scratch.path());
+    program_ = std::make_unique<Program>(scratch.path(), scratch.path());
     program_->Begin(Mode::Practice);
     game().SetAnimation(AnimationSetting::Off());
     game().SelectDimension(Dimension::Two);

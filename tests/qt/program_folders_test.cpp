@@ -1,12 +1,12 @@
 // Portable or installed: which folders the program picks, and that a started game writes only there.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/game_window.h"
 #include "app/program_folders.h"
 #include "app/start.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 
@@ -30,7 +30,8 @@ class Tree {
   }
 
  private:
-  QTemporaryDir root_;
+  TempFolder scratch_;
+  QDir root_{scratch_.Path()};
 };
 
 std::string Local(const Tree& tree, const QString& relative) { return tree.Path(relative).toStdString(); }

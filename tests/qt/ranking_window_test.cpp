@@ -1,11 +1,12 @@
+#include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
 
 #include "app/ranking_window.h"
 #include "files/settings_file.h"
 #include "flow/records.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 
@@ -44,8 +45,9 @@ class RankingWindowTest : public QObject {
   }
 
   void defaultsFromAnEmptyFileAndAFilledCell() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
+    QVERIFY(dir.exists());
     SettingsFile ini;
     ini.SetFolder(dir.path().toStdString());
     QVERIFY(ini.Write("Orvane", "Time23", "95"));
@@ -74,7 +76,8 @@ class RankingWindowTest : public QObject {
   }
 
   void longNamesAreCutAndWholeInThePlainTextTooltip() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     SettingsFile ini;
     ini.SetFolder(dir.path().toStdString());
     const QString longName = QStringLiteral("とても長い名前の<i>プレーヤー</i>  &amp; friends of the maze");

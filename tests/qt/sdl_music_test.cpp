@@ -2,8 +2,8 @@
 // game's poll; missing files and a missing device stay silent.
 #include <SDL_mixer.h>
 
+#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "sound/midi_file.h"
 #include "sound/sound.h"
 #include "sound/wav_file.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -56,7 +57,8 @@ class SdlMusicTest : public QObject {
   }
 
   void tuneEndsAndThePollPlaysItAgain() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     WriteFile(dir.filePath("tune.mid"), ShortTune());
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });
@@ -87,7 +89,8 @@ class SdlMusicTest : public QObject {
   // A tune loaded ahead (on the opener thread, in the game) is the one the next Open of its path
   // plays; another path still opens the file it names.
   void preloadedTuneServesItsOwnPathOnly() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     WriteFile(dir.filePath("tune.mid"), ShortTune());
     SdlAudio audio([] {});
     audio.PreloadTune(dir.filePath("tune.mid").toStdString());
@@ -102,7 +105,8 @@ class SdlMusicTest : public QObject {
   }
 
   void missingTuneIsSilent() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     SdlAudio audio([] {});
     Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
     sound.StartTune("bgm.mid");
@@ -112,7 +116,8 @@ class SdlMusicTest : public QObject {
   }
 
   void missingWaveBeepsAndANewSoundCutsTheOld() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     const QString bump = dir.filePath("dom.wav");
     WriteFile(bump, EncodeWav(std::vector<float>(22050, 0.25f), 22050));  // half a second
     int beeps = 0;
@@ -128,7 +133,8 @@ class SdlMusicTest : public QObject {
 
   void noAudioDeviceGivesASilentGame() {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     WriteFile(dir.filePath("tune.mid"), ShortTune());
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });

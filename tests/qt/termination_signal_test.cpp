@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +15,7 @@
 #include "app/start.h"
 #include "app/title_window.h"
 #include "flow/game.h"
+#include "testkit/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -44,7 +44,8 @@ class TerminationSignalTest : public QObject {
   }
   void signalClosesTheGameWindowAndTheSettingIsSaved() {
     QFETCH(int, signalNumber);
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     Program program(dir.path(), dir.path());
     program.Begin(Mode::Practice);
     QVERIFY(program.window().isVisible());
@@ -56,7 +57,8 @@ class TerminationSignalTest : public QObject {
   }
 
   void signalDuringTheTitleQuitsWithoutAFile() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     Program program(dir.path(), dir.path());
     QTimer::singleShot(200, [] { kill(getpid(), SIGTERM); });
     QCOMPARE(program.ShowTitle(), Mode::Quit);
@@ -65,7 +67,8 @@ class TerminationSignalTest : public QObject {
 
   // A signal while a message box waits for an answer: the box goes, then the window.
   void signalDuringAModalBoxClosesBoth() {
-    QTemporaryDir dir;
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
     Program program(dir.path(), dir.path());
     program.Begin(Mode::Practice);
     program.game().SetAnimation(AnimationSetting::Level(6));

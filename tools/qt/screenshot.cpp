@@ -7,13 +7,29 @@
 // Runs headless (QT_QPA_PLATFORM=offscreen) or under xvfb-run. Files go to a scratch folder.
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "app/game_window.h"
 #include "app/start.h"
 #include "flow/game.h"
+#include "testkit/temp_folder.h"
+
+namespace {
+
+// The folder the game runs in and writes to; none, with the reason said, when it cannot be made.
+std::unique_ptr<orvane::TempFolder> MakeScratch() {
+  try {
+    return std::make_unique<orvane::TempFolder>();
+  } catch (const std::filesystem::filesystem_error& e) {
+    std::fprintf(stderr, "screenshot: %s\n", e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,7 +37,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: screenshot practice|tower OUT.png [KEYS]\n");
     return 2;
   }
-  QTemporaryDir scratch;
+  const std::unique_ptr<orvane::TempFolder> folder = MakeScratch();
+  if (!folder) return 1;
+  const QDir scratch(folder->Path());
   QDir::setCurrent(scratch.path());
   orvane::Program program(QCoreApplication::applicationDirPath(), scratch.path());
   program.Begin(QString(argv[1]) == "tower" ? orvane::Mode::Tower : orvane::Mode::Practice);
