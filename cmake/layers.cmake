@@ -49,5 +49,5 @@ orvane_layer(orvane_flow HEADERS flow/*.h SOURCES flow/*.cpp
 configure_file(about/program_version.h.in ${ORVANE_LAYER_ROOTS}/orvane_about/about/program_version.h @ONLY)
 
 # On top of the game: what tests, fuzz targets, tools and benchmarks share (the maze rig, the scratch
-# folder). Nothing of the game links it.
+# folder, the faked ports). Nothing of the game links it.
 orvane_layer(orvane_testkit HEADERS testkit/*.h SOURCES testkit/*.cpp LINKS orvane_flow orvane_fakes)

@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "flow/game.h"
-#include "platform/fake/fakes.h"
+#include "testkit/game_fakes.h"
+#include "testkit/temp_folder.h"
 #include "world/shortest_route.h"
 
 namespace orvane {
@@ -25,18 +26,12 @@ std::string ReadFile(const fs::path& p) {
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("orvane-game-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     MakeGame({dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});
   }
   void MakeGame(const GameFolders& folders) {
-    game_ =
-        std::make_unique<Game>(GamePorts{canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_}, folders);
+    game_ = std::make_unique<Game>(fakes_.Ports(), folders);
     game_->Startup();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void Start(Mode mode) {
     game_->ChooseMode(mode);
@@ -54,15 +49,18 @@ class GameTest : public ::testing::Test {
     w.Cell(t) = code;
   }
 
-  fs::path dir_;
-  RecordingCanvas canvas_;
-  FakeMusic music_;
-  FakeWaves waves_;
-  FakeShell shell_;
-  ScriptedDialogs dialogs_;
-  ManualClock clock_;
-  FakeBeep beep_;
-  FakeGameDisplay display_;
+  TempFolder scratch_;
+  GameFakes fakes_;
+  // The names the tests use.
+  const fs::path& dir_ = scratch_.Path();
+  RecordingCanvas& canvas_ = fakes_.canvas;
+  FakeMusic& music_ = fakes_.music;
+  FakeWaves& waves_ = fakes_.waves;
+  FakeShell& shell_ = fakes_.shell;
+  ScriptedDialogs& dialogs_ = fakes_.dialogs;
+  ManualClock& clock_ = fakes_.clock;
+  FakeBeep& beep_ = fakes_.beep;
+  FakeGameDisplay& display_ = fakes_.display;
   std::unique_ptr<Game> game_;
 };
 

@@ -13,8 +13,8 @@
 #include "files/whole_file.h"
 #include "flow/game.h"
 #include "flow/tower_file.h"
-#include "platform/fake/fakes.h"
-#include "tests/temp_folder.h"
+#include "testkit/game_fakes.h"
+#include "testkit/temp_folder.h"
 #include "world/builders.h"
 
 namespace orvane {
@@ -35,7 +35,7 @@ const std::string kNames[] = {"Bob",
 
 class Monkey {
  public:
-  explicit Monkey(Mode mode) : game_(Ports(), Folders()) {
+  explicit Monkey(Mode mode) : game_(fakes_.Ports(), Folders()) {
     game_.Startup();
     game_.ChooseMode(mode);
     game_.WindowShown();
@@ -80,7 +80,6 @@ class Monkey {
   int clears() const { return beep_.count; }
 
  private:
-  GamePorts Ports() { return {canvas_, music_, waves_, shell_, dialogs_, clock_, beep_, display_}; }
   GameFolders Folders() const {
     const std::string d = dir_.Path().string();
     return {d, d, d, d, d + "/orvane.html"};
@@ -187,14 +186,12 @@ class Monkey {
   }
 
   TempFolder dir_;
-  RecordingCanvas canvas_;
-  FakeMusic music_;
-  FakeWaves waves_;
-  FakeShell shell_;
-  ScriptedDialogs dialogs_;
-  ManualClock clock_;
-  FakeBeep beep_;
-  FakeGameDisplay display_;
+  GameFakes fakes_;
+  // The names the commands use.
+  RecordingCanvas& canvas_ = fakes_.canvas;
+  ScriptedDialogs& dialogs_ = fakes_.dialogs;
+  ManualClock& clock_ = fakes_.clock;
+  FakeBeep& beep_ = fakes_.beep;
   Game game_;
   std::optional<Vec4> goal_;  // where the goal of the maze now played must be; none in a figure
   int16_t floor_ = 0;         // the tower floor at the last check
