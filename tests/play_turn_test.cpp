@@ -119,16 +119,18 @@ TEST(PlayTurn, SixtyFourStagesSwingSteadily) {
 }
 
 TEST(PlayTurn, LongRandomSequenceKeepsAProperSignedPermutation) {
-  World w = Fresh();
-  Random rng;
-  rng.SeedClock(2024);
-  for (int i = 0; i < 5000; ++i) {
-    const auto k = static_cast<int16_t>(rng.NextBits() % 12);
-    const auto anim = static_cast<int32_t>(rng.NextBits() % 8) - 1;
-    const auto frames = PlanTurn(w, TurnAt(k), AnimationSetting::Level(anim));
-    ASSERT_TRUE(IsProperSignedPermutation(w.facing)) << "after turn " << i;
-    if (anim >= 0) {
-      ASSERT_EQ(frames.back().view, ScaledView(w.facing));
+  for (const uint64_t seed : {2024u, 7u}) {
+    World w = Fresh();
+    Random rng;
+    rng.SeedClock(seed);
+    for (int i = 0; i < 5000; ++i) {
+      const auto k = static_cast<int16_t>(rng.NextBits() % 12);
+      const auto anim = static_cast<int32_t>(rng.NextBits() % 8) - 1;
+      const auto frames = PlanTurn(w, TurnAt(k), AnimationSetting::Level(anim));
+      ASSERT_TRUE(IsProperSignedPermutation(w.facing)) << "seed " << seed << ", after turn " << i;
+      if (anim >= 0) {
+        ASSERT_EQ(frames.back().view, ScaledView(w.facing)) << "seed " << seed << ", after turn " << i;
+      }
     }
   }
 }

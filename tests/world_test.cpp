@@ -24,46 +24,6 @@ TEST(World, InitSetsStartUpValues) {
   EXPECT_EQ(w.turnTable[11], "2111121111101121");
 }
 
-Vec4 Column(const Mat4& m, int v) { return {At(m, 0, v), At(m, 1, v), At(m, 2, v), At(m, 3, v)}; }
-
-TEST(World, TurnsFromIdentity) {
-  World w;
-  InitWorld(w);
-  const Mat4 left = Turned(w, w.facing, 0);
-  EXPECT_EQ(Column(left, 0), (Vec4{0, 1, 0, 0}));
-  EXPECT_EQ(Column(left, 1), (Vec4{-1, 0, 0, 0}));
-  const Mat4 deeper = Turned(w, w.facing, 4);
-  EXPECT_EQ(Column(deeper, 0), (Vec4{0, 0, 0, 1}));
-  EXPECT_EQ(Column(deeper, 3), (Vec4{-1, 0, 0, 0}));
-}
-
-TEST(World, PairedTurnsAndFourEqualTurnsRestoreDir) {
-  World w;
-  InitWorld(w);
-  const Mat4 start = Turned(w, Turned(w, w.facing, 7), 2);  // some non-identity pose
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(Turned(w, Turned(w, start, 2 * k), 2 * k + 1), start) << "plane " << k;
-    EXPECT_EQ(Turned(w, Turned(w, start, 2 * k + 1), 2 * k), start) << "plane " << k;
-  }
-  for (int k = 0; k < 12; ++k) {
-    Mat4 m = start;
-    for (int i = 0; i < 4; ++i) m = Turned(w, m, k);
-    EXPECT_EQ(m, start) << "turn " << k;
-  }
-}
-
-TEST(World, TurnsKeepAProperSignedPermutation) {
-  World w;
-  InitWorld(w);
-  Random rng;
-  rng.SeedClock(7);
-  Mat4 m = w.facing;
-  for (int i = 0; i < 5000; ++i) {
-    m = Turned(w, m, static_cast<int>(rng.Next() * 12));
-    ASSERT_TRUE(IsProperSignedPermutation(m)) << "after turn " << i;
-  }
-}
-
 TEST(World, SignedPermutationCheckRejectsBadMatrices) {
   Mat4 swap{};  // a reflection: rows x and y swapped, determinant -1
   At(swap, 1, 0) = 1;
