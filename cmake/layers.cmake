@@ -51,3 +51,4 @@ configure_file(about/program_version.h.in ${ORVANE_LAYER_ROOTS}/orvane_about/abo
 # On top of the game: what tests, fuzz targets, tools and benchmarks share (the maze rig, the scratch
 # folder, the faked ports). Nothing of the game links it.
 orvane_layer(orvane_testkit HEADERS testkit/*.h SOURCES testkit/*.cpp LINKS orvane_flow orvane_fakes)
+configure_file(testkit/project_version.h.in ${ORVANE_LAYER_ROOTS}/orvane_testkit/testkit/project_version.h @ONLY)

@@ -6,6 +6,7 @@
 #include "about/link_frames.h"
 #include "about/maker.h"
 #include "about/version_info.h"
+#include "testkit/project_version.h"
 
 namespace orvane {
 namespace {
@@ -109,12 +110,13 @@ TEST(AboutLinks, HoverAndPressTable) {
 }
 
 TEST(AboutText, VersionIsPlainDecimalParts) {
-  EXPECT_EQ(VersionText(), "Version 2.0.45");
+  EXPECT_EQ(VersionText(), std::string("Version ") + ProjectVersion);
   EXPECT_EQ(VersionText({10, 1, 0}), "Version 10.1.0");
 }
 
 TEST(AboutText, MailSubjectRunsNameAndVersionTogether) {
-  EXPECT_EQ(MailLink("Orvane", VersionText()), std::string("mailto:") + MakerMail + "?subject=OrvaneVersion 2.0.45");
+  EXPECT_EQ(MailLink("Orvane", VersionText()),
+            std::string("mailto:") + MakerMail + "?subject=OrvaneVersion " + ProjectVersion);
 }
 
 TEST(AboutHelp, HelpPageIsAnAbsolutePathInTheWorkingDirectory) {

@@ -16,6 +16,7 @@
 #include "app/about_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_shell.h"
+#include "testkit/project_version.h"
 #include "testkit/temp_folder.h"
 
 namespace orvane {
@@ -45,7 +46,7 @@ class AboutWindowTest : public QObject {
     QVERIFY(b.window.isVisible());
     QVERIFY(!b.window.isModal());
     QCOMPARE(b.Label("appName")->text(), QString("Orvane"));
-    QCOMPARE(b.Label("versionText")->text(), QString("Version 2.0.45"));
+    QCOMPARE(b.Label("versionText")->text(), QString("Version ") + ProjectVersion);
     QCOMPARE(b.Label("makerName")->text(), QString("Pellion"));
     QCOMPARE(b.Label("mailLink")->text(), QString("Send Mail "));
     QCOMPARE(b.Label("homeLink")->text(), QString("Visit Home Page"));
@@ -87,8 +88,8 @@ class AboutWindowTest : public QObject {
     QCOMPARE(b.window.Frames().mailFrame, MailFrameRaised);
     QTest::mouseClick(b.Label("homeLink"), Qt::LeftButton);
     QTest::mouseClick(b.Label("homeLink"), Qt::RightButton);  // not a click: frames only
-    const std::vector<std::string> expected{std::string("mailto:") + MakerMail + "?subject=OrvaneVersion 2.0.45",
-                                            MakerHomePage};
+    const std::vector<std::string> expected{
+        std::string("mailto:") + MakerMail + "?subject=OrvaneVersion " + ProjectVersion, MakerHomePage};
     QCOMPARE(b.shell.opened, expected);
   }
 
@@ -121,9 +122,10 @@ class AboutWindowTest : public QObject {
   // Links go out as URLs; local documents as absolute file URLs, whatever their names hold.
   void shellTargets() {
     QCOMPARE(QtShell::TargetUrl("https://orvane.example.org/"), QUrl("https://orvane.example.org/"));
-    const QUrl mail = QtShell::TargetUrl("mailto:pellion@example.org?subject=OrvaneVersion 2.0.45");
+    const std::string subject = std::string("OrvaneVersion ") + ProjectVersion;
+    const QUrl mail = QtShell::TargetUrl("mailto:pellion@example.org?subject=" + subject);
     QCOMPARE(mail.scheme(), QString("mailto"));
-    QCOMPARE(QUrlQuery(mail).queryItemValue("subject"), QString("OrvaneVersion 2.0.45"));
+    QCOMPARE(QUrlQuery(mail).queryItemValue("subject"), QString::fromStdString(subject));
 
     TempFolder scratch;
     const QDir dir(scratch.Path());

@@ -11,6 +11,7 @@
 #include "flow/game.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_canvas.h"
+#include "testkit/project_version.h"
 #include "testkit/temp_folder.h"
 
 using namespace orvane;
@@ -100,10 +101,11 @@ class HelpWindowTest : public QObject {
     shell.accepts = false;
     AboutWindow about(shell, QIcon());
     about.Present("Orvane", 0);
-    about.OpenLink("mailto:maker@example.org?subject=OrvaneVersion 2.0.45");
+    const QString subject = QString("OrvaneVersion ") + ProjectVersion;
+    about.OpenLink("mailto:maker@example.org?subject=" + subject);
     QDialog* box = OpenAddressBox();
     QVERIFY(box);
-    QCOMPARE(Fields(box), (QStringList{"maker@example.org", "OrvaneVersion 2.0.45"}));
+    QCOMPARE(Fields(box), (QStringList{"maker@example.org", subject}));
     box->close();
     shell.accepts = true;
     about.OpenLink("https://example.org/");
