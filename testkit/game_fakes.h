@@ -17,7 +17,11 @@ struct GameFakes {
   FakeGameDisplay display;
 
   // The game keeps references: the fakes must outlive it.
-  GamePorts Ports() { return {canvas, music, waves, shell, dialogs, clock, beep, display}; }
+  GamePorts Ports() { return Ports(canvas, display); }
+  // The same with a real canvas and display, for tests of the game's windows.
+  GamePorts Ports(Canvas& realCanvas, GameDisplay& realDisplay) {
+    return {realCanvas, music, waves, shell, dialogs, clock, beep, realDisplay};
+  }
 };
 
 }  // namespace orvane

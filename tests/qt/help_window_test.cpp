@@ -11,6 +11,7 @@
 #include "flow/game.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_canvas.h"
+#include "testkit/game_fakes.h"
 #include "testkit/project_version.h"
 #include "testkit/temp_folder.h"
 
@@ -23,9 +24,8 @@ class HelpWindowTest : public QObject {
   struct Rig {
     explicit Rig(const QString& dir)
         : window(canvas, shell, QIcon()),
-          game(GamePorts{canvas, music, waves, shell, dialogs, clock, beep, window},
-               GameFolders{dir.toStdString(), "", dir.toStdString(), dir.toStdString(),
-                           QDir(dir).filePath("orvane.html").toStdString()}) {
+          game(fakes.Ports(canvas, window), GameFolders{dir.toStdString(), "", dir.toStdString(), dir.toStdString(),
+                                                        QDir(dir).filePath("orvane.html").toStdString()}) {
       shell.accepts = false;
       window.Attach(&game);
       game.Startup();
@@ -34,13 +34,9 @@ class HelpWindowTest : public QObject {
       game.WindowShown();
       game.BuildFirstMaze();
     }
+    GameFakes fakes;
+    FakeShell& shell = fakes.shell;  // the name the tests use
     QtCanvas canvas{1, 1};
-    FakeMusic music;
-    FakeWaves waves;
-    FakeShell shell;
-    ScriptedDialogs dialogs;
-    ManualClock clock;
-    FakeBeep beep;
     GameWindow window;
     Game game;
   };
