@@ -11,16 +11,28 @@
 #include "about/maker.h"
 #include "about/version_info.h"
 #include "app/address_box.h"
+#include "app/fonts.h"
 #include "app/twips.h"
 
 namespace orvane {
 namespace {
 
-// The box's inner size and the frames around the links, in 1/1440 inch.
-constexpr int kWidth = 2535, kHeight = 3315;
-constexpr int kFrameLeft = 120, kFrameRight = 2400;
-constexpr int kLine1Top = 2280, kLine1Bottom = 2520;  // around "Send Mail "
-constexpr int kLine2Top = 2520, kLine2Bottom = 2760;  // around "Visit Home Page"
+// The box's inner size, its controls and the frames around the links, in 1/1440 inch.
+constexpr int BoxWidth = 2535, BoxHeight = 3315;
+constexpr TwipRect IconPlace{540, 60, 1440, 1440};
+constexpr TwipRect BetaPlace{2040, 1500, 420, 600};
+constexpr int NameTop = 1560, VersionTop = 1800;  // both centred across the box
+constexpr TwipRect MakerPlace{240, 2040, 2055, 195};
+constexpr TwipRect MailLinkPlace{120, 2280, 2295, 255};
+constexpr TwipRect HomeLinkPlace{120, 2520, 2295, 255};
+constexpr TwipRect OkPlace{360, 2880, 1815, 375};
+constexpr int FrameLeft = 120, FrameRight = 2400;
+constexpr int MailFrameTop = 2280, MailFrameBottom = 2520;  // around "Send Mail "
+constexpr int HomeFrameTop = 2520, HomeFrameBottom = 2760;  // around "Visit Home Page"
+
+// Font sizes in points.
+constexpr double NamePoints = 12, BetaPoints = 27.75, VersionPoints = 9, MakerPoints = 9.75;
+constexpr double MailPoints = 9, HomePoints = 11.25, OkPoints = 12;
 
 QFont Font(const QStringList& families, double points, bool bold, QFont::StyleHint hint) {
   QFont f;
@@ -31,9 +43,6 @@ QFont Font(const QStringList& families, double points, bool bold, QFont::StyleHi
   return f;
 }
 
-QFont Gothic(double points) {
-  return Font({"MS PGothic", "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}, points, true, QFont::SansSerif);
-}
 QFont Courier(double points) {
   return Font({"Courier New", "Liberation Mono", "DejaVu Sans Mono"}, points, false, QFont::TypeWriter);
 }
@@ -53,18 +62,18 @@ AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent)
   iconPicture_ = AddLabel("iconPicture", {}, font());
   iconPicture_->setScaledContents(true);
   iconPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  appName_ = AddLabel("appName", "テスト", Gothic(12));
-  betaMark_ = AddLabel("betaMark", "β", Gothic(27.75));
-  versionText_ = AddLabel("versionText", "", Courier(9));
+  appName_ = AddLabel("appName", "テスト", GothicFont(NamePoints, true));
+  betaMark_ = AddLabel("betaMark", "β", GothicFont(BetaPoints, true));
+  versionText_ = AddLabel("versionText", "", Courier(VersionPoints));
   makerName_ = AddLabel("makerName", "Pellion",
-                        Font({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, 9.75, true, QFont::Serif));
-  mailLink_ = AddLabel("mailLink", "Send Mail ", Courier(9));
-  homeLink_ = AddLabel("homeLink", "Visit Home Page", Courier(11.25));
+                        Font({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, MakerPoints, true, QFont::Serif));
+  mailLink_ = AddLabel("mailLink", "Send Mail ", Courier(MailPoints));
+  homeLink_ = AddLabel("homeLink", "Visit Home Page", Courier(HomePoints));
   for (QLabel* link : {homeLink_, mailLink_}) link->setCursor(Qt::PointingHandCursor);
 
   okButton_ = new QPushButton("OK", this);
   okButton_->setObjectName("okButton");
-  okButton_->setFont(Courier(12));
+  okButton_->setFont(Courier(OkPoints));
   okButton_->setDefault(true);
   okButton_->setMouseTracking(true);
   okButton_->installEventFilter(this);
@@ -83,26 +92,26 @@ QLabel* AboutWindow::AddLabel(const char* name, const QString& text, const QFont
 
 int AboutWindow::Px(int twips) const { return orvane::Px(this, twips); }
 
-QRect AboutWindow::TwipRect(int left, int top, int width, int height) const {
-  return {Px(left), Px(top), Px(width), Px(height)};
+QRect AboutWindow::PxRect(const TwipRect& place) const {
+  return {Px(place.left), Px(place.top), Px(place.width), Px(place.height)};
 }
 
 void AboutWindow::PlaceAll() {
-  setFixedSize(Px(kWidth), Px(kHeight));
-  iconPicture_->setGeometry(TwipRect(540, 60, 1440, 1440));
-  betaMark_->setGeometry(TwipRect(2040, 1500, 420, 600));
+  setFixedSize(Px(BoxWidth), Px(BoxHeight));
+  iconPicture_->setGeometry(PxRect(IconPlace));
+  betaMark_->setGeometry(PxRect(BetaPlace));
   QPalette betaColours = betaMark_->palette();
   betaColours.setColor(QPalette::WindowText, palette().color(QPalette::Dark));
   betaMark_->setPalette(betaColours);
   // The name and the version are sized to their text and centred in the box.
-  for (auto [label, top] : {std::pair{appName_, 1560}, std::pair{versionText_, 1800}}) {
+  for (auto [label, top] : {std::pair{appName_, NameTop}, std::pair{versionText_, VersionTop}}) {
     label->adjustSize();
     label->move((width() - label->width()) / 2, Px(top));
   }
-  makerName_->setGeometry(TwipRect(240, 2040, 2055, 195));
-  mailLink_->setGeometry(TwipRect(120, 2280, 2295, 255));
-  homeLink_->setGeometry(TwipRect(120, 2520, 2295, 255));
-  okButton_->setGeometry(TwipRect(360, 2880, 1815, 375));
+  makerName_->setGeometry(PxRect(MakerPlace));
+  mailLink_->setGeometry(PxRect(MailLinkPlace));
+  homeLink_->setGeometry(PxRect(HomeLinkPlace));
+  okButton_->setGeometry(PxRect(OkPlace));
 }
 
 void AboutWindow::CentreOnScreen() {
@@ -112,12 +121,12 @@ void AboutWindow::CentreOnScreen() {
   move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-void AboutWindow::Present(const QString& strTitle, int32_t tmpBeta) {
-  const int side = Px(1440);
+void AboutWindow::Present(const QString& title, bool beta) {
+  const int side = Px(IconPlace.width);
   iconPicture_->setPixmap(windowIcon().pixmap(QSize(side, side)));
-  appName_->setText(strTitle);
+  appName_->setText(title);
   versionText_->setText(QString::fromStdString(VersionText()));
-  betaMark_->setVisible(tmpBeta != 0);
+  betaMark_->setVisible(beta);
   PlaceAll();
   if (!isVisible()) CentreOnScreen();  // first showing, or again after it was closed
   show();
@@ -125,8 +134,8 @@ void AboutWindow::Present(const QString& strTitle, int32_t tmpBeta) {
   activateWindow();
 }
 
-void AboutWindow::OpenLink(const QString& Filename) {
-  if (!shell_.Open(Filename.toStdString())) ShowAddressBox(this, QUrl(Filename));
+void AboutWindow::OpenLink(const QString& target) {
+  if (!shell_.Open(target.toStdString())) ShowAddressBox(this, QUrl(target));
 }
 
 void AboutWindow::Handle(AboutEvent event) {
@@ -221,9 +230,9 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
   p.fillRect(w - 1, 0, 1, h, light);
 
   auto colour = [&](Edge e) { return e == Edge::White ? QColor(Qt::white) : shadow; };
-  const int l = Px(kFrameLeft), r = Px(kFrameRight);
+  const int l = Px(FrameLeft), r = Px(FrameRight);
   if (frames_.mailFrameVisible) {
-    const int t = Px(kLine1Top), b = Px(kLine1Bottom);
+    const int t = Px(MailFrameTop), b = Px(MailFrameBottom);
     p.setPen(colour(frames_.mailFrame[0]));
     p.drawLine(l, t, r, t);  // top
     p.setPen(colour(frames_.mailFrame[1]));
@@ -234,7 +243,7 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
     p.drawLine(r, t, r, b);  // right
   }
   if (frames_.homeFrameVisible) {
-    const int t = Px(kLine2Top), b = Px(kLine2Bottom);
+    const int t = Px(HomeFrameTop), b = Px(HomeFrameBottom);
     p.setPen(colour(frames_.homeFrame[0]));
     p.drawLine(l, t, l, b);  // left
     p.setPen(colour(frames_.homeFrame[1]));

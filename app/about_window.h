@@ -5,10 +5,10 @@
 #include <QDialog>
 #include <QIcon>
 #include <QString>
-#include <cstdint>
 
 #include "about/link_frames.h"
 #include "platform/desktop.h"
+#include "view/window_places.h"
 
 class QLabel;
 class QPushButton;
@@ -21,10 +21,10 @@ class AboutWindow : public QDialog {
  public:
   AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent = nullptr);
 
-  // Fills the box and shows it without making it modal; tmpBeta 0 hides the beta mark.
-  void Present(const QString& strTitle, int32_t tmpBeta);
-  // Hands a document or link to the desktop.
-  void OpenLink(const QString& Filename);
+  // Fills the box and shows it without making it modal; the beta mark shows only for a beta.
+  void Present(const QString& title, bool beta);
+  // Hands a document or link to the desktop; one it cannot open is shown to copy.
+  void OpenLink(const QString& target);
 
   const LinkFrames& Frames() const { return frames_; }
 
@@ -36,7 +36,7 @@ class AboutWindow : public QDialog {
 
  private:
   int Px(int twips) const;
-  QRect TwipRect(int left, int top, int width, int height) const;
+  QRect PxRect(const TwipRect& place) const;
   QLabel* AddLabel(const char* name, const QString& text, const QFont& font);
   void PlaceAll();
   void CentreOnScreen();

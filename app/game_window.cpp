@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/about_window.h"
+#include "app/fonts.h"
 #include "app/keypad_keys.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "play/key_map.h"
 #include "view/layout.h"
+#include "view/window_places.h"
 
 namespace orvane {
 
@@ -42,14 +44,15 @@ void PrepareMoveButton(QPushButton* button, const Move& move) {
   button->setToolTip(QString::fromStdString(KeysForMove(move)));
 }
 
-struct LabelPlace {
-  int left, top, width;
-  bool framed;
-};
-// The direction labels: facing, left, up, fourth, right, down, opposite of the fourth.
-const LabelPlace DirectionLabelPlaces[7] = {{240, 3540, 1455, false}, {120, 4260, 735, false},  {600, 4020, 735, false},
-                                            {120, 4800, 1605, true},  {1020, 4260, 735, false}, {600, 4500, 735, false},
-                                            {120, 5100, 1575, true}};
+// Fonts of the panel and the strip, in points.
+constexpr double StepFontPoints = 12, PlaneFontPoints = 12, DirectionFontPoints = 9.75, ClockFontPoints = 18;
+constexpr double StripFontPoints = 10.5, WaitFontPoints = 24, ClearTitlePoints = 48, ClearLinePoints = 18;
+// Labels 3 and 6 are framed colour swatches: what lies along the fourth view axis.
+constexpr bool DirectionLabelFramed[7] = {false, false, false, true, false, false, true};
+// Timer periods: the clock label and the tune's loop check.
+constexpr int ClockTickMs = 999, TuneCheckMs = 10;
+// The minimum client size is the minimum outer size less a typical frame and caption, in pixels.
+constexpr int FrameAllowanceX = 16, FrameAllowanceY = 46;
 
 }  // namespace
 
@@ -69,12 +72,12 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   BuildMenus();
   canvas_.SetShower([this](const QtCanvas& canvas) { view_->Show(canvas); });
 
-  clockTimer_.setInterval(999);
+  clockTimer_.setInterval(ClockTickMs);
   connect(&clockTimer_, &QTimer::timeout, this, [this] {
-    if (game_) game_->TickClock();
+    if (game_) game_->ShowElapsedTime();
   });
   clockTimer_.start();
-  tuneTimer_.setInterval(10);
+  tuneTimer_.setInterval(TuneCheckMs);
   connect(&tuneTimer_, &QTimer::timeout, this, [this] {
     if (game_) game_->RestartTuneIfEnded();
   });
@@ -90,11 +93,9 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   });
 
   qApp->installEventFilter(this);
-  setMinimumSize(Px(this, MinOuterWidth) - 16, Px(this, MinOuterHeight) - 46);
-  move(Px(this, 1500), Px(this, 1080));
-  // The design's client area, made just tall enough that the clock at the foot of the panel shows
-  // whole with today's larger fonts and window frames.
-  resize(Px(this, 8490), Px(this, 6300) + menuBar()->sizeHint().height());
+  setMinimumSize(Px(this, MinOuterWidth) - FrameAllowanceX, Px(this, MinOuterHeight) - FrameAllowanceY);
+  move(Px(this, window_places::WindowLeft), Px(this, window_places::WindowTop));
+  resize(Px(this, window_places::ClientWidth), Px(this, window_places::ClientHeight) + menuBar()->sizeHint().height());
   FitOnScreen(this);  // a large scale factor or a small screen would push it past the edges
 
   auto* fullScreen = new QAction(this);
@@ -129,46 +130,52 @@ void GameWindow::ToggleFullScreen() {
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
 
 void GameWindow::BuildPanel() {
+  namespace places = window_places;
   controlPanel_ = new QWidget(centralWidget());
-  const QFont stepFont = GothicFont(12);
-  const QFont boldFont = GothicFont(12, true);
+  const QFont stepFont = GothicFont(StepFontPoints);
+  const QFont boldFont = GothicFont(PlaneFontPoints, true);
   for (int i = 0; i < 2; ++i) {
+    const StepDirection direction = i == 0 ? StepDirection::Forward : StepDirection::Back;
     stepButtons_[i] = new QPushButton(i == 0 ? "前進(5)" : "後退(2)", controlPanel_);
     stepButtons_[i]->setFont(stepFont);
-    PrepareMoveButton(stepButtons_[i], i == 0 ? StepDirection::Forward : StepDirection::Back);
-    PlaceTwips(stepButtons_[i], this, 0, i == 0 ? 120 : 2640, 1575, 375);
-    connect(stepButtons_[i], &QPushButton::clicked, this, [this, i] {
-      if (!game_ || sequence_) return;
-      game_->Step(i == 0 ? StepDirection::Forward : StepDirection::Back);
-      StartFrames();
-    });
+    PrepareMoveButton(stepButtons_[i], direction);
+    PlaceTwips(stepButtons_[i], this, i == 0 ? places::ForwardButton : places::BackButton);
+    connect(stepButtons_[i], &QPushButton::clicked, this, [this, direction] { Submit(direction); });
   }
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < TurnCount; ++i) {
+    TwipRect place = places::FirstTurnButton;
+    place.left += (i % 2) * places::TurnColumnStep;
+    place.top += (i / 2) * places::TurnRowStep;
     turnButtons_[i] = new QPushButton(TurnCaptions[i], controlPanel_);
     PrepareMoveButton(turnButtons_[i], TurnAt(i));
-    PlaceTwips(turnButtons_[i], this, i % 2 == 0 ? 0 : 780, 480 + 360 * (i / 2), 795, 375);
-    connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] {
-      if (!game_ || sequence_) return;
-      game_->Turn(TurnAt(i));
-      StartFrames();
-    });
+    PlaceTwips(turnButtons_[i], this, place);
+    connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] { Submit(TurnAt(i)); });
   }
-  for (int i = 0; i < 6; ++i)
-    PlaceTwips(MakeLabel(controlPanel_, PlaneCaptions[i], boldFont), this, 1560, 480 + 360 * i, 375, 255);
-  PlaceTwips(MakeLabel(controlPanel_, "方向", boldFont), this, 0, 3240, 735, 255);
+  for (int i = 0; i < 6; ++i) {
+    TwipRect place = places::FirstPlaneLabel;
+    place.top += i * places::TurnRowStep;
+    PlaceTwips(MakeLabel(controlPanel_, PlaneCaptions[i], boldFont), this, place);
+  }
+  PlaceTwips(MakeLabel(controlPanel_, "方向", boldFont), this, places::DirectionCaption);
   for (int i = 0; i < 7; ++i) {
-    const LabelPlace& p = DirectionLabelPlaces[i];
-    directionLabels_[i] = MakeLabel(controlPanel_, "＋方向", GothicFont(9.75, true));
-    PlaceTwips(directionLabels_[i], this, p.left, p.top, p.width, 255);
-    if (p.framed) {
+    directionLabels_[i] = MakeLabel(controlPanel_, "＋方向", GothicFont(DirectionFontPoints, true));
+    PlaceTwips(directionLabels_[i], this, places::DirectionLabels[i]);
+    if (DirectionLabelFramed[i]) {
       directionLabels_[i]->setFrameShape(QFrame::Box);
       directionLabels_[i]->setAutoFillBackground(true);
     }
   }
-  PlaceTwips(MakeLabel(controlPanel_, "を向いています。", font(), Qt::AlignRight), this, 540, 3780, 1455, 255);
-  PlaceTwips(MakeLabel(controlPanel_, "Time", GothicFont(18, true)), this, 0, 5340, 855, 375);
-  clockLabel_ = MakeLabel(controlPanel_, "0:00", GothicFont(18, true), Qt::AlignRight);
-  PlaceTwips(clockLabel_, this, 720, 5640, 1095, 375);
+  PlaceTwips(MakeLabel(controlPanel_, "を向いています。", font(), Qt::AlignRight), this, places::FacingSuffix);
+  PlaceTwips(MakeLabel(controlPanel_, "Time", GothicFont(ClockFontPoints, true)), this, places::TimeCaption);
+  clockLabel_ = MakeLabel(controlPanel_, "0:00", GothicFont(ClockFontPoints, true), Qt::AlignRight);
+  PlaceTwips(clockLabel_, this, places::Clock);
+}
+
+// A step or turn from a button or a key: the game runs it, the window paces its frames.
+void GameWindow::Submit(const Move& move) {
+  if (!game_ || sequence_) return;
+  game_->Submit(move);
+  StartFrames();
 }
 
 void GameWindow::BuildStrip() {
@@ -178,21 +185,21 @@ void GameWindow::BuildStrip() {
   pal.setColor(QPalette::Window, Qt::black);
   pal.setColor(QPalette::WindowText, Qt::white);
   positionStrip_->setPalette(pal);
-  const QFont f = GothicFont(10.5);
+  const QFont f = GothicFont(StripFontPoints);
   positionLabel_ = MakeLabel(positionStrip_, "", f);
-  PlaceTwips(positionLabel_, this, 0, 0, 3120, 375);
+  PlaceTwips(positionLabel_, this, window_places::PositionLabel);
   goalCaption_ = MakeLabel(positionStrip_, "ゴールは", f);
-  PlaceTwips(goalCaption_, this, 3120, 0, 1320, 375);
+  PlaceTwips(goalCaption_, this, window_places::GoalCaption);
   goalLabel_ = MakeLabel(positionStrip_, "", f);
-  PlaceTwips(goalLabel_, this, 4440, 0, GoalLabelWidth, 375);
+  PlaceTwips(goalLabel_, this, window_places::GoalLabel);
 }
 
 void GameWindow::BuildOverlays() {
   waitNotice_ = new QLabel("Please Wait", view_);
-  waitNotice_->setFont(GothicFont(24, true));
+  waitNotice_->setFont(GothicFont(WaitFontPoints, true));
   waitNotice_->setAlignment(Qt::AlignCenter);
   waitNotice_->setStyleSheet("QLabel { background: black; color: white; border: 1px solid white; }");
-  PlaceTwips(waitNotice_, this, 0, 0, 3000, 735);
+  PlaceTwips(waitNotice_, this, window_places::WaitNotice);
   waitNotice_->hide();
 
   clearPanel_ = new QWidget(view_);
@@ -201,15 +208,18 @@ void GameWindow::BuildOverlays() {
   pal.setColor(QPalette::Window, Qt::black);
   pal.setColor(QPalette::WindowText, Qt::white);
   clearPanel_->setPalette(pal);
-  PlaceTwips(clearPanel_, this, 0, 0, 5895, 2655);
+  PlaceTwips(clearPanel_, this, window_places::ClearPanel);
   clearText_ = new QWidget(clearPanel_);
   clearText_->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks fall through to the panel
-  PlaceTwips(clearText_, this, 120, 0, 5655, 2655);
-  clearTitle_ = MakeLabel(clearText_, "CLEAR!!", GothicFont(48, true), Qt::AlignHCenter);
-  PlaceTwips(clearTitle_, this, 0, 120, 5655, 1320);
+  PlaceTwips(clearText_, this, window_places::ClearText);
+  clearTitle_ = MakeLabel(clearText_, "CLEAR!!", GothicFont(ClearTitlePoints, true), Qt::AlignHCenter);
+  PlaceTwips(clearTitle_, this, window_places::ClearTitle);
   for (int i = 0; i < 2; ++i) {
-    auto* l = MakeLabel(clearText_, i == 0 ? "You are great!!" : "Clear time", GothicFont(18), Qt::AlignHCenter);
-    PlaceTwips(l, this, 0, 1440 + 375 * i, 5655, 375);
+    auto* l =
+        MakeLabel(clearText_, i == 0 ? "You are great!!" : "Clear time", GothicFont(ClearLinePoints), Qt::AlignHCenter);
+    TwipRect place = window_places::FirstClearLine;
+    place.top += i * place.height;
+    PlaceTwips(l, this, place);
     clearLines_.push_back(l);
   }
   clearPanel_->installEventFilter(this);
@@ -229,38 +239,35 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     ToggleFullScreen();
     return true;
   }
-  const auto keypad = KeypadEquivalent(KeyPressFromQt(key->key(), key->modifiers()));
-  if (!keypad) return false;
-  if (game_ && !sequence_) {
-    game_->PressKeypad(keypad->digit, keypad->modified);
-    StartFrames();
-  }
+  const KeyPress press = KeyPressFromQt(key->key(), key->modifiers());
+  if (!KeypadEquivalent(press)) return false;  // not a key of the game's: menus and shortcuts have it
+  if (const auto move = MoveForKey(press)) Submit(*move);
   return true;
 }
 
 // The first frame of a move is on screen: the rest follow by the steady clock.
 void GameWindow::StartFrames() {
-  if (!game_ || !game_->Animating() || frameTimer_.isActive()) return;
+  if (!game_ || !game_->moves().Animating() || frameTimer_.isActive()) return;
   pacer_.Start(FramePacer::Clock::now());
   ScheduleFrame();
 }
 
 void GameWindow::ShowDueFrame() {
-  if (!game_ || !game_->Animating()) return;
+  if (!game_ || !game_->moves().Animating()) return;
   const auto now = FramePacer::Clock::now();
-  const uint64_t begun = game_->AnimationsBegun();
+  const uint64_t started = game_->moves().MovesStarted();
   game_->ShowFrameDue(pacer_.DueAt(now));
-  if (game_->AnimationsBegun() != begun) pacer_.Start(now);  // a queued move began with this frame
+  if (game_->moves().MovesStarted() != started) pacer_.Start(now);  // a waiting move began with this frame
   ScheduleFrame();
 }
 
 // Wakes when the next frame falls due (a precise timer: X11 without a compositor tells no refresh).
 void GameWindow::ScheduleFrame() {
-  if (!game_ || !game_->Animating()) {
+  if (!game_ || !game_->moves().Animating()) {
     frameTimer_.stop();
     return;
   }
-  const auto wait = pacer_.DueTime(game_->FramesDrawn()) - FramePacer::Clock::now();
+  const auto wait = pacer_.DueTime(game_->moves().FramesDrawn()) - FramePacer::Clock::now();
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
   frameTimer_.start(static_cast<int>(std::max<decltype(ms)>(ms, 0)));
 }
@@ -288,11 +295,12 @@ void GameWindow::ArrangeControls() {
   const Size inner{Twips(this, width()), Twips(this, height() - menuHeight)};
   const auto l = ArrangeWindow(outer, inner);
   if (!l) return;  // minimised: keep the controls where they are
-  controlPanel_->setGeometry(Px(this, l->panelLeft), Px(this, 120), Px(this, l->panelWidth), Px(this, 6135));
+  PlaceTwips(controlPanel_, this, l->panelLeft, window_places::PanelTop, l->panelWidth, window_places::PanelHeight);
   goalCaption_->setVisible(l->goalCaptionVisible);
   goalLabel_->move(Px(this, l->goalLeft), 0);
   positionStrip_->setGeometry(0, Px(this, l->stripTop), Px(this, l->stripWidth), Px(this, StripHeight));
-  if (game_) game_->UpdatePositionLabel();
+  positionPrefixed_ = l->wide;
+  ShowPosition();
   menuRule_->setGeometry(0, 0, Px(this, l->lineRight), 2);
   view_->setGeometry(0, Px(this, l->viewTop), Px(this, l->viewWidth), Px(this, l->viewHeight));
   ResizeCanvasToDevicePixels();
@@ -337,7 +345,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   frameTimer_.stop();
   clockTimer_.stop();
   tuneTimer_.stop();
-  if (game_) game_->WindowClosing();
+  if (game_) game_->End();
   if (ranking_) ranking_->close();
   if (about_) about_->close();
   event->accept();

@@ -22,6 +22,7 @@
 #include "app/view_widget.h"
 #include "flow/ending.h"
 #include "platform/game_display.h"
+#include "play/moves.h"
 #include "world/maze_kind.h"
 
 namespace orvane {
@@ -37,11 +38,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   // GameDisplay
   void SetCaption(const std::string& text) override;
-  std::string Caption() const override;
   void SetGoalLabel(const std::string& text) override;
   void SetDirectionLabels(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) override;
   void SetPositionText(const std::string& text) override;
-  int32_t OuterWidthTwips() const override;
   void SetClockText(const std::string& text) override;
   void SetClockRunning(bool running) override;
   void SetBusy(bool busy) override;
@@ -56,7 +55,6 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   // For tests and the screenshot tool.
   QLabel* positionLabel() const { return positionLabel_; }
-  QLabel* goalLabel() const { return goalLabel_; }
   QLabel* goalCaption() const { return goalCaption_; }
   QWidget* view() const { return view_; }
   const QtCanvas& canvas() const { return canvas_; }
@@ -93,7 +91,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ArrangeControls();
   void CentreOverlays();
   void ResizeCanvasToDevicePixels();
-  void Run(const std::function<void()>& handler);  // a menu or button handler, after any animation
+  void Run(const std::function<void()>& handler);  // a menu handler, after any animation
+  void Submit(const Move& move);
+  // The position read-out, with "現在地は " where the layout is wide.
+  void ShowPosition();
   void StartFrames();
   void ShowDueFrame();
   void ScheduleFrame();
@@ -120,6 +121,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QLabel* positionLabel_ = nullptr;
   QLabel* goalCaption_ = nullptr;
   QLabel* goalLabel_ = nullptr;
+  std::string positionText_;
+  bool positionPrefixed_ = true;
   QFrame* menuRule_ = nullptr;
   QLabel* waitNotice_ = nullptr;
   QWidget* clearPanel_ = nullptr;

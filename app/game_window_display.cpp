@@ -14,8 +14,6 @@ QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 void GameWindow::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
-std::string GameWindow::Caption() const { return windowTitle().toStdString(); }
-
 void GameWindow::SetGoalLabel(const std::string& text) { goalLabel_->setText(QString::fromStdString(text)); }
 
 void GameWindow::SetDirectionLabels(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) {
@@ -29,11 +27,15 @@ void GameWindow::SetDirectionLabels(const std::array<std::string, 7>& texts, Rgb
 }
 
 void GameWindow::SetPositionText(const std::string& text) {
-  positionLabel_->setText(QString::fromStdString(text));
-  positionStrip_->update();
+  positionText_ = text;
+  ShowPosition();
 }
 
-int32_t GameWindow::OuterWidthTwips() const { return Twips(this, frameGeometry().width()); }
+void GameWindow::ShowPosition() {
+  const QString prefix = positionPrefixed_ && !positionText_.empty() ? "現在地は " : "";
+  positionLabel_->setText(prefix + QString::fromStdString(positionText_));
+  positionStrip_->update();
+}
 
 void GameWindow::SetClockText(const std::string& text) { clockLabel_->setText(QString::fromStdString(text)); }
 

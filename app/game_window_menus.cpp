@@ -3,7 +3,7 @@
 
 #include "app/game_window.h"
 #include "flow/game.h"
-#include "flow/grades.h"
+#include "flow/player_words.h"
 
 namespace orvane {
 
@@ -20,9 +20,6 @@ constexpr DimensionItem DimensionItems[3] = {
 
 void GameWindow::BuildMenus() {
   QMenu* mazeMenu = menuBar()->addMenu("迷路");
-  connect(mazeMenu, &QMenu::aboutToShow, this, [this] {
-    if (game_) game_->MazeMenuOpening();
-  });
   QMenu* restartMenu = mazeMenu->addMenu("リスタート");
   QAction* start = restartMenu->addAction("スタート地点に戻る");
   start->setShortcut(Qt::Key_F5);

@@ -34,7 +34,8 @@ bool GameWindow::RaiseRanking() {
 void GameWindow::ShowHelpPage(const std::string& path) {
   if (!help_) {
     help_ = new HelpWindow(shell_, this);
-    help_->move(frameGeometry().topLeft() + QPoint(Px(this, 600), Px(this, 600)));
+    const int offset = Px(this, window_places::OpenedWindowOffset);
+    help_->move(frameGeometry().topLeft() + QPoint(offset, offset));
     FitOnScreen(help_);
   }
   help_->setWindowIcon(icon_);
@@ -47,7 +48,7 @@ void GameWindow::ShowHelpPage(const std::string& path) {
 void GameWindow::ShowAbout() {
   if (!about_) about_ = new AboutWindow(shell_, icon_, this);
   about_->setWindowIcon(icon_);
-  about_->Present("Orvane", 0);
+  about_->Present(ProgramName, false);
   about_->raise();
   about_->activateWindow();
 }

@@ -6,7 +6,7 @@
 
 #include "app/window_placement.h"
 #include "flow/game.h"
-#include "play/route_text.h"
+#include "flow/player_words.h"
 #include "view/map_picture.h"
 
 namespace orvane {

@@ -7,7 +7,7 @@
 
 #include "app/twips.h"
 #include "app/window_placement.h"
-#include "flow/grades.h"
+#include "flow/player_words.h"
 
 namespace orvane {
 namespace {

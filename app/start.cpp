@@ -99,8 +99,7 @@ void Program::Begin(Mode mode) {
   g.Startup();
   g.ChooseMode(mode);
   parts_->window.show();
-  g.WindowShown();
-  g.BuildFirstMaze();
+  g.Begin();
   new AfterFirstPaint(parts_->window.view(), [this] { OpenAudio(); });
 }
 

@@ -4,33 +4,45 @@
 #include <QLabel>
 #include <QSvgWidget>
 
+#include "app/fonts.h"
 #include "app/twips.h"
 
 namespace orvane {
+namespace {
+
+// The window and its two buttons, in 1/1440 inch; the tower button holds its picture and caption.
+constexpr int TitleWidth = 2085, TitleHeight = 1455;
+constexpr TwipRect TowerButtonPlace{120, 120, 855, 1215};
+constexpr TwipRect TowerPicturePlace{60, 60, 720, 1035};
+constexpr TwipRect TowerCaptionPlace{0, 900, 855, 255};
+constexpr TwipRect PracticeButtonPlace{1080, 120, 855, 1215};
+constexpr double CaptionPoints = 9, PracticePoints = 12;
+
+}  // namespace
 
 TitleWindow::TitleWindow(const QIcon& icon, const QString& towerPicture) {
   setWindowTitle("Orvane");
   setWindowIcon(icon);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(Px(this, 2085), Px(this, 1455));
+  setFixedSize(Px(this, TitleWidth), Px(this, TitleHeight));
 
   towerButton_ = new QPushButton(this);
-  PlaceTwips(towerButton_, this, 120, 120, 855, 1215);
+  PlaceTwips(towerButton_, this, TowerButtonPlace);
   towerButton_->setDefault(true);
   towerButton_->setAutoDefault(true);
   // The picture and its caption sit on the button; clicks go through to it.
   auto* picture = new QSvgWidget(towerPicture, towerButton_);
-  PlaceTwips(picture, this, 60, 60, 720, 1035);
+  PlaceTwips(picture, this, TowerPicturePlace);
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* caption = new QLabel("塔に登る", towerButton_);
-  caption->setFont(GothicFont(9));
+  caption->setFont(GothicFont(CaptionPoints));
   caption->setAlignment(Qt::AlignCenter);
-  PlaceTwips(caption, this, 0, 60 + 840, 855, 255);
+  PlaceTwips(caption, this, TowerCaptionPlace);
   caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   practiceButton_ = new QPushButton("練習", this);
-  practiceButton_->setFont(GothicFont(12));
-  PlaceTwips(practiceButton_, this, 1080, 120, 855, 1215);
+  practiceButton_->setFont(GothicFont(PracticePoints));
+  PlaceTwips(practiceButton_, this, PracticeButtonPlace);
   practiceButton_->setAutoDefault(false);
 
   connect(towerButton_, &QPushButton::clicked, this, [this] { Choose(Mode::Tower); });

@@ -13,8 +13,6 @@ class TitleWindow : public QDialog {
  public:
   // towerPicture: the tower button's picture (an SVG file beside the program).
   TitleWindow(const QIcon& icon, const QString& towerPicture);
-  QPushButton* towerButton() const { return towerButton_; }
-  QPushButton* practiceButton() const { return practiceButton_; }
 
  signals:
   // Practice, Tower, or Quit when the title is closed.

@@ -59,13 +59,13 @@ double CpuSeconds() {
 
 // Mean processor time of one plain fill of the canvas image, measured before the benchmark loop.
 double FillSeconds(QtCanvas& c) {
-  constexpr int kRounds = 200;
+  constexpr int Rounds = 200;
   const double t0 = CpuSeconds();
-  for (int i = 0; i < kRounds; ++i) {
+  for (int i = 0; i < Rounds; ++i) {
     c.Clear();
     benchmark::DoNotOptimize(c.Image().constBits());
   }
-  return (CpuSeconds() - t0) / kRounds;
+  return (CpuSeconds() - t0) / Rounds;
 }
 
 // x_fill and frame_us (processor time) are per frame; an iteration may draw several.

@@ -16,25 +16,23 @@ namespace fs = std::filesystem;
 
 constexpr const char* TempSuffix = ".tmp";
 constexpr size_t TempTagLength = 6;
+constexpr int MaxLinkHops = 40;  // as the kernel allows in one path
+constexpr int MaxNameAttempts = 100;
+constexpr mode_t NewFileMode = 0666;  // before the umask
+constexpr mode_t PermissionBits = 07777;
 constexpr const char TagLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
-std::string SystemReason(int err) { return std::strerror(err); }
 
 // The file a chain of symbolic links ends at; the path itself when it is no link. A dangling link
 // gives the missing file it names, which the save then creates.
-bool FollowLinks(fs::path& p, std::string& error) {
-  for (int hops = 0; hops < 40; ++hops) {
+FileStatus FollowLinks(fs::path& p) {
+  for (int hops = 0; hops < MaxLinkHops; ++hops) {
     std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(p, ec))) return true;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return FileStatus::Ok();
     const fs::path target = fs::read_symlink(p, ec);
-    if (ec) {
-      error = ec.message();
-      return false;
-    }
+    if (ec) return FileStatus::FromErrno(ec.value());
     p = target.is_absolute() ? target : p.parent_path() / target;
   }
-  error = SystemReason(ELOOP);
-  return false;
+  return FileStatus::FromErrno(ELOOP);
 }
 
 std::string TempName(const std::string& fileName) {
@@ -46,14 +44,14 @@ std::string TempName(const std::string& fileName) {
 }
 
 // A new temporary file beside target, opened for writing; never an existing file or a link.
-int CreateTemporary(const fs::path& target, fs::path& temp, std::string& error) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+int CreateTemporary(const fs::path& target, fs::path& temp, FileStatus& status) {
+  for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
     temp = target.parent_path() / TempName(target.filename().string());
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
-  error = SystemReason(errno);
+  status = FileStatus::FromErrno(errno);
   return -1;
 }
 
@@ -78,34 +76,30 @@ void SyncFolder(const fs::path& folder) {
 
 // The old file's owner and permissions carry over to the new one; a file that is read-only
 // (no write permission for anyone) is the player's way of saying "keep this", so it is refused.
-bool CheckWritable(const fs::path& target, struct stat& old, bool& exists, std::string& error) {
+FileStatus CheckWritable(const fs::path& target, struct stat& old, bool& exists) {
   exists = stat(target.c_str(), &old) == 0;
-  if (!exists) return true;
-  if (!S_ISREG(old.st_mode)) {
-    error = "通常のファイルではありません";
-    return false;
-  }
-  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0) {
-    error = "読み取り専用のファイルです";
-    return false;
-  }
-  return true;
+  if (!exists) return FileStatus::Ok();
+  if (!S_ISREG(old.st_mode)) return FileStatus::Because(FileFault::NotRegularFile);
+  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0)
+    return FileStatus::Because(FileFault::ReadOnly);
+  return FileStatus::Ok();
 }
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+FileStatus ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   fs::path target = path;
-  if (!FollowLinks(target, error)) return false;
+  if (const FileStatus followed = FollowLinks(target); !followed.ok()) return followed;
   struct stat old {};
   bool exists = false;
-  if (!CheckWritable(target, old, exists, error)) return false;
+  if (const FileStatus writable = CheckWritable(target, old, exists); !writable.ok()) return writable;
   fs::path temp;
-  const int fd = CreateTemporary(target, temp, error);
-  if (fd < 0) return false;
+  FileStatus created;
+  const int fd = CreateTemporary(target, temp, created);
+  if (fd < 0) return created;
   if (exists) {
     (void)fchown(fd, old.st_uid, old.st_gid);  // only root can, and only root needs to
-    (void)fchmod(fd, old.st_mode & 07777);
+    (void)fchmod(fd, old.st_mode & PermissionBits);
   }
   bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
   int err = errno;
@@ -118,12 +112,11 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, st
     err = errno;
   }
   if (!ok) {
-    error = SystemReason(err);
     unlink(temp.c_str());
-    return false;
+    return FileStatus::FromErrno(err);
   }
   SyncFolder(target.parent_path());
-  return true;
+  return FileStatus::Ok();
 }
 
 bool IsTemporaryNameOf(const std::string& candidate, const std::string& fileName) {
@@ -136,8 +129,7 @@ bool IsTemporaryNameOf(const std::string& candidate, const std::string& fileName
 
 void RemoveLeftoverSaves(const std::string& path) {
   fs::path target = path;
-  std::string ignored;
-  if (!FollowLinks(target, ignored)) return;
+  if (!FollowLinks(target).ok()) return;
   const std::string name = target.filename().string();
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   std::error_code ec;

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "files/file_status.h"
+
 namespace orvane {
 
 // Writes bytes to a new temporary file of a unique name beside the file (created exclusively,
 // never through a link), gives it the old file's permissions through its descriptor, flushes it
 // to disk, renames it over the file and flushes the folder. A file that is a symbolic link is
 // written through to the file it points at. A read-only file is not replaced. On failure the file
-// is untouched, the temporary file is removed and error says why, for the player.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+// is untouched, the temporary file is removed and the status says why.
+FileStatus ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 // Removes the temporary files an interrupted save of this file left beside it (and the fixed-name
 // "<file>.tmp" of earlier versions). What cannot be removed is left; it never blocks a save.

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace orvane {
 namespace {
@@ -31,14 +30,16 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::optional<std::string> KeepAside(const std::string& path, const std::string& suffix, std::string& error) {
+FileStatus KeepAside(const std::string& path, const std::string& suffix, std::string& keptAs) {
   for (int n = 0; n < MaxKeptCopies; ++n) {
     const std::string name = path + suffix + (n == 0 ? "" : "." + std::to_string(n));
-    if (RenameNoReplace(path, name) == 0) return name;
+    if (RenameNoReplace(path, name) == 0) {
+      keptAs = name;
+      return FileStatus::Ok();
+    }
     if (errno != EEXIST) break;
   }
-  error = std::strerror(errno);
-  return std::nullopt;
+  return FileStatus::FromErrno(errno);
 }
 
 }  // namespace orvane

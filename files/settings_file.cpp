@@ -175,54 +175,47 @@ std::string CutIniValue(const std::string& value) {
 
 void SettingsFile::SetFolder(const std::string& folder) { path_ = JoinPath(folder, SettingsFileName); }
 
-// The file's text, or why it cannot be used. A file that cannot be read as this game's text (too
-// big, UTF-16, not a regular file) is never written to, so nothing in it is lost.
-SettingsFile::Load SettingsFile::LoadText(const std::string& path, std::string& text) {
-  switch (ReadWholeFile(path, text, MaxSettingsFileBytes)) {
-    case FileRead::Missing: return Load::Missing;
-    case FileRead::Failed: lastError_ = "読み込めません"; return Load::Unusable;
-    case FileRead::TooLarge: lastError_ = "大きすぎます"; return Load::Unusable;
-    case FileRead::Ok: break;
-  }
+// A file that cannot be read as this game's text (too big, UTF-16, not a regular file) is never
+// written to, so nothing in it is lost.
+FileStatus SettingsFile::LoadText(std::string& text) const {
+  const FileStatus read = ReadWholeFile(path_, text, MaxSettingsFileBytes);
+  if (read.fault == FileFault::NotRegularFile || read.fault == FileFault::System)
+    return {FileFault::Unreadable, read.systemError};
+  if (!read.ok()) return read;
   if (HasUtf16Bom(text)) {
     text.clear();
-    lastError_ = "UTF-16 のファイルは扱えません";
-    return Load::Unusable;
+    return FileStatus::Because(FileFault::Utf16);
   }
-  return Load::Read;
+  return read;
 }
 
-std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def,
-                               const std::string& file) {
-  const std::string& path = file.empty() ? path_ : file;
+std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def) {
   std::string text;
   std::string value;
-  if (LoadText(path, text) == Load::Read) value = CutIniValue(FindIniValue(text, section, key).value_or(""));
+  if (LoadText(text).ok()) value = CutIniValue(FindIniValue(text, section, key).value_or(""));
   if (!value.empty()) return value;
-  Write(section, key, def, path);
+  Write(section, key, def);
   return def;
 }
 
-bool SettingsFile::Write(const std::string& section, const std::string& key, const std::string& value,
-                         const std::string& file) {
-  const std::string& path = file.empty() ? path_ : file;
-  lastError_.clear();
+FileStatus SettingsFile::Write(const std::string& section, const std::string& key, const std::string& value) {
   std::string text;
-  const Load load = LoadText(path, text);
-  if (load == Load::Unusable) return false;
+  const FileStatus load = LoadText(text);
+  if (!load.ok() && load.fault != FileFault::Missing) return load;
   const std::string updated = SetIniValue(text, section, key, value);
-  if (load == Load::Read && updated == text) return true;
-  return ReplaceFileAtomically(path, updated, lastError_);
+  if (load.ok() && updated == text) return FileStatus::Ok();
+  return ReplaceFileAtomically(path_, updated);
 }
 
-std::string SettingsFile::Problem() {
+FileStatus SettingsFile::Problem() const {
   std::string text;
-  return LoadText(path_, text) == Load::Unusable ? lastError_ : "";
+  const FileStatus load = LoadText(text);
+  return load.fault == FileFault::Missing ? FileStatus::Ok() : load;
 }
 
-bool SettingsFile::HoldsLegacyText(const std::string& file) {
+bool SettingsFile::HoldsLegacyText() const {
   std::string text;
-  return LoadText(file.empty() ? path_ : file, text) == Load::Read && !IsValidUtf8(text);
+  return LoadText(text).ok() && !IsValidUtf8(text);
 }
 
 }  // namespace orvane

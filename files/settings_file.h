@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "files/file_status.h"
+
 namespace orvane {
 
 inline constexpr const char* SettingsFileName = "Orvane.ini";
@@ -20,28 +22,23 @@ class SettingsFile {
   const std::string& Path() const { return path_; }
 
   // The stored value (at most 254 bytes), or def when it is missing or empty; def is then written
-  // back. Reading a stored value never writes. An empty file name means Path().
-  std::string Read(const std::string& section, const std::string& key, const std::string& def,
-                   const std::string& file = "");
-  // Stores one value; false when the file could not be read or replaced (it is then unchanged):
-  // a read-only file, one too big or in UTF-16, an unwritable folder.
-  bool Write(const std::string& section, const std::string& key, const std::string& value,
-             const std::string& file = "");
-  // Why the file cannot be used at all (too big, UTF-16, unreadable), in words for the player;
-  // empty for a usable or missing file. A read-only file is usable: it is only never written.
-  std::string Problem();
-  // Why the last failed write failed, in words for the player.
-  const std::string& LastError() const { return lastError_; }
+  // back. Reading a stored value never writes.
+  std::string Read(const std::string& section, const std::string& key, const std::string& def);
+  // Stores one value. On a fault the file is unchanged: a read-only file, one too big or in UTF-16
+  // (Unreadable, TooLarge, Utf16: the file as it is could not be used), an unwritable folder.
+  FileStatus Write(const std::string& section, const std::string& key, const std::string& value);
+  // Why the file cannot be used at all (too big, UTF-16, unreadable); ok for a usable or missing
+  // file. A read-only file is usable: it is only never written.
+  FileStatus Problem() const;
   // True when the file holds text that is not UTF-8: names written on a Japanese Windows system,
   // in CP932. New names go into such a file in CP932 too, so one file never mixes encodings.
-  bool HoldsLegacyText(const std::string& file = "");
+  bool HoldsLegacyText() const;
 
  private:
-  enum class Load { Read, Missing, Unusable };
-  Load LoadText(const std::string& path, std::string& text);
+  // The file's text: ok, Missing (an empty text), or why it cannot be used.
+  FileStatus LoadText(std::string& text) const;
 
   std::string path_ = SettingsFileName;
-  std::string lastError_;
 };
 
 // A settings file holds a few hundred bytes; a bigger one than this is not read, and not replaced.

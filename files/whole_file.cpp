@@ -8,26 +8,29 @@
 
 namespace orvane {
 
-FileRead ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
   bytes.clear();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO must not block the game
-  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? FileRead::Missing : FileRead::Failed;
+  if (fd < 0)
+    return (errno == ENOENT || errno == ENOTDIR) ? FileStatus::Because(FileFault::Missing)
+                                                 : FileStatus::FromErrno(errno);
   struct stat st {};
-  FileRead result = FileRead::Ok;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = FileRead::Failed;
-  else if (static_cast<unsigned long long>(st.st_size) > maxBytes) result = FileRead::TooLarge;
+  FileStatus result;
+  if (fstat(fd, &st) != 0) result = FileStatus::FromErrno(errno);
+  else if (!S_ISREG(st.st_mode)) result = FileStatus::Because(FileFault::NotRegularFile);
+  else if (static_cast<unsigned long long>(st.st_size) > maxBytes) result = FileStatus::Because(FileFault::TooLarge);
   // The size is checked again while reading: the file may grow after fstat.
   char buf[4096];
-  while (result == FileRead::Ok) {
+  while (result.ok()) {
     const ssize_t n = read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) result = FileRead::Failed;
+    if (n < 0) result = FileStatus::FromErrno(errno);
     if (n <= 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > maxBytes) result = FileRead::TooLarge;
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) result = FileStatus::Because(FileFault::TooLarge);
     else bytes.append(buf, static_cast<size_t>(n));
   }
   close(fd);
-  if (result != FileRead::Ok) bytes.clear();
+  if (!result.ok()) bytes.clear();
   return result;
 }
 

@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <string>
 
+#include "files/file_status.h"
+
 namespace orvane {
 
-enum class FileRead { Ok, Missing, Failed, TooLarge };
-
 // The whole file in bytes. A file bigger than maxBytes is not read at all (TooLarge), so a huge
-// file can never take the game's memory; anything but a regular file gives Failed.
-FileRead ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
+// file can never take the game's memory; anything but a regular file gives NotRegularFile, no file
+// at all Missing. On any fault the bytes are empty.
+FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
 
 }  // namespace orvane

@@ -8,6 +8,9 @@
 
 namespace orvane {
 
+// The floor whose staircase shows the ending before the climb (the tower goes on after it).
+inline constexpr int16_t EndingFloor = 99;
+
 inline constexpr int EndingLineCount = 32;
 extern const std::array<const char*, EndingLineCount> EndingLines;
 

@@ -3,9 +3,9 @@
 
 #include "files/atomic_save.h"
 #include "files/paths.h"
+#include "flow/player_words.h"
 #include "flow/records.h"
 #include "flow/tower_file.h"
-#include "view/renderers.h"
 
 namespace orvane {
 
@@ -13,44 +13,42 @@ Game::Game(GamePorts ports, GameFolders folders)
     : ports_(ports),
       sound_(ports.music, ports.waves, folders.tune, folders.effects),
       folders_(std::move(folders)),
-      towerPath_(JoinPath(folders_.progress, TowerFileName)) {}
+      moves_(ports.canvas) {}
+
+std::string Game::TowerPath() const { return JoinPath(folders_.progress, TowerFileName); }
 
 void Game::Startup() {
   settings_.SetFolder(folders_.settings);
   RemoveLeftoverSaves(settings_.Path());
-  RemoveLeftoverSaves(towerPath_);
+  RemoveLeftoverSaves(TowerPath());
   InitWorld(world_);
 }
 
 void Game::ChooseMode(Mode mode) {
   world_.mode = mode;
   if (mode != Mode::Tower) return;
-  const TowerLoad load = LoadTower(towerPath_);
+  const TowerLoad load = LoadTower(TowerPath());
   if (load.status == TowerLoadStatus::Loaded) {
     world_.floor = load.progress.floor;
     world_.towerStart = load.progress.start;
     return;
   }
   NewTowerStart(world_);
-  if (load.status == TowerLoadStatus::Damaged) ports_.dialogs.Message("Orvane", load.message);
+  if (load.status == TowerLoadStatus::Damaged)
+    ports_.dialogs.Message(BoxCaption, TowerDamagedText(TowerPath(), load.keptAs, load.keepFailure));
 }
 
-void Game::WindowShown() {
+void Game::Begin() {
   SetAnimation(ReadAnimationSetting(settings_));
   ApplySoundSwitches(ReadSoundSwitches(settings_));
   // Said once, so the player knows why the records read as new and nothing will be kept.
-  if (const std::string problem = settings_.Problem(); !problem.empty())
-    ports_.dialogs.Message("Orvane", "設定ファイル「" + settings_.Path() + "」を読み込めません (" + problem +
-                                         ")。\nこのファイルは変更せず、設定と記録は保存しません。");
+  if (const FileStatus problem = settings_.Problem(); !problem.ok())
+    ports_.dialogs.Message(BoxCaption, SettingsUnusableText(settings_.Path(), problem));
   if (world_.mode != Mode::Practice) {
     MenuState m = menus_;
     m.createEnabled = false;
     SetMenus(m);
   }
-  FillRayTables(draw_);
-}
-
-void Game::BuildFirstMaze() {
   UpdateDirectionLabels();
   ports_.display.SetBusy(true);
   if (world_.mode != Mode::Practice) {
@@ -61,12 +59,13 @@ void Game::BuildFirstMaze() {
     sound_.StopTune();
     ShowBuild(BuildFigure(world_, Figure::Blank));
   }
+  KeepRepeatInStep();
   Redraw();
   world_.startTime = ports_.clock.Now();
   ports_.display.SetBusy(false);
 }
 
-void Game::WindowClosing() {
+void Game::End() {
   FinishAnimation();
   WriteAnimationSetting(settings_, animation_);
   sound_.StopTune();
@@ -77,16 +76,15 @@ void Game::WindowClosing() {
 // restarts the tower rather than hanging or crashing. A world no maze can be built in (a tower
 // that is not four-dimensional) is refused with a message and left as it was.
 bool Game::BuildRandomMaze() {
-  BuildResult built;
-  try {
-    sound_.StopTune();
-    built = orvane::BuildRandomMaze(world_, rng_, ports_.clock.SeedTicks());
-  } catch (const BadStartCell& e) {
-    ports_.dialogs.Message("Orvane", std::string("スタート地点が不正なため、1階からやり直します。\n") + e.what());
+  sound_.StopTune();
+  BuildResult built = orvane::BuildRandomMaze(world_, rng_, ports_.clock.SeedTicks());
+  if (built.refusal == BuildRefusal::StartOffLattice) {
+    ports_.dialogs.Message(BoxCaption, StartCellRefusedText(world_));
     NewTowerStart(world_);
     built = orvane::BuildRandomMaze(world_, rng_, ports_.clock.SeedTicks());
-  } catch (const BuildRefused& e) {
-    ports_.dialogs.Message("Orvane", std::string("この条件では迷路を作れません。\n") + e.what());
+  }
+  if (!built.Built()) {
+    ports_.dialogs.Message(BoxCaption, MazeRefusedText(built.refusal, world_));
     return false;
   }
   ShowBuild(built);
@@ -94,8 +92,9 @@ bool Game::BuildRandomMaze() {
 }
 
 void Game::ShowBuild(const BuildResult& built) {
-  if (!built.caption.empty()) ports_.display.SetCaption(built.caption);
-  ports_.display.SetGoalLabel(built.goalText);
+  if (!built.Built()) return;
+  if (const auto caption = BuildCaption(built, world_)) ports_.display.SetCaption(*caption);
+  ports_.display.SetGoalLabel(GoalText(built.goal));
   StartExploring(explored_, world_);
   sound_.StartTune();
 }
@@ -103,6 +102,13 @@ void Game::ShowBuild(const BuildResult& built) {
 void Game::SetMenus(const MenuState& m) {
   menus_ = m;
   ports_.display.SetMenus(menus_);
+}
+
+// F6 needs a random maze to repeat: a grade chosen, or a tower floor built.
+void Game::KeepRepeatInStep() {
+  MenuState m = menus_;
+  m.repeatEnabled = world_.difficulty != 0;
+  SetMenus(m);
 }
 
 }  // namespace orvane

@@ -1,21 +1,9 @@
 // The game window's menu commands.
 #include "flow/game.h"
-#include "flow/grades.h"
+#include "flow/player_words.h"
 #include "flow/records.h"
 
 namespace orvane {
-
-std::string Game::PracticeCaption() const {
-  return std::to_string(AxisCount(world_.dimension)) + "次元迷路：難易度 " +
-         (world_.grade ? GradeCaption(*world_.grade) : "");
-}
-
-// F6 needs a random maze to repeat: a grade chosen, or a tower floor built.
-void Game::MazeMenuOpening() {
-  MenuState m = menus_;
-  m.repeatEnabled = world_.difficulty != 0;
-  SetMenus(m);
-}
 
 // The tower is always four-dimensional: its menu item is off there, and the game holds to it too.
 void Game::SelectDimension(Dimension dimension) {
@@ -26,6 +14,7 @@ void Game::NewRandomMaze(Grade grade) {
   ports_.display.SetClockRunning(false);
   world_.grade = grade;
   world_.difficulty = GradeDifficulty(grade);
+  KeepRepeatInStep();
   RebuildSameKind();
 }
 
@@ -42,11 +31,11 @@ void Game::RebuildSameKind() {
   ports_.display.SetBusy(false);
   ports_.display.HideClearPanel();
   if (world_.mode == Mode::Practice) {
-    ports_.display.SetCaption(PracticeCaption());
+    ports_.display.SetCaption(PracticeCaption(world_.dimension, world_.grade));
     ports_.display.SetClockRunning(true);
   }
   world_.startTime = ports_.clock.Now();
-  MazeMenuOpening();  // keep F6 in step with the grade just chosen
+  KeepRepeatInStep();  // a tower floor sets its own difficulty
 }
 
 void Game::ReturnToStart() {
@@ -61,18 +50,18 @@ void Game::NewFigure(Figure figure) {
   ports_.display.SetBusy(true);
   ports_.display.SetClockRunning(false);
   sound_.StopTune();
-  try {
-    ShowBuild(BuildFigure(world_, figure));
-  } catch (const BuildRefused& e) {
+  const BuildResult built = BuildFigure(world_, figure);
+  if (!built.Built()) {
     ports_.display.SetBusy(false);
-    ports_.dialogs.Message("Orvane", std::string("この条件では図形を作れません。\n") + e.what());
+    ports_.dialogs.Message(BoxCaption, FigureRefusedText(world_));
     return;
   }
+  ShowBuild(built);
   ports_.display.SetBusy(false);
   ports_.display.HideClearPanel();
   ports_.display.SetClockRunning(true);
   world_.startTime = ports_.clock.Now();
-  world_.position = {4, 4, 4, 4};
+  world_.position = PracticeStartCell;
   world_.facing = IdentityDir();
   Redraw();
 }

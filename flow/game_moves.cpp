@@ -1,21 +1,13 @@
-// Steps, turns and keys; frames are played one per display refresh by the window.
-#include <algorithm>
-
+// Steps and turns; their frames are paced by the window, one by one as they fall due.
 #include "flow/game.h"
 #include "play/clock.h"
-#include "play/keypad.h"
 #include "play/readouts.h"
-#include "view/renderers.h"
 
 namespace orvane {
 
-void Game::PressKeypad(int digit, bool modifierHeld) {
-  if (const auto move = KeypadMove(digit, modifierHeld)) Submit(*move);
-}
-
 void Game::Submit(const Move& move) {
-  if (Animating()) {
-    if (!queued_) queued_ = move;  // one move deep; keys repeating meanwhile are dropped
+  if (moves_.Animating()) {
+    moves_.Hold(move);
     return;
   }
   RunMove(move);
@@ -47,51 +39,26 @@ void Game::RunMove(const Move& move) {
     FinishMove();
     return;
   }
-  PlayFrames(std::move(frames));
-}
-
-void Game::PlayFrames(std::vector<Frame> frames) {
-  frames_ = std::move(frames);
-  frame_ = 0;
-  ++animationsBegun_;
-  AdvanceFrame();  // the first frame at once, the rest paced by the window
+  if (moves_.Start(world_, std::move(frames))) MoveShown();  // the first frame at once
 }
 
 void Game::ShowFrameDue(size_t due) {
-  if (!Animating() || due < frame_) return;
-  frame_ = std::min(due, frames_.size() - 1);
-  AdvanceFrame();
+  if (moves_.ShowDue(world_, due)) MoveShown();
 }
 
-void Game::AdvanceFrame() {
-  if (!Animating()) return;
-  DrawFrame(frames_[frame_++]);
-  if (Animating()) return;
+// The move's last frame is on screen: its sound and read-outs, then a move that waited for it.
+void Game::MoveShown() {
   FinishMove();
-  if (queued_) {
-    const Move next = *queued_;
-    queued_.reset();
-    RunMove(next);
-  }
+  if (const auto next = moves_.TakeHeld()) RunMove(*next);
 }
 
 void Game::FinishAnimation() {
-  queued_.reset();
-  if (!Animating()) return;
-  frame_ = frames_.size() - 1;
-  AdvanceFrame();
-}
-
-void Game::DrawFrame(const Frame& f) {
-  draw_.view = f.view;
-  draw_.glide = f.glide;
-  DrawBlockView(world_, draw_, ports_.canvas, &crossings_);
+  if (moves_.Finish(world_)) FinishMove();
 }
 
 void Game::FinishMove() {
   sound_.PlayEffect(MoveSound);
-  UpdateDirectionLabels();
-  UpdatePositionLabel();
+  UpdateReadouts();
 }
 
 void Game::UpdateDirectionLabels() {
@@ -99,10 +66,11 @@ void Game::UpdateDirectionLabels() {
   ports_.display.SetDirectionLabels(r.text, r.swatch3, r.swatch6);
 }
 
-void Game::UpdatePositionLabel() {
-  ports_.display.SetPositionText(PositionText(world_, ports_.display.OuterWidthTwips()));
+void Game::UpdateReadouts() {
+  UpdateDirectionLabels();
+  ports_.display.SetPositionText(PositionText(world_));
 }
 
-void Game::TickClock() { ports_.display.SetClockText(ClockText(ports_.clock.Now() - world_.startTime)); }
+void Game::ShowElapsedTime() { ports_.display.SetClockText(ClockText(ports_.clock.Now() - world_.startTime)); }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 // Reaching the goal of a practice maze.
 #include "flow/game.h"
+#include "flow/player_words.h"
 #include "flow/records.h"
 
 namespace orvane {
@@ -11,7 +12,8 @@ void Game::ClearSequence() {
   ports_.beep.Beep();
   if (!world_.grade) return;  // only random mazes have a goal, and those have a grade
   const ClearRecord record = RecordClear(settings_, ports_.dialogs, world_.dimension, *world_.grade, elapsed);
-  if (record.saveFailed) ports_.dialogs.Message("Orvane", RecordSaveFailedText(settings_));
+  if (!record.saveFailure.ok())
+    ports_.dialogs.Message(BoxCaption, RecordSaveFailedText(settings_.Path(), record.saveFailure));
   if (record.newRecord) FillRankingTable();
 }
 

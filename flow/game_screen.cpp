@@ -4,23 +4,21 @@
 
 namespace orvane {
 
+// The polygon view reaches this many cells ahead.
+constexpr int16_t PolygonViewDepth = 4;
+
 void Game::Redraw() {
   ports_.canvas.Clear();
-  if (animation_.IsOff()) {
-    DrawStillView();
-  } else {
-    FitBlockGrid(world_, draw_, ports_.canvas);
-    DrawBlockView(world_, draw_, ports_.canvas, &crossings_);
-  }
-  UpdateDirectionLabels();
-  UpdatePositionLabel();
+  if (animation_.IsOff()) DrawStillView();
+  else moves_.DrawStill(world_);
+  UpdateReadouts();
   ports_.display.MapChanged();
 }
 
-// The polygon view, four cells deep. The tune's loop is checked first, as on every still picture.
+// The tune's loop is checked first, as on every still picture.
 void Game::DrawStillView() {
   sound_.RestartTuneIfEnded();
-  DrawPolygonView(world_, ports_.canvas, 4);
+  DrawPolygonView(world_, ports_.canvas, PolygonViewDepth);
 }
 
 }  // namespace orvane

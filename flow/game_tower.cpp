@@ -1,11 +1,15 @@
-// The tower's staircase: the ending after floor 99, the question, the climb.
+// The tower's staircase: the ending after the last floor of the climb, the question, the climb.
+#include <limits>
+
+#include "flow/ending.h"
 #include "flow/game.h"
+#include "flow/player_words.h"
 #include "flow/tower_file.h"
 
 namespace orvane {
 
 void Game::StairSequence(const Vec4& stairs) {
-  if (world_.floor == 99) {
+  if (world_.floor == EndingFloor) {
     sound_.StopTune();
     ports_.display.PlayEnding([this, stairs] { AskToClimb(stairs); });
     return;
@@ -14,24 +18,23 @@ void Game::StairSequence(const Vec4& stairs) {
 }
 
 void Game::AskToClimb(const Vec4& stairs) {
-  if (ports_.dialogs.YesNo("Orvane", "次の階へ向かう階段がある。\r\r登りますか？")) Climb(stairs);
+  if (ports_.dialogs.YesNo(BoxCaption, ClimbQuestion)) Climb(stairs);
   else ports_.display.HideClearPanel();
 }
 
 // The progress file is written before anything changes: if it cannot be written the player
 // stays on this floor and the old file is left as it was.
 void Game::Climb(const Vec4& stairs) {
-  if (world_.floor >= 32767) {
-    ports_.dialogs.Message("Orvane", "これより上の階はありません。");
+  if (world_.floor >= std::numeric_limits<decltype(world_.floor)>::max()) {
+    ports_.dialogs.Message(BoxCaption, TopFloorText);
     return;
   }
   const TowerStart previousStart = world_.towerStart;
   SnapshotStart(world_, stairs);
   const TowerProgress progress{static_cast<int16_t>(world_.floor + 1), world_.towerStart};
-  std::string error;
-  if (!SaveTower(towerPath_, progress, error)) {
+  if (const FileStatus saved = SaveTower(TowerPath(), progress); !saved.ok()) {
     world_.towerStart = previousStart;
-    ports_.dialogs.Message("Orvane", "進行状況を保存できなかったため、この階にとどまります。\n" + error);
+    ports_.dialogs.Message(BoxCaption, TowerSaveFailedText(TowerPath(), saved));
     ports_.display.HideClearPanel();
     return;
   }

@@ -1,9 +1,11 @@
 #include "flow/records.h"
 
 #include <cmath>
+#include <limits>
 
 #include "files/text_encoding.h"
 #include "files/whole_number.h"
+#include "flow/player_words.h"
 #include "play/clock.h"
 
 namespace orvane {
@@ -28,36 +30,28 @@ double LeadingNumber(const std::string& s) {
   return sign * v;
 }
 
+// Stored times were 16-bit whole seconds.
 bool ValidSeconds(double r) {
   const double rounded = std::nearbyint(r);
-  return rounded >= 0 && rounded <= 32767;
-}
-
-int32_t WholeSeconds(double elapsed) {
-  if (!(elapsed > 0)) return 0;
-  if (elapsed >= 2147483647.0) return 2147483647;
-  return static_cast<int32_t>(std::trunc(elapsed));
+  return rounded >= 0 && rounded <= std::numeric_limits<int16_t>::max();
 }
 
 }  // namespace
+
+int32_t WholeSeconds(double elapsed) {
+  constexpr int32_t Longest = std::numeric_limits<int32_t>::max();
+  if (!(elapsed > 0)) return 0;
+  if (elapsed >= static_cast<double>(Longest)) return Longest;
+  return static_cast<int32_t>(std::trunc(elapsed));
+}
 
 std::string RecordKey(const std::string& word, Dimension dimension, Grade grade) {
   return word + std::to_string(DimensionNumber(dimension)) + std::to_string(GradeIndex(grade));
 }
 
-std::string ClearTimeText(double elapsed) { return "Clear Time :   " + MinutesSeconds(WholeSeconds(elapsed)); }
-
 double RecordSeconds(const std::string& text) {
   const double r = LeadingNumber(text);
   return ValidSeconds(r) ? r : DefaultSeconds;
-}
-
-std::string NewRecordPrompt(int32_t w, double r) {
-  const auto old = static_cast<int32_t>(std::nearbyint(r));
-  // The new figures carry the blank of a number's sign position, the old ones do not.
-  return std::string("新記録達成！！\r\nお名前をどうぞ。\r\n\r\n新記録は ") + " " + std::to_string(w / 60) + "分 " +
-         " " + std::to_string(w % 60) + "秒、旧記録は " + std::to_string(old / 60) + "分 " + std::to_string(old % 60) +
-         "秒でした。";
 }
 
 ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dimension, Grade grade, double elapsed) {
@@ -67,21 +61,13 @@ ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dime
   if (elapsed >= r) return result;
   result.newRecord = true;
   const int32_t w = WholeSeconds(elapsed);
-  if (!settings.Write(SettingsSection, timeKey, std::to_string(w))) {
-    result.saveFailed = true;
-    return result;
-  }
+  result.saveFailure = settings.Write(SettingsSection, timeKey, std::to_string(w));
+  if (!result.saveFailure.ok()) return result;
   const std::string name = dialogs.Input(NewRecordPrompt(w, r), NameBoxTitle);
   // A file that already holds CP932 names gets this one in CP932 too.
   const std::string stored = settings.HoldsLegacyText() ? ToCp932(name) : name;
-  if (!settings.Write(SettingsSection, RecordKey("Name", dimension, grade), stored)) result.saveFailed = true;
+  result.saveFailure = settings.Write(SettingsSection, RecordKey("Name", dimension, grade), stored);
   return result;
-}
-
-std::string RecordSaveFailedText(const SettingsFile& settings) {
-  const std::string reason = settings.LastError().empty() ? "" : "\n(" + settings.LastError() + ")";
-  return "新記録を保存できませんでした。\n設定ファイル「" + settings.Path() +
-         "」に書き込めるかどうかお確かめください。" + reason;
 }
 
 RankingTable LoadRanking(SettingsFile& settings) {
@@ -106,7 +92,7 @@ AnimationSetting ReadAnimationSetting(SettingsFile& settings) {
   return (v && *v >= -1 && *v <= AnimationSetting::MaxLevel) ? AnimationSetting::Level(*v) : Default;
 }
 
-bool WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation) {
+FileStatus WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation) {
   return settings.Write(SettingsSection, "Animation", std::to_string(animation.level()));
 }
 
@@ -124,9 +110,10 @@ SoundSwitches ReadSoundSwitches(SettingsFile& settings) {
   return {music, ReadSwitch(settings, EffectsKey)};
 }
 
-bool WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches) {
-  const bool musicSaved = settings.Write(SettingsSection, MusicKey, switches.music ? "1" : "0");
-  return settings.Write(SettingsSection, EffectsKey, switches.effects ? "1" : "0") && musicSaved;
+FileStatus WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches) {
+  const FileStatus music = settings.Write(SettingsSection, MusicKey, switches.music ? "1" : "0");
+  const FileStatus effects = settings.Write(SettingsSection, EffectsKey, switches.effects ? "1" : "0");
+  return music.ok() ? effects : music;
 }
 
 }  // namespace orvane

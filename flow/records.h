@@ -16,29 +16,24 @@ namespace orvane {
 inline constexpr const char* SettingsSection = "Orvane";
 inline constexpr const char* DefaultTime = "3600";
 inline constexpr const char* DefaultName = "Pellion";
-inline constexpr const char* NameBoxTitle = "名前入力";
 
 // "Time" or "Name", the dimension digit (1..3 for 2-D..4-D) and the grade digit (0..3), e.g. "Time23".
 std::string RecordKey(const std::string& word, Dimension dimension, Grade grade);
-// "Clear Time :   m:ss" from the elapsed time, truncated to whole seconds.
-std::string ClearTimeText(double elapsed);
+// An elapsed time truncated to whole seconds, within what the records hold.
+int32_t WholeSeconds(double elapsed);
 
 // A stored time as the game uses it: the number at the start of the text (0 when there is none);
 // a value that does not round to 0..32767 counts as the default 3600.
 double RecordSeconds(const std::string& text);
-// The four lines of the name box: new time w, old time r.
-std::string NewRecordPrompt(int32_t w, double r);
 
 struct ClearRecord {
   bool newRecord = false;
-  bool saveFailed = false;  // the new record could not be stored; tell the player once
+  FileStatus saveFailure;  // not ok: the new record could not be stored; tell the player once
 };
 // After the beep: read the record, compare the unrounded time, write the new time, ask the name
 // (Dialogs::Input), write the name. When the time cannot be stored the name is not asked, so a
 // name never lands beside a time that is not its own.
 ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dimension, Grade grade, double elapsed);
-// What the game tells the player when a record could not be stored.
-std::string RecordSaveFailedText(const SettingsFile& settings);
 
 // Cell k = 4 d + g (d = 0..2 for 2-D..4-D, g the grade index): the time as m:ss and the name.
 struct RankingTable {
@@ -51,7 +46,7 @@ RankingTable LoadRanking(SettingsFile& settings);
 
 // The animation setting: a whole number -1..6 in the file, anything else gives the default 3.
 AnimationSetting ReadAnimationSetting(SettingsFile& settings);
-bool WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation);
+FileStatus WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation);
 
 // The "設定" menu's sound switches, keys "Music" and "Effects": "1" on (the default), "0" off; any
 // other value counts as on, so a damaged file never silences the game.
@@ -61,6 +56,6 @@ struct SoundSwitches {
   bool operator==(const SoundSwitches&) const = default;
 };
 SoundSwitches ReadSoundSwitches(SettingsFile& settings);
-bool WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches);
+FileStatus WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches);
 
 }  // namespace orvane

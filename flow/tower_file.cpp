@@ -1,6 +1,5 @@
 #include "flow/tower_file.h"
 
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "files/keep_aside.h"
 #include "files/whole_file.h"
 #include "files/whole_number.h"
+#include "world/builders.h"
 
 namespace orvane {
 namespace {
@@ -33,16 +33,9 @@ std::vector<std::string> Fields(const std::string& text) {
   return fields;
 }
 
-bool OnLattice(int32_t c) { return c >= BoxLow && c <= BoxHigh && c % 2 == 0; }
-
 bool Valid(const TowerProgress& p) {
-  if (p.floor < 1) return false;
-  for (int32_t c : p.start.cell)
-    if (!OnLattice(c)) return false;
-  return IsProperSignedPermutation(p.start.facing);
+  return p.floor >= 1 && IsLatticeCell(p.start.cell) && IsProperSignedPermutation(p.start.facing);
 }
-
-std::string DisplayName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 }  // namespace
 
@@ -57,7 +50,7 @@ std::string FormatTower(const TowerProgress& p) {
 }
 
 TowerLoad ParseTower(const std::string& text) {
-  const TowerLoad damaged{TowerLoadStatus::Damaged, NewTowerProgress(), ""};
+  const TowerLoad damaged{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}};
   const auto fields = Fields(text);
   // Anything after the 21st value is ignored, as the file was always read.
   if (fields.size() < TowerValues) return damaged;
@@ -73,33 +66,20 @@ TowerLoad ParseTower(const std::string& text) {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) At(p.start.facing, i, j) = v[5 + 4 * i + j];
   if (!Valid(p)) return damaged;
-  return {TowerLoadStatus::Loaded, p, ""};
+  return {TowerLoadStatus::Loaded, p, "", {}};
 }
 
 TowerLoad LoadTower(const std::string& path) {
   std::string text;
-  const FileRead r = ReadWholeFile(path, text, MaxTowerFileBytes);
-  if (r == FileRead::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), ""};
-  TowerLoad load = r == FileRead::Ok ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), ""};
-  if (load.status != TowerLoadStatus::Damaged) return load;
-  std::string error;
-  const std::optional<std::string> kept = KeepAside(path, ".bad", error);
-  const std::string name = DisplayName(path);
-  if (kept) {
-    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、「" + DisplayName(*kept) +
-                   "」という名前で残しました。\n1階から始めます。";
-  } else {
-    load.message = "塔の記録ファイル「" + name + "」が壊れていたため、1階から始めます。\n(" + error + ")";
-  }
+  const FileStatus read = ReadWholeFile(path, text, MaxTowerFileBytes);
+  if (read.fault == FileFault::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), "", {}};
+  TowerLoad load = read.ok() ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}};
+  if (load.status == TowerLoadStatus::Damaged) load.keepFailure = KeepAside(path, ".bad", load.keptAs);
   return load;
 }
 
-bool SaveTower(const std::string& path, const TowerProgress& p, std::string& error) {
-  std::string reason;
-  if (ReplaceFileAtomically(path, FormatTower(p), reason)) return true;
-  error = "塔の記録ファイル「" + DisplayName(path) + "」に保存できませんでした。\n(" + reason +
-          ")\n階段は登らずに、この階にとどまります。";
-  return false;
+FileStatus SaveTower(const std::string& path, const TowerProgress& p) {
+  return ReplaceFileAtomically(path, FormatTower(p));
 }
 
 }  // namespace orvane

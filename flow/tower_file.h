@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/file_status.h"
 #include "world/world.h"
 
 namespace orvane {
@@ -29,7 +30,8 @@ enum class TowerLoadStatus { Missing, Loaded, Damaged };
 struct TowerLoad {
   TowerLoadStatus status;
   TowerProgress progress;  // a new tower unless Loaded
-  std::string message;     // for the player when Damaged, else empty
+  std::string keptAs;      // Damaged: where the file was kept aside
+  FileStatus keepFailure;  // Damaged: why it could not be kept aside, when it could not
 };
 
 // The 21 lines: floor, start x y z w, then the facing's entry (i, j) for world axis i = 0..3
@@ -37,15 +39,14 @@ struct TowerLoad {
 std::string FormatTower(const TowerProgress& p);
 // Reads 21 integers separated by line ends or commas. A short or non-numeric file, a floor outside
 // 1..32767, a start cell off the even lattice 4..16 or an orientation that is not a proper signed
-// permutation gives Damaged (message empty; LoadTower adds it).
+// permutation gives Damaged.
 TowerLoad ParseTower(const std::string& text);
 
 // Missing file: a new tower. Damaged file (one bigger than MaxTowerFileBytes is not even read): a
 // new tower, and the file is kept under the first free name of "<path>.bad", "<path>.bad.1", ... so
-// neither the next climb nor a later damaged file overwrites it; the message names it.
+// neither the next climb nor a later damaged file overwrites it.
 TowerLoad LoadTower(const std::string& path);
-// Replaces the file atomically; on failure the old file is intact and error holds a message for
-// the player.
-bool SaveTower(const std::string& path, const TowerProgress& p, std::string& error);
+// Replaces the file atomically; on failure the old file is intact.
+FileStatus SaveTower(const std::string& path, const TowerProgress& p);
 
 }  // namespace orvane

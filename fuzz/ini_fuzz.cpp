@@ -44,10 +44,10 @@ std::string Trimmed(std::string v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  static const char* const kSections[] = {"Orvane", "orvane", "Other", "a b"};
-  static const char* const kKeys[] = {"Animation", "TIME10", "Name23", "k"};
-  const std::string section = kSections[data[0] & 3];
-  const std::string key = kKeys[(data[0] >> 2) & 3];
+  static const char* const Sections[] = {"Orvane", "orvane", "Other", "a b"};
+  static const char* const Keys[] = {"Animation", "TIME10", "Name23", "k"};
+  const std::string section = Sections[data[0] & 3];
+  const std::string key = Keys[(data[0] >> 2) & 3];
   const size_t valueLen = data[1] % 40;
   std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
   const std::string value = text.substr(0, valueLen);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,12 +24,11 @@ class GameDisplay {
  public:
   virtual ~GameDisplay() = default;
   virtual void SetCaption(const std::string& text) = 0;
-  virtual std::string Caption() const = 0;
   virtual void SetGoalLabel(const std::string& text) = 0;
   // The seven direction labels and the back colours of labels 3 and 6.
   virtual void SetDirectionLabels(const std::array<std::string, 7>& texts, Rgb swatch3, Rgb swatch6) = 0;
+  // The player's cell counted from the start, "x,y,z,w"; the window adds its prefix where it has room.
   virtual void SetPositionText(const std::string& text) = 0;
-  virtual int32_t OuterWidthTwips() const = 0;
   virtual void SetClockText(const std::string& text) = 0;
   virtual void SetClockRunning(bool running) = 0;
   // Busy: hourglass pointer and the "Please Wait" notice, painted at once.

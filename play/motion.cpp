@@ -23,7 +23,7 @@ std::vector<Frame> GlideFrames(const Mat4& dir, int32_t s, AnimationSetting anim
     for (int j = 0; j < 4; ++j) {
       const double d = At(dir, j, 0);
       const double sign = (d > 0) - (d < 0);
-      offset[j] = static_cast<int32_t>(std::nearbyint((n - k) * sign * 10000.0 * (s * d) / n));
+      offset[j] = static_cast<int32_t>(std::nearbyint((n - k) * sign * double{FixedOne} * (s * d) / n));
     }
     frames.push_back({view, offset});
   }
@@ -56,7 +56,7 @@ std::vector<Frame> SwingFrames(const Mat4& from, const Mat4& to, AnimationSettin
 
 Mat4 ScaledView(const Mat4& dir) {
   Mat4 m{};
-  for (size_t e = 0; e < m.size(); ++e) m[e] = dir[e] * 10000;
+  for (size_t e = 0; e < m.size(); ++e) m[e] = dir[e] * FixedOne;
   return m;
 }
 

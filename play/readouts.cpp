@@ -48,11 +48,11 @@ DirectionReadout DirectionLabels(const World& w) {
   return out;
 }
 
-std::string PositionText(const World& w, int32_t outerWidthTwips) {
-  std::string text = outerWidthTwips >= WideLayoutTwips ? "現在地は " : "";
+std::string PositionText(const World& w) {
+  std::string text;
   for (int k = 0; k < 4; ++k) {
     if (k > 0) text += ",";
-    text += std::to_string(w.position[k] - 4);
+    text += std::to_string(w.position[k] - PracticeStartCell[k]);
   }
   return text;
 }

@@ -28,10 +28,7 @@ std::string AxisCaption(const Mat4& dir, int viewAxis);
 // staircase, the wall colour for anything else.
 Rgb SwatchColor(const World& w, int16_t code);
 
-// From this outer window width on (1/1440 inch) the position reads "現在地は x,y,z,w".
-constexpr int32_t WideLayoutTwips = 6390;
-
-// The position strip's text: the cell relative to the start cell.
-std::string PositionText(const World& w, int32_t outerWidthTwips);
+// The position strip's text: the cell relative to the start cell, "x,y,z,w".
+std::string PositionText(const World& w);
 
 }  // namespace orvane

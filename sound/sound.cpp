@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-void Sound::StartTune(const std::string& file) {
-  if (musicOn_ && music_.Open(JoinPath(tuneFolder_, file))) music_.PlayFromStart();
+void Sound::StartTune() {
+  if (musicOn_ && music_.Open(JoinPath(tuneFolder_, TuneFile))) music_.PlayFromStart();
 }
 
 void Sound::SetMusicOn(bool on) {

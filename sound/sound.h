@@ -17,8 +17,8 @@ class Sound {
   Sound(Music& music, Waves& waves, std::string tuneFolder, std::string effectsFolder = "")
       : music_(music), waves_(waves), tuneFolder_(std::move(tuneFolder)), effectsFolder_(std::move(effectsFolder)) {}
 
-  // Opens a tune from the tune folder and plays it from the start; nothing while the music is off.
-  void StartTune(const std::string& file = TuneFile);
+  // Opens the tune from the tune folder and plays it from the start; nothing while the music is off.
+  void StartTune();
   // Stops and closes the tune; safe when nothing is open.
   void StopTune();
   // The loop: a tune that has played to its end starts again; nothing open, nothing sent.

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
   namespace a = orvane::assets;
   const std::string dir = std::string(argc > 1 ? argv[1] : ".") + "/";
   bool ok = Write(dir + "bgm.mid", orvane::EncodeMidi(a::ComposeTune()));
-  ok &= Write(dir + "dom.wav", orvane::EncodeWav(a::MakeBump(), a::kEffectRate));
-  ok &= Write(dir + "Za.wav", orvane::EncodeWav(a::MakeSwish(), a::kEffectRate));
+  ok &= Write(dir + "dom.wav", orvane::EncodeWav(a::MakeBump(), a::EffectRate));
+  ok &= Write(dir + "Za.wav", orvane::EncodeWav(a::MakeSwish(), a::EffectRate));
   ok &= Write(dir + "orvane_icon.svg", a::IconSvg());
   ok &= Write(dir + "tower_button.svg", a::TowerButtonSvg());
   ok &= Write(dir + "orvane.html", a::HelpPageHtml());

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "about/version_info.h"
+#include "flow/player_words.h"
 #include "testkit/maze_rig.h"
 
 using namespace orvane;
@@ -54,8 +56,8 @@ void PrintStats(const World& w, const MazeStats& s, double ms, const std::string
   for (int i = 0; i < GridCells; ++i) {
     if (w.cells[i] == CellOpen) ++open;
     if (w.cells[i] == CellGoal)
-      goalCell = std::to_string(i % 21) + "," + std::to_string(i / 21 % 21) + "," + std::to_string(i / 441 % 21) + "," +
-                 std::to_string(i / 9261);
+      goalCell = std::to_string(i % GridSize) + "," + std::to_string(i / AxisStride[1] % GridSize) + "," +
+                 std::to_string(i / AxisStride[2] % GridSize) + "," + std::to_string(i / AxisStride[3]);
   }
   std::printf("caption: %s\ngoal label: %s\nopen cells: %d\ngoal cell: %s\ndifficulty: %d\n", caption.c_str(),
               goal.c_str(), open, goalCell.c_str(), w.difficulty);
@@ -84,50 +86,50 @@ bool ParseCell(std::string_view text, Vec4& cell) {
   return true;
 }
 
+// Builds what the command line asks for; nothing when it asks for nothing this tool knows.
+std::optional<BuildResult> Build(MazeRig& rig, const std::string& mode, int args, char** argv) {
+  const auto dim = DimensionFromNumber(static_cast<int>(NumberIn(argv[2], 2, 4).value_or(0)) - 1);
+  if (mode == "practice" && args == 5) {
+    const auto gradeNumber = NumberIn(argv[3], 1, 4);
+    const auto seed = NumberIn(argv[4], 0, std::numeric_limits<long long>::max());
+    if (!dim || !gradeNumber || !seed) return std::nullopt;
+    return rig.Practice(*dim, *GradeFromIndex(static_cast<int>(*gradeNumber) - 1), static_cast<uint64_t>(*seed));
+  }
+  if (mode == "tower" && (args == 3 || args == 4)) {
+    const auto floor = NumberIn(argv[2], 1, std::numeric_limits<int16_t>::max());
+    Vec4 start = PracticeStartCell;
+    if (!floor || (args == 4 && !ParseCell(argv[3], start))) return std::nullopt;
+    return rig.Tower(static_cast<int>(*floor), start);
+  }
+  if (mode == "figure" && args == 4) {
+    if (!dim) return std::nullopt;
+    if (const auto figure = FigureNamed(argv[3])) return rig.Figure(*dim, *figure);
+    // Any other name builds nothing: the open box stays as it was, in the figures' colour.
+    rig.w.dimension = *dim;
+    rig.w.wallColour = PracticeWallColour;
+    return BuildResult{};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   const bool stats = std::strcmp(argv[argc - 1], "--stats") == 0;
   const int args = argc - (stats ? 1 : 0);
-  const std::string mode = argv[1];
   MazeRig rig;
-  World& w = rig.w;
-  BuildResult result;
   const auto t0 = std::chrono::steady_clock::now();
-  try {
-    const auto dim = DimensionFromNumber(static_cast<int>(NumberIn(argv[2], 2, 4).value_or(0)) - 1);
-    if (mode == "practice" && args == 5) {
-      const auto gradeNumber = NumberIn(argv[3], 1, 4);
-      const auto seed = NumberIn(argv[4], 0, std::numeric_limits<long long>::max());
-      if (!dim || !gradeNumber || !seed) return Usage();
-      result = rig.Practice(*dim, *GradeFromIndex(static_cast<int>(*gradeNumber) - 1), static_cast<uint64_t>(*seed));
-    } else if (mode == "tower" && (args == 3 || args == 4)) {
-      const auto floor = NumberIn(argv[2], 1, 32767);
-      Vec4 start{4, 4, 4, 4};
-      if (!floor || (args == 4 && !ParseCell(argv[3], start))) return Usage();
-      result = rig.Tower(static_cast<int>(*floor), start);
-    } else if (mode == "figure" && args == 4) {
-      if (!dim) return Usage();
-      // Any other name builds nothing: the open box stays as it was, in the figures' colour.
-      if (const auto figure = FigureNamed(argv[3])) {
-        result = rig.Figure(*dim, *figure);
-      } else {
-        w.dimension = *dim;
-        w.wallColour = {0, 255, 0};
-        result.goalText = "ありません";
-      }
-    } else {
-      return Usage();
-    }
-  } catch (const BuildRefused& e) {
-    std::cerr << "maze: " << e.what() << "\n";
+  const std::optional<BuildResult> result = Build(rig, argv[1], args, argv);
+  if (!result) return Usage();
+  if (!result->Built()) {
+    std::cerr << "maze: " << RefusalDetail(result->refusal, rig.w) << "\n";
     return 1;
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   // The window keeps its title "Orvane" unless the build names the maze.
-  const std::string caption = result.caption.empty() ? "Orvane" : result.caption;
-  if (stats) PrintStats(w, result.stats, ms, caption, result.goalText);
-  else PrintBox(w);
+  const std::string caption = BuildCaption(*result, rig.w).value_or(ProgramName);
+  if (stats) PrintStats(rig.w, result->stats, ms, caption, GoalText(result->goal));
+  else PrintBox(rig.w);
   return 0;
 }

@@ -34,7 +34,7 @@ class ShadeCache {
 
 void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache* cache) {
   if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet: the tables may not even be filled
-  constexpr int Side = 2 * BlockReach + 1;
+  constexpr int Side = BlockGridSide;
   FrameCaster caster(w, ds, cache);
   ShadeCache shades(w.wallColour);
   std::array<Rgb, Side * Side> colours;
@@ -55,13 +55,13 @@ void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache
 }
 
 void FitBlockGrid(const World& w, DrawState& ds, const Canvas& c) {
-  for (int i = 0; i < 16; ++i) ds.view[i] = w.facing[i] * 10000;
+  for (size_t i = 0; i < ds.view.size(); ++i) ds.view[i] = w.facing[i] * FixedOne;
   const int32_t width = Nint32(c.ScaleWidth());
   const int32_t height = Nint32(c.ScaleHeight());
   ds.originX = width / 2;
   ds.originY = height / 2;
-  ds.blockWidth = width / 39;
-  ds.blockHeight = height / 39;
+  ds.blockWidth = width / BlockGridSide;
+  ds.blockHeight = height / BlockGridSide;
 }
 
 }  // namespace orvane

@@ -9,11 +9,15 @@
 
 namespace orvane {
 
+// The block picture: blocks -19..19 across and down, 39 a side, one ray each.
+constexpr int BlockReach = 19;
+constexpr int BlockGridSide = 2 * BlockReach + 1;
+
 struct DrawState {
-  Mat4 view{};                       // orientation x 10000, laid out like World::facing
-  Vec4 glide{};                      // part of the step not yet shown, ten-thousandths of a cell
-  std::array<int32_t, 39> rayCos{};  // cos((i - 19) * 2 degrees) x 10000
-  std::array<int32_t, 39> raySin{};
+  Mat4 view{};                                  // orientation x 10000, laid out like World::facing
+  Vec4 glide{};                                 // part of the step not yet shown, ten-thousandths of a cell
+  std::array<int32_t, BlockGridSide> rayCos{};  // cos((i - 19) * 2 degrees) x 10000
+  std::array<int32_t, BlockGridSide> raySin{};
   int32_t originX = 0, originY = 0;         // centre of the block grid in pixels
   int32_t blockWidth = 0, blockHeight = 0;  // block size in pixels
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "view/window_places.h"
+
 namespace orvane {
 
 std::optional<Size> EnlargeToMinimum(Size outer) {
@@ -10,14 +12,14 @@ std::optional<Size> EnlargeToMinimum(Size outer) {
   return std::nullopt;
 }
 
-std::optional<Layout> ArrangeWindow(Size outer, Size inner) {
+std::optional<WindowArrangement> ArrangeWindow(Size outer, Size inner) {
   if (inner.w <= 0 || inner.h <= 0) return std::nullopt;
-  Layout l;
+  WindowArrangement l;
   l.wide = outer.w >= WideFromOuterWidth;
-  l.panelWidth = l.wide ? 1935 : 1450;
+  l.panelWidth = l.wide ? window_places::WidePanelWidth : window_places::NarrowPanelWidth;
   l.goalCaptionVisible = l.wide;
-  l.goalLeft = l.wide ? 4300 : 1400;
-  l.stripWidth = l.wide ? 6675 : l.goalLeft + GoalLabelWidth;
+  l.goalLeft = l.wide ? window_places::WideGoalLeft : window_places::NarrowGoalLeft;
+  l.stripWidth = l.wide ? window_places::WideStripWidth : l.goalLeft + GoalLabelWidth;
   l.lineRight = inner.w;
   l.panelLeft = inner.w - l.panelWidth;
   l.stripTop = inner.h - StripHeight;

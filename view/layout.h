@@ -8,6 +8,8 @@ namespace orvane {
 
 constexpr int32_t MinOuterHeight = 3960;
 constexpr int32_t MinOuterWidth = 2775;
+// From this outer width on the window is laid out wide: the full panel, "ゴールは" and the
+// position's "現在地は " prefix.
 constexpr int32_t WideFromOuterWidth = 6390;
 constexpr int32_t StripHeight = 375;
 constexpr int32_t GoalLabelWidth = 2175;
@@ -16,8 +18,8 @@ struct Size {
   int32_t w, h;
 };
 
-struct Layout {
-  bool wide = true;
+struct WindowArrangement {
+  bool wide = true;  // the position text has its prefix
   int32_t panelWidth = 0, panelLeft = 0;
   bool goalCaptionVisible = true;  // "ゴールは"
   int32_t goalLeft = 0;
@@ -32,7 +34,7 @@ std::optional<Size> EnlargeToMinimum(Size outer);
 
 // The arrangement for an outer and inner size. A minimised window (inner size zero or less)
 // gets no arrangement: the controls keep where they were.
-std::optional<Layout> ArrangeWindow(Size outer, Size inner);
+std::optional<WindowArrangement> ArrangeWindow(Size outer, Size inner);
 
 // A window on the screen, outer frame included, in pixels.
 struct Rect {

@@ -7,8 +7,6 @@
 namespace orvane {
 namespace {
 
-constexpr int BoxCells = BoxHigh - BoxLow + 1;  // 13
-
 int GapFor(int cell) { return std::max(2, cell / 2); }
 
 int SliceSpan(int cell) { return BoxCells * cell; }

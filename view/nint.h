@@ -10,9 +10,9 @@ namespace orvane {
 // (to nearest, ties to even), exactly for |x| < 2^51, without the library call that nearbyint
 // costs in the ray walk. Compilers keep the pair of operations unless told to break IEEE rules.
 inline double NintD(double x) {
-  constexpr double kMagic = 6755399441055744.0;  // 1.5 * 2^52
+  constexpr double RoundingShift = 6755399441055744.0;  // 1.5 * 2^52
   if (!(std::fabs(x) < 2251799813685248.0)) return std::nearbyint(x);
-  return (x + kMagic) - kMagic;
+  return (x + RoundingShift) - RoundingShift;
 }
 
 inline int32_t Nint32(double x) { return static_cast<int32_t>(NintD(x)); }

@@ -38,7 +38,7 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds, CrossingCache* cac
     : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
   for (int k = 0; k < 4; ++k) {
     eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * AxisStride[k];
-    for (int n = 1; n <= kMaxCount; ++n) {
+    for (int n = 1; n <= RayMaxCount; ++n) {
       den_[k][n] = eye_.behind[k] / 5000.0 + 2 * n - 1;
       inv_[k][n] = 1.0 / den_[k][n];
     }
@@ -97,14 +97,14 @@ void FrameCaster::Extend(Crossings& x, int more) const {
     for (int k = 1; k < 4; ++k)
       if (key[k] > key[best]) best = k;
     const int32_t n = ++count[best];
-    if (n > kMaxCount) {
+    if (n > RayMaxCount) {
       x.escapes = true;
       x.escapeAxis = static_cast<uint8_t>(best);
       break;
     }
     x.axis[length++] = static_cast<uint8_t>(best);
     key[best] = nextKey[best];
-    if (n < kMaxCount) nextKey[best] = Key(best, x.absRay[best], n + 1);
+    if (n < RayMaxCount) nextKey[best] = Key(best, x.absRay[best], n + 1);
   }
   x.count = count;
   x.key = key;
@@ -150,7 +150,7 @@ RayHit FrameCaster::Cast(int c, int r) {
   Vec4 ray;  // as RayOf: the same whole numerator, then one division
   const auto& cp = columnPart_[c + BlockReach];
   const auto& rp = rowPart_[r + BlockReach];
-  for (int k = 0; k < 4; ++k) ray[k] = (cp[k] + rp[k]) / 10000;
+  for (int k = 0; k < 4; ++k) ray[k] = (cp[k] + rp[k]) / FixedOne;
   if (shapes_ == nullptr) {  // nothing to share: a turn swings two drawn axes together
     Crossings scratch;
     Start(scratch, ray);

@@ -55,7 +55,7 @@ class CrossingCache {
   bool valid_ = false;
   Mat4 view_{};
   Vec4 glide_{};
-  std::array<int32_t, 39> rayCos_{}, raySin_{};
+  std::array<int32_t, BlockGridSide> rayCos_{}, raySin_{};
   std::vector<RayCrossings> shapes_;
 };
 
@@ -65,10 +65,8 @@ class FrameCaster {
   FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache = nullptr);
   // The same result as WalkRay(w, eye, RayOf(ds, c, r)).
   RayHit Cast(int c, int r);
-  const EyeShift& Eye() const { return eye_; }
 
  private:
-  static constexpr int kMaxCount = RayMaxCount;
   using Crossings = RayCrossings;
 
   int32_t Key(int k, int32_t absRay, int count) const;
@@ -79,9 +77,9 @@ class FrameCaster {
   const int16_t* maze_;
   EyeShift eye_;
   int32_t eyeIndex_ = 0;  // linear index of the eye's cell
-  std::array<std::array<double, kMaxCount + 1>, 4> den_{}, inv_{};
+  std::array<std::array<double, RayMaxCount + 1>, 4> den_{}, inv_{};
   // The ray's numerator split into a part of the column and a part of the row, per world axis.
-  std::array<std::array<int32_t, 4>, 2 * BlockReach + 1> columnPart_{}, rowPart_{};
+  std::array<std::array<int32_t, 4>, BlockGridSide> columnPart_{}, rowPart_{};
   bool mirrorColumns_ = false, mirrorRows_ = false;
   bool shareDistances_ = false;
   int rows_ = 0;

@@ -18,7 +18,7 @@ EyeShift EyeOf(const Vec4& glide, const Mat4& view) {
       eye.behind[k] = glide[k];
     } else {
       eye.cellShift[k] = -Sign(At(view, k, 0));
-      eye.behind[k] = glide[k] + 10000;
+      eye.behind[k] = glide[k] + FixedOne;
     }
   }
   return eye;
@@ -30,7 +30,7 @@ Vec4 RayOf(const DrawState& ds, int c, int r) {
   const int32_t rise = ds.raySin[r + BlockReach];
   Vec4 ray{};
   const Mat4& v = ds.view;
-  for (int k = 0; k < 4; ++k) ray[k] = (At(v, k, 0) * fwd - At(v, k, 1) * side - At(v, k, 2) * rise) / 10000;
+  for (int k = 0; k < 4; ++k) ray[k] = (At(v, k, 0) * fwd - At(v, k, 1) * side - At(v, k, 2) * rise) / FixedOne;
   return ray;
 }
 
@@ -68,7 +68,7 @@ int32_t HitDistance(const Vec4& ray, const std::array<int32_t, 4>& counts, int l
   double sum = 700;
   for (int k = 0; k < 4; ++k) {
     if (ray[k] == 0 && !gliding) continue;  // adds nothing to a whole sum
-    double e = ray[k] * static_cast<double>(tt) / 10000;
+    double e = ray[k] * static_cast<double>(tt) / FixedOne;
     if (gliding) e += eye.behind[k] / 5.0 - 10 * eye.cellShift[k];
     sum = NintD(sum + e * e);
   }

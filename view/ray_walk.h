@@ -11,7 +11,6 @@
 
 namespace orvane {
 
-constexpr int BlockReach = 19;         // blocks -19..19 across and down
 constexpr int32_t EscapeDist = 20000;  // a ray that meets nothing within 9 cells on any axis
 
 // Where the eye stands during a glide: in cell position - cellShift, behind / 10000 of a cell

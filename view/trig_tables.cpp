@@ -7,10 +7,11 @@
 namespace orvane {
 
 void FillRayTables(DrawState& ds) {
-  for (int i = 0; i < 39; ++i) {
-    const double angle = (i - 19) * 2.0 * std::numbers::pi / 180.0;
-    ds.rayCos[i] = Nint32(std::cos(angle) * 10000.0);
-    ds.raySin[i] = Nint32(std::sin(angle) * 10000.0);
+  constexpr double DegreesPerBlock = 2.0;
+  for (int i = 0; i < BlockGridSide; ++i) {
+    const double angle = (i - BlockReach) * DegreesPerBlock * std::numbers::pi / 180.0;
+    ds.rayCos[i] = Nint32(std::cos(angle) * double{FixedOne});
+    ds.raySin[i] = Nint32(std::sin(angle) * double{FixedOne});
   }
 }
 

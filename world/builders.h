@@ -4,8 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
-#include <string>
+#include <optional>
 
 #include "world/maze_kind.h"
 #include "world/random.h"
@@ -13,19 +12,18 @@
 
 namespace orvane {
 
-// A world the builders cannot build a maze in: a dimension outside 2..4, a tower floor that is not
-// four-dimensional (its staircase may lie off the slice the walk carves, so the walk would never
-// end) or below the first floor, a practice maze with no grade. Thrown before anything changes.
-class BuildRefused : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
-
-// A tower start cell off the box's even lattice (only a damaged progress file can hold one):
-// the walk would probe outside the grid, or hang looking for an open even cell.
-class BadStartCell : public BuildRefused {
- public:
-  using BuildRefused::BuildRefused;
+// Why a builder refused a world, before changing anything. Such worlds are never the game's own:
+// a dimension outside 2..4, a tower floor that is not four-dimensional (its staircase may lie off
+// the slice the walk carves, so the walk would never end) or below the first floor, a practice
+// maze with no grade, or a tower start cell off the box's even lattice (only a damaged progress
+// file can hold one: the walk would probe outside the grid, or hang looking for an open even cell).
+enum class BuildRefusal {
+  None,
+  DimensionOutOfRange,
+  TowerNotFourDimensional,
+  FloorBelowFirst,
+  NoGrade,
+  StartOffLattice
 };
 
 struct MazeStats {
@@ -34,21 +32,23 @@ struct MazeStats {
   uint64_t picks = 0;  // cells picked by the jumps, the rejected ones included
 };
 
-// What a build made, for the window: the caption (empty when the build names none; a practice
-// maze is named by the menus) and the text after "ゴールは".
+// What a build made, as facts; the game names it (caption, goal text) from these. The world says
+// the rest: dimension, grade, floor.
 struct BuildResult {
-  std::string caption;
-  std::string goalText;
+  BuildRefusal refusal = BuildRefusal::None;  // anything else: the world is unchanged
+  std::optional<Figure> figure;               // a figure was built
+  bool towerFloor = false;                    // a tower floor was built, of the world's floor number
+  std::optional<Vec4> goal;                   // the goal or staircase; figures have none
   MazeStats stats;
+  bool Built() const { return refusal == BuildRefusal::None; }
 };
 
 // Builds one random maze in the box: a practice maze (seeded from practiceSeed) of the world's
-// dimension and difficulty, or the tower floor of the world's floor number.
-// Throws BadStartCell, before anything changes, for a tower start cell off the lattice, and
-// BuildRefused for any other world it cannot build in.
+// dimension and difficulty, or the tower floor of the world's floor number. A world it cannot
+// build in is refused before anything changes.
 BuildResult BuildRandomMaze(World& w, Random& rng, uint64_t practiceSeed);
 
-// Builds a figure in the world's dimension; BuildRefused, before anything changes, for a dimension
+// Builds a figure in the world's dimension; refused, before anything changes, for a dimension
 // outside 2..4.
 BuildResult BuildFigure(World& w, Figure figure);
 

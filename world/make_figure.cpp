@@ -1,5 +1,3 @@
-#include <string>
-
 #include "world/builders.h"
 
 namespace orvane {
@@ -42,16 +40,19 @@ void BuildCircle4D(World& w) {
 }  // namespace
 
 BuildResult BuildFigure(World& w, Figure figure) {
-  const int axes = AxisCount(w.dimension);
-  if (axes < 2 || axes > 4) throw BuildRefused("a figure has 2, 3 or 4 dimensions, not " + std::to_string(axes));
-  w.wallColour = {0, 255, 0};
+  BuildResult result;
+  if (!IsMazeDimension(w.dimension)) {
+    result.refusal = BuildRefusal::DimensionOutOfRange;
+    return result;
+  }
+  w.wallColour = PracticeWallColour;
   const bool fourD = w.dimension == Dimension::Four;
   const bool circle = figure == Figure::Circle;
   if (fourD && circle) BuildCircle4D(w);
   else if (fourD) FillShellAndOpenBox(w);
   else BuildLowDimension(w, circle);
-  const std::string dims = std::to_string(AxisCount(w.dimension));
-  return {dims + (circle ? "次元迷路： 球" : "次元迷路： ブランク"), "ありません", {}};
+  result.figure = figure;
+  return result;
 }
 
 }  // namespace orvane

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <string>
 
 #include "world/builders.h"
 
@@ -11,6 +10,12 @@ namespace {
 inline int16_t Nearest(double v) { return static_cast<int16_t>((v + 0x1p52) - 0x1p52); }
 inline int16_t Floor16(double v) { return static_cast<int16_t>(v); }
 
+// A walk jumps at least this often, and keeps jumping until the goal is open.
+constexpr int16_t MinJumps = 1000;
+// A tower floor's wall colour: three random channels scaled to this sum.
+constexpr double TowerColourSum = 300.0;
+constexpr int ChannelMax = 255;
+
 void FillBox(World& w) {
   for (int wc = BoxLow; wc <= BoxHigh; ++wc)
     for (int z = BoxLow; z <= BoxHigh; ++z)
@@ -20,8 +25,8 @@ void FillBox(World& w) {
       }
 }
 
-// Tower floor set-up: reseed, staircase and difficulty; returns the floor's caption.
-std::string SetUpFloor(World& w, Random& rng) {
+// Tower floor set-up: reseed, staircase and difficulty.
+void SetUpFloor(World& w, Random& rng) {
   rng.SeedFloor(w.floor);
   rng.Next();
   for (int i = 0; i < 4; ++i) w.stairs[i] = 2 * Floor16(7 * rng.Next()) + 4;
@@ -32,7 +37,6 @@ std::string SetUpFloor(World& w, Random& rng) {
     const double b = rng.Next();
     w.difficulty = static_cast<int16_t>(1 + w.floor / 8 + Floor16(3 * a) + Floor16(3 * b));
   }
-  return "5rodi：" + std::to_string(w.floor) + "階";
 }
 
 // The walk, specialised per number of axes so that the direction draw and the loops have
@@ -111,48 +115,38 @@ void Carve(World& w, Random& rng, MazeStats& stats, const Vec4& start, const Vec
     walker.Jump();
     ++jumpCount;
     ++stats.jumps;
-    if (w.Cell(goal) == CellOpen && jumpCount > 1000) break;
-    if (jumpCount > 1000) jumpCount = 1000;
+    if (w.Cell(goal) == CellOpen && jumpCount > MinJumps) break;
+    if (jumpCount > MinJumps) jumpCount = MinJumps;
   }
 }
 
 Vec4 GoalCell(const World& w) {
   if (w.mode == Mode::Tower) return w.stairs;
   const int axes = AxisCount(w.dimension);
-  return {16, 16, axes >= 3 ? 16 : 4, axes == 4 ? 16 : 4};
-}
-
-// The goal cell as the player counts: from the start cell (4, 4, 4, 4).
-std::string GoalText(const Vec4& goal) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) {
-    if (i > 0) s += ',';
-    s += std::to_string(goal[i] - 4);
-  }
-  return s + "です";
+  return {BoxHigh, BoxHigh, axes >= 3 ? BoxHigh : BoxLow, axes == 4 ? BoxHigh : BoxLow};
 }
 
 void ColourWalls(World& w, Random& rng) {
   if (w.mode != Mode::Tower) {
-    w.wallColour = {0, 255, 0};
+    w.wallColour = PracticeWallColour;
     return;
   }
   std::array<int, 3> c{};
-  for (int k = 0; k < 3; ++k) c[k] = Floor16(255 * rng.Next()) + 1;
+  for (int k = 0; k < 3; ++k) c[k] = Floor16(ChannelMax * rng.Next()) + 1;
   const int sum = c[0] + c[1] + c[2];
-  for (int k = 0; k < 3; ++k) w.wallColour[k] = Nearest(300.0 * c[k] / sum);
+  for (int k = 0; k < 3; ++k) w.wallColour[k] = Nearest(TowerColourSum * c[k] / sum);
 }
 
-void RefuseWhatCannotBeBuilt(const World& w) {
-  const int axes = AxisCount(w.dimension);
-  if (axes < 2 || axes > 4) throw BuildRefused("a maze has 2, 3 or 4 dimensions, not " + std::to_string(axes));
+BuildRefusal WhatCannotBeBuilt(const World& w) {
+  if (!IsMazeDimension(w.dimension)) return BuildRefusal::DimensionOutOfRange;
   if (w.mode == Mode::Tower) {
-    if (w.dimension != Dimension::Four)
-      throw BuildRefused("a tower floor is four-dimensional, not " + std::to_string(axes) + "-dimensional");
-    if (w.floor < 1) throw BuildRefused("floor " + std::to_string(w.floor) + " is below the first floor");
+    if (w.dimension != Dimension::Four) return BuildRefusal::TowerNotFourDimensional;
+    if (w.floor < 1) return BuildRefusal::FloorBelowFirst;
   } else if (w.difficulty < 1) {
-    throw BuildRefused("no grade chosen for the maze");
+    return BuildRefusal::NoGrade;
   }
+  if (!IsLatticeCell(StartCell(w))) return BuildRefusal::StartOffLattice;
+  return BuildRefusal::None;
 }
 
 }  // namespace
@@ -181,16 +175,14 @@ bool IsLatticeCell(const Vec4& cell) {
 }
 
 BuildResult BuildRandomMaze(World& w, Random& rng, uint64_t practiceSeed) {
-  RefuseWhatCannotBeBuilt(w);
-  const bool tower = w.mode == Mode::Tower;
-  const Vec4 start = tower ? w.towerStart.cell : Vec4{4, 4, 4, 4};
-  if (!IsLatticeCell(start))
-    throw BadStartCell("start cell " + std::to_string(start[0]) + "," + std::to_string(start[1]) + "," +
-                       std::to_string(start[2]) + "," + std::to_string(start[3]) +
-                       " is not an even cell of the maze box (4..16)");
-  const uint64_t drawsBefore = rng.Draws();
   BuildResult result;
-  if (tower) result.caption = SetUpFloor(w, rng);
+  result.refusal = WhatCannotBeBuilt(w);
+  if (!result.Built()) return result;
+  const bool tower = w.mode == Mode::Tower;
+  const Vec4 start = StartCell(w);
+  const uint64_t drawsBefore = rng.Draws();
+  result.towerFloor = tower;
+  if (tower) SetUpFloor(w, rng);
   else rng.SeedClock(practiceSeed);
 
   FillBox(w);
@@ -201,7 +193,7 @@ BuildResult BuildRandomMaze(World& w, Random& rng, uint64_t practiceSeed) {
     default: Carve<4>(w, rng, result.stats, start, goal); break;
   }
   w.Cell(goal) = CellGoal;
-  result.goalText = GoalText(goal);
+  result.goal = goal;
   ColourWalls(w, rng);
   result.stats.draws = rng.Draws() - drawsBefore;
   return result;

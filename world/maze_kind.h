@@ -19,6 +19,8 @@ enum class Mode : int8_t {
 // Mazes use the first two, three or all four axes of the grid.
 enum class Dimension : int8_t { Two = 2, Three = 3, Four = 4 };
 constexpr int AxisCount(Dimension d) { return static_cast<int>(d); }
+// Only a damaged or hand-made world holds any other value.
+constexpr bool IsMazeDimension(Dimension d) { return AxisCount(d) >= 2 && AxisCount(d) <= 4; }
 // Menu items and record keys number the dimensions 1..3 for 2-D..4-D.
 std::optional<Dimension> DimensionFromNumber(int number);
 constexpr int DimensionNumber(Dimension d) { return AxisCount(d) - 1; }

@@ -19,24 +19,24 @@ void InitWorld(World& w) {
   for (int k = 0; k < 12; ++k) w.turnTable[k] = TurnPatterns[k];
   w.dimension = Dimension::Four;
   w.mode = Mode::ChoosingMode;
-  w.position = {4, 4, 4, 4};
+  w.position = PracticeStartCell;
 }
 
-Vec4 StartCell(const World& w) { return w.mode == Mode::Practice ? Vec4{4, 4, 4, 4} : w.towerStart.cell; }
+Vec4 StartCell(const World& w) { return w.mode == Mode::Tower ? w.towerStart.cell : PracticeStartCell; }
 
 void ResetToStart(World& w) {
-  if (w.mode == Mode::Practice) {
-    w.position = {4, 4, 4, 4};
-    w.facing = IdentityDir();
+  if (w.mode == Mode::Tower) {
+    w.position = w.towerStart.cell;
+    w.facing = w.towerStart.facing;
     return;
   }
-  w.position = w.towerStart.cell;
-  w.facing = w.towerStart.facing;
+  w.position = PracticeStartCell;
+  w.facing = IdentityDir();
 }
 
 void SnapshotStart(World& w, const Vec4& cell) { w.towerStart = {cell, w.facing}; }
 
-TowerStart FirstTowerStart() { return {{4, 4, 4, 4}, IdentityDir()}; }
+TowerStart FirstTowerStart() { return {PracticeStartCell, IdentityDir()}; }
 
 void NewTowerStart(World& w) {
   w.floor = 1;

@@ -17,14 +17,22 @@ constexpr int16_t CellWall = 1;
 constexpr int16_t CellBorder = 2;
 constexpr int16_t CellGoal = 3;  // the practice goal, or the tower's staircase
 
-constexpr int GridSize = 21;             // every axis runs 0..20
-constexpr int GridCells = 194481;        // 21^4
-constexpr int BoxLow = 4, BoxHigh = 16;  // the maze box; the shell around it is 4 thick
+constexpr int GridSize = 21;                    // every axis runs 0..20
+constexpr int GridCells = 194481;               // 21^4
+constexpr int BoxLow = 4, BoxHigh = 16;         // the maze box; the shell around it is 4 thick
+constexpr int BoxCells = BoxHigh - BoxLow + 1;  // 13 cells along each axis
 
 using Vec4 = std::array<int32_t, 4>;  // x, y, z, w
 // An orientation: entry (a, v) at a + 4*v is the component along world axis a of view axis v
 // (0 forward, 1 left, 2 up, 3 the fourth direction). Every column is a signed unit vector.
 using Mat4 = std::array<int32_t, 16>;
+
+// Where every practice maze and figure starts, and the first tower floor: the box's first corner,
+// shown to the player as 0,0,0,0.
+constexpr Vec4 PracticeStartCell = {BoxLow, BoxLow, BoxLow, BoxLow};
+
+// Fixed-point one: orientations being drawn and glides are kept in ten-thousandths.
+constexpr int32_t FixedOne = 10000;
 
 // How far apart in the linear index two cells one step apart along each axis lie: x fastest.
 constexpr std::array<int, 4> AxisStride = {1, GridSize, GridSize* GridSize, GridSize* GridSize* GridSize};
@@ -48,6 +56,9 @@ struct TowerStart {
   Mat4 facing{};
   bool operator==(const TowerStart&) const = default;
 };
+
+// The walls of practice mazes and figures: green.
+constexpr std::array<int16_t, 3> PracticeWallColour = {0, 255, 0};
 
 struct World {
   std::vector<int16_t> cells = std::vector<int16_t>(GridCells, 0);
@@ -83,16 +94,16 @@ extern const std::array<const char*, 12> TurnPatterns;
 // Start-up: identity orientation, turn table, 4-D, title pending, start cell.
 void InitWorld(World& w);
 
-// The start cell: practice (4,4,4,4); tower the saved tower start.
+// The start cell: the tower's saved start, else the practice start.
 Vec4 StartCell(const World& w);
 
-// The start pose: practice (4,4,4,4) and identity; tower the saved tower start.
+// The start pose: the tower's saved start, else the practice start facing +x.
 void ResetToStart(World& w);
 
 // Tower: the staircase cell and the current orientation become the next floor's start.
 void SnapshotStart(World& w, const Vec4& cell);
 
-// The start of a new tower: floor 1, cell (4,4,4,4), facing +x.
+// The start of a new tower: floor 1, the practice start cell, facing +x.
 void NewTowerStart(World& w);
 TowerStart FirstTowerStart();
 

@@ -34,7 +34,7 @@ class PaintLog : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (recording && event->type() == QEvent::Paint) shown.push_back({Clock::now(), game_.FramesDrawn()});
+    if (recording && event->type() == QEvent::Paint) shown.push_back({Clock::now(), game_.moves().FramesDrawn()});
     return false;
   }
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     QTest::keyClick(&program.window(), Qt::Key_5, Qt::KeypadModifier);
     auto* poll = new QTimer(&app);
     QObject::connect(poll, &QTimer::timeout, [&, poll] {
-      if (game.Animating()) return;
+      if (game.moves().Animating()) return;
       poll->stop();
       QTimer::singleShot(100, [&] {
         result = Report(log.shown);

@@ -136,7 +136,6 @@ class FakeBeep : public SystemBeep {
 class FakeGameDisplay : public GameDisplay {
  public:
   void SetCaption(const std::string& text) override { caption = text; }
-  std::string Caption() const override { return caption; }
   void SetGoalLabel(const std::string& text) override { goal = text; }
   void SetDirectionLabels(const std::array<std::string, 7>& t, Rgb s3, Rgb s6) override {
     direction = t;
@@ -144,7 +143,6 @@ class FakeGameDisplay : public GameDisplay {
     swatch6 = s6;
   }
   void SetPositionText(const std::string& text) override { position = text; }
-  int32_t OuterWidthTwips() const override { return outerWidth; }
   void SetClockText(const std::string& text) override { clock = text; }
   void SetClockRunning(bool running) override { clockRunning = running; }
   void SetBusy(bool b) override {
@@ -178,7 +176,6 @@ class FakeGameDisplay : public GameDisplay {
   std::string goal, position, clock = "0:00", clearTime;
   std::array<std::string, 7> direction{};
   Rgb swatch3 = 0, swatch6 = 0;
-  int32_t outerWidth = 8610;
   bool clockRunning = true, busy = false, clearPanel = false;
   int busyShown = 0, rankingShown = 0, rankingRaised = 0, endingsPlayed = 0, mapChanges = 0;
   std::array<std::string, 12> rankingTimes{}, rankingNames{};

@@ -9,14 +9,14 @@
 namespace orvane {
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb Black = 0xFF000000;
 
 QRgb ToQRgb(Rgb c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
 QtCanvas::QtCanvas(int width, int height) : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
-  image_.fill(kBlack);
+  image_.fill(Black);
 }
 
 QtCanvas::~QtCanvas() { EndPainting(); }
@@ -59,7 +59,7 @@ void QtCanvas::Clear() {
   band_.open = false;  // about to be covered anyway
   blocksKept_ = false;
   EndPainting();
-  image_.fill(kBlack);
+  image_.fill(Black);
 }
 
 void QtCanvas::SetFillColor(Rgb c) {
@@ -191,7 +191,7 @@ void QtCanvas::Resize(int width, int height, qreal devicePixelRatio) {
   Settle();
   devicePixelRatio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-  next.fill(kBlack);
+  next.fill(Black);
   const int w = std::min(next.width(), image_.width()), h = std::min(next.height(), image_.height());
   for (int y = 0; y < h; ++y)
     std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w, reinterpret_cast<QRgb*>(next.scanLine(y)));

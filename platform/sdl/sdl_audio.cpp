@@ -6,7 +6,7 @@
 namespace orvane {
 namespace {
 
-constexpr int kEffectsChannel = 0;
+constexpr int EffectsChannel = 0;
 
 }  // namespace
 
@@ -95,12 +95,12 @@ void SdlAudio::SdlWaves::Play(const std::string& path) {
     return;
   }
   current_ = next;
-  Mix_PlayChannel(kEffectsChannel, current_, 0);
+  Mix_PlayChannel(EffectsChannel, current_, 0);
 }
 
 void SdlAudio::SdlWaves::Release() {
   if (current_ == nullptr) return;
-  Mix_HaltChannel(kEffectsChannel);
+  Mix_HaltChannel(EffectsChannel);
   Mix_FreeChunk(current_);
   current_ = nullptr;
 }

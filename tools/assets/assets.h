@@ -9,11 +9,11 @@
 
 namespace orvane::assets {
 
-inline constexpr uint32_t kEffectRate = 22050;
+inline constexpr uint32_t EffectRate = 22050;
 
 MidiSong ComposeTune();          // bgm.mid
-std::vector<float> MakeBump();   // dom.wav, at kEffectRate
-std::vector<float> MakeSwish();  // Za.wav, at kEffectRate
+std::vector<float> MakeBump();   // dom.wav, at EffectRate
+std::vector<float> MakeSwish();  // Za.wav, at EffectRate
 std::string IconSvg();           // orvane_icon.svg
 std::string TowerButtonSvg();    // tower_button.svg, 48 x 69
 std::string HelpPageHtml();      // orvane.html

@@ -23,7 +23,7 @@ class Noise {
   uint32_t state_ = 0x2545F491u;
 };
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Fades the first and last few samples so neither end clicks.
 void SoftEdges(std::vector<float>& s, size_t ramp) {
@@ -38,14 +38,14 @@ void SoftEdges(std::vector<float>& s, size_t ramp) {
 
 // A low sine falling from 120 Hz to 50 Hz under a quick decay, with a muffled knock on top.
 std::vector<float> MakeBump() {
-  const float rate = static_cast<float>(kEffectRate);
+  const float rate = static_cast<float>(EffectRate);
   std::vector<float> s(static_cast<size_t>(0.20f * rate));
   Noise noise;
   float phase = 0.0f, knock = 0.0f;
   for (size_t i = 0; i < s.size(); ++i) {
     const float t = static_cast<float>(i) / rate;
     const float freq = 50.0f + 70.0f * std::exp(-t / 0.03f);
-    phase += kTwoPi * freq / rate;
+    phase += TwoPi * freq / rate;
     knock += 0.08f * (noise.Next() - knock);  // one-pole low-pass: a dull knock, no hiss
     const float body = std::sin(phase) * std::exp(-t / 0.045f);
     const float hit = 3.0f * knock * std::exp(-t / 0.008f);
@@ -57,7 +57,7 @@ std::vector<float> MakeBump() {
 
 // Band-passed noise whose centre glides upward, swelling and fading like a brush of air.
 std::vector<float> MakeSwish() {
-  const float rate = static_cast<float>(kEffectRate);
+  const float rate = static_cast<float>(EffectRate);
   std::vector<float> s(static_cast<size_t>(0.16f * rate));
   Noise noise;
   float low = 0.0f, band = 0.0f;  // state-variable filter

@@ -14,7 +14,7 @@ struct Turn {
 };
 
 // Button captions and planes as on the game window; the change names the view axes that swap.
-constexpr Turn kTurns[] = {
+constexpr Turn Turns[] = {
     {"左(4)", "xy", "前 ← もとの左、左 ← もとの後ろ"},
     {"右(6)", "xy", "前 ← もとの右、左 ← もとの前"},
     {"上(8)", "xz", "前 ← もとの上、上 ← もとの後ろ"},
@@ -36,7 +36,7 @@ struct Key {
   const char* modified;
 };
 
-constexpr Key kKeypad[4][3] = {
+constexpr Key Keypad[4][3] = {
     {{"7", "左振", "左振"}, {"8", "上", "上未"}, {"9", "右振", "右振"}},
     {{"4", "左", "左未"}, {"5", "前進", "奥未"}, {"6", "右", "右未"}},
     {{"1", "―", "―"}, {"2", "下", "下未"}, {"3", "―", "―"}},
@@ -45,7 +45,7 @@ constexpr Key kKeypad[4][3] = {
 
 std::string KeypadPicture() {
   std::string html = "<table class=\"keypad\">\n";
-  for (const auto& row : kKeypad) {
+  for (const auto& row : Keypad) {
     html += "  <tr>";
     for (int c = 0; c < 3; ++c) {
       const Key& k = row[c];
@@ -62,12 +62,12 @@ std::string KeypadPicture() {
 std::string TurnTable() {
   std::string html =
       "<table>\n  <tr><th>ボタン</th><th>回す平面</th><th>向きの変わり方(ほかの二つの方向はそのまま)</th></tr>\n";
-  for (const Turn& t : kTurns)
+  for (const Turn& t : Turns)
     html += std::string("  <tr><td>") + t.caption + "</td><td>" + t.plane + "</td><td>" + t.change + "</td></tr>\n";
   return html + "</table>\n";
 }
 
-constexpr const char* kHead = R"(<!DOCTYPE html>
+constexpr const char* Head = R"(<!DOCTYPE html>
 <html lang="ja">
 <head>
 <meta charset="utf-8">
@@ -117,7 +117,7 @@ table.keypad td { width: 5.5em; height: 4.2em; text-align: center; vertical-alig
 <p>ゲームはテンキー(Num Lock をオン)で遊びます。画面のボタンをクリックしても同じです。各キーの上の段は何も押さずに、<span class="mod">色の付いた下の段</span>は Shift・Ctrl・Alt のどれかを押しながら押したときの動きです。</p>
 )";
 
-constexpr const char* kAfterKeypad =
+constexpr const char* AfterKeypad =
     R"(<p class="note">画面の「後退(2)」ボタンの後退はテンキーの 0 です。テンキーの 2 は「下」を向きます。1 と 3 には何も割り当てられていません。メインキーボードの数字キーは使いません。</p>
 <p>Num Lock がオフでもテンキーはそのまま使えます。矢印などが印刷されたキー(Insert、←、Clear など)は、同じキーに印刷された数字として働きます。</p>
 
@@ -140,7 +140,7 @@ constexpr const char* kAfterKeypad =
 <p>回転は、あなたの四つの方向(前 = x、左 = y、上 = z、第4方向 = w)のうち二つが張る平面の中での4分の1回転です。平面は六つ、それぞれに二つの向きがあるので、全部で十二通りです。同じ平面の二つのボタンは互いに逆の回転で、同じボタンを4回押すと元の向きに戻ります。壁の前でも回転はいつでもできます。</p>
 )";
 
-constexpr const char* kTail = R"(
+constexpr const char* Tail = R"(
 <h2>画面の表示</h2>
 <h3>方向</h3>
 <ul>
@@ -168,7 +168,7 @@ constexpr const char* kTail = R"(
 <hr>
 <p>Orvane ")";
 
-constexpr const char* kEnd = R"( — Pellion</p>
+constexpr const char* End = R"( — Pellion</p>
 </body>
 </html>
 )";
@@ -176,7 +176,7 @@ constexpr const char* kEnd = R"( — Pellion</p>
 }  // namespace
 
 std::string HelpPageHtml() {
-  return std::string(kHead) + KeypadPicture() + kAfterKeypad + TurnTable() + kTail + VersionText() + kEnd;
+  return std::string(Head) + KeypadPicture() + AfterKeypad + TurnTable() + Tail + VersionText() + End;
 }
 
 }  // namespace orvane::assets

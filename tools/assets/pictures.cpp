@@ -29,7 +29,7 @@ P2 Project(int bits) {
 }  // namespace
 
 std::string IconSvg() {
-  static const std::array<const char*, 4> kAxisColour = {"#4cff6a", "#4cff6a", "#52d6ff", "#ff6ad5"};
+  static const std::array<const char*, 4> AxisColour = {"#4cff6a", "#4cff6a", "#52d6ff", "#ff6ad5"};
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
@@ -39,7 +39,7 @@ std::string IconSvg() {
       "  <rect x=\"1\" y=\"1\" width=\"62\" height=\"62\" rx=\"10\" fill=\"url(#bg)\" stroke=\"#8fa6e8\" stroke-width=\"1.5\"/>\n";
   // Edges join vertices that differ in one coordinate; the colour tells the axis.
   for (int axis = 0; axis < 4; ++axis) {
-    svg += "  <g stroke=\"" + std::string(kAxisColour[axis]) + "\" stroke-width=\"" + (axis == 3 ? "1.4" : "2") +
+    svg += "  <g stroke=\"" + std::string(AxisColour[axis]) + "\" stroke-width=\"" + (axis == 3 ? "1.4" : "2") +
            "\" stroke-linecap=\"round\" opacity=\"" + (axis == 3 ? "0.8" : "1") + "\">\n";
     for (int v = 0; v < 16; ++v) {
       if (v & (1 << axis)) continue;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/player_words.h"
 #include "platform/qt/qt_canvas.h"
 #include "play/motion.h"
 #include "testkit/maze_rig.h"
@@ -123,7 +124,7 @@ void Build(const Options& o, MazeRig& rig) {
   else if (o.mode == "figure") built = rig.Figure(dimension, *FigureNamed(o.figure));
   else built = rig.Practice(dimension, static_cast<Grade>(o.build[1] - 1), static_cast<uint64_t>(o.build[2]));
   ResetToStart(rig.w);
-  if (!built.caption.empty()) std::printf("%s\n", built.caption.c_str());
+  if (const auto caption = BuildCaption(built, rig.w)) std::printf("%s\n", caption->c_str());
 }
 
 // Every frame of one animated step or turn, each to its own numbered file.

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     if (!keys[i].isDigit()) continue;
     QTest::keyClick(&window, static_cast<Qt::Key>(Qt::Key_0 + keys[i].digitValue()),
                     shift ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier);
-    while (game.Animating()) game.AdvanceFrame();
+    while (game.moves().Animating()) game.ShowFrameDue(game.moves().FramesDrawn());
   }
   QTest::qWait(200);
   const bool ok = window.grab().save(argv[2]);

@@ -1,0 +1,29 @@
+// How a file operation went, as a reason code: this folder never words anything for the player.
+// The game turns a status into the player's words (flow/player_words.h).
+#pragma once
+
+namespace orvane {
+
+enum class FileFault {
+  None,            // it worked
+  Missing,         // no such file (not an error when reading: a new file is started)
+  NotRegularFile,  // a folder, a FIFO, a device
+  TooLarge,        // bigger than the reader takes
+  Unreadable,      // an existing file that could not be read (systemError holds errno, if any)
+  Utf16,           // a settings file in UTF-16, which this game never mixes with its own text
+  ReadOnly,        // the player marked it read-only: never replaced
+  System,          // the system refused; systemError holds its errno
+};
+
+struct FileStatus {
+  FileFault fault = FileFault::None;
+  int systemError = 0;  // errno, for FileFault::System
+
+  static constexpr FileStatus Ok() { return {}; }
+  static constexpr FileStatus Because(FileFault f) { return {f, 0}; }
+  static constexpr FileStatus FromErrno(int err) { return {FileFault::System, err}; }
+  constexpr bool ok() const { return fault == FileFault::None; }
+  constexpr bool operator==(const FileStatus&) const = default;
+};
+
+}  // namespace orvane

@@ -1,0 +1,131 @@
+#include "flow/player_words.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "flow/records.h"
+#include "play/clock.h"
+
+namespace orvane {
+namespace {
+
+// A file as the player knows it: its name, without the folders.
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// A cell as the player counts: from the start cell, which reads 0,0,0,0.
+std::string PlayerCell(const Vec4& cell) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) s += ',';
+    s += std::to_string(cell[i] - PracticeStartCell[i]);
+  }
+  return s;
+}
+
+std::string GridCell(const Vec4& cell) {
+  return std::to_string(cell[0]) + "," + std::to_string(cell[1]) + "," + std::to_string(cell[2]) + "," +
+         std::to_string(cell[3]);
+}
+
+std::string Axes(const World& w) { return std::to_string(AxisCount(w.dimension)); }
+
+}  // namespace
+
+std::string PracticeCaption(Dimension dimension, std::optional<Grade> grade) {
+  return std::to_string(AxisCount(dimension)) + "次元迷路：難易度 " + (grade ? GradeCaption(*grade) : "");
+}
+
+std::string FigureCaption(Dimension dimension, Figure figure) {
+  return std::to_string(AxisCount(dimension)) + (figure == Figure::Circle ? "次元迷路： 球" : "次元迷路： ブランク");
+}
+
+std::string TowerCaption(int16_t floor) { return "5rodi：" + std::to_string(floor) + "階"; }
+
+std::optional<std::string> BuildCaption(const BuildResult& built, const World& w) {
+  if (built.figure) return FigureCaption(w.dimension, *built.figure);
+  if (built.towerFloor) return TowerCaption(w.floor);
+  return std::nullopt;
+}
+
+std::string GoalText(const std::optional<Vec4>& goal) { return goal ? PlayerCell(*goal) + "です" : "ありません"; }
+
+std::string RefusalDetail(BuildRefusal refusal, const World& w) {
+  switch (refusal) {
+    case BuildRefusal::None: break;
+    case BuildRefusal::DimensionOutOfRange: return "a maze has 2, 3 or 4 dimensions, not " + Axes(w);
+    case BuildRefusal::TowerNotFourDimensional:
+      return "a tower floor is four-dimensional, not " + Axes(w) + "-dimensional";
+    case BuildRefusal::FloorBelowFirst: return "floor " + std::to_string(w.floor) + " is below the first floor";
+    case BuildRefusal::NoGrade: return "no grade chosen for the maze";
+    case BuildRefusal::StartOffLattice:
+      return "start cell " + GridCell(StartCell(w)) + " is not an even cell of the maze box (4..16)";
+  }
+  return "";
+}
+
+std::string MazeRefusedText(BuildRefusal refusal, const World& w) {
+  return "この条件では迷路を作れません。\n" + RefusalDetail(refusal, w);
+}
+
+std::string FigureRefusedText(const World& w) {
+  return "この条件では図形を作れません。\na figure has 2, 3 or 4 dimensions, not " + Axes(w);
+}
+
+std::string StartCellRefusedText(const World& w) {
+  return "スタート地点が不正なため、1階からやり直します。\n" + RefusalDetail(BuildRefusal::StartOffLattice, w);
+}
+
+std::string FileFaultText(const FileStatus& status) {
+  switch (status.fault) {
+    case FileFault::None: break;
+    case FileFault::Missing: return std::strerror(ENOENT);
+    case FileFault::NotRegularFile: return "通常のファイルではありません";
+    case FileFault::TooLarge: return "大きすぎます";
+    case FileFault::Unreadable: return "読み込めません";
+    case FileFault::Utf16: return "UTF-16 のファイルは扱えません";
+    case FileFault::ReadOnly: return "読み取り専用のファイルです";
+    case FileFault::System: return std::strerror(status.systemError);
+  }
+  return "";
+}
+
+std::string SettingsUnusableText(const std::string& path, const FileStatus& problem) {
+  return "設定ファイル「" + path + "」を読み込めません (" + FileFaultText(problem) +
+         ")。\nこのファイルは変更せず、設定と記録は保存しません。";
+}
+
+std::string RecordSaveFailedText(const std::string& path, const FileStatus& failure) {
+  return "新記録を保存できませんでした。\n設定ファイル「" + path + "」に書き込めるかどうかお確かめください。\n(" +
+         FileFaultText(failure) + ")";
+}
+
+std::string TowerDamagedText(const std::string& path, const std::string& keptName, const FileStatus& keepFailure) {
+  const std::string damaged = "塔の記録ファイル「" + FileName(path) + "」が壊れていたため、";
+  if (keepFailure.ok()) return damaged + "「" + FileName(keptName) + "」という名前で残しました。\n1階から始めます。";
+  return damaged + "1階から始めます。\n(" + FileFaultText(keepFailure) + ")";
+}
+
+std::string TowerSaveFailedText(const std::string& path, const FileStatus& failure) {
+  return "進行状況を保存できなかったため、この階にとどまります。\n塔の記録ファイル「" + FileName(path) +
+         "」に保存できませんでした。\n(" + FileFaultText(failure) + ")\n階段は登らずに、この階にとどまります。";
+}
+
+std::string ClearTimeText(double elapsed) { return "Clear Time :   " + MinutesSeconds(WholeSeconds(elapsed)); }
+
+std::string NewRecordPrompt(int32_t w, double r) {
+  const auto old = static_cast<int32_t>(std::nearbyint(r));
+  // The new figures carry the blank of a number's sign position, the old ones do not.
+  return std::string("新記録達成！！\r\nお名前をどうぞ。\r\n\r\n新記録は ") + " " + std::to_string(w / 60) + "分 " +
+         " " + std::to_string(w % 60) + "秒、旧記録は " + std::to_string(old / 60) + "分 " + std::to_string(old % 60) +
+         "秒でした。";
+}
+
+std::string RouteText(const Exploration& e) {
+  std::string text = "歩数 " + std::to_string(e.steps);
+  if (e.shortestRoute) text += "（最短 " + std::to_string(*e.shortestRoute) + "）";
+  return text;
+}
+
+}  // namespace orvane
