@@ -1,6 +1,8 @@
 // Saving a file whole: what a planted link, a linked settings file, a read-only file and the
 // leftovers of an interrupted save do to a save.
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -24,8 +26,7 @@ TEST(AtomicSave, PlantedTemporaryLinkIsNeverFollowed) {
   dir.Write("tower", "old");
   fs::permissions(dir.File("tower"), fs::perms(0640));
   fs::create_symlink(dir.File("victim"), dir.File("tower.tmp"));
-  std::string error;
-  ASSERT_TRUE(ReplaceFileAtomically(dir.File("tower"), "new", error)) << error;
+  ASSERT_TRUE(ReplaceFileAtomically(dir.File("tower"), "new").ok());
   EXPECT_EQ(dir.Read("victim"), "precious");
   EXPECT_EQ(Mode(dir.File("victim")), fs::perms(0600));
   EXPECT_EQ(dir.Read("tower"), "new");
@@ -42,20 +43,19 @@ TEST(AtomicSave, LinkedSettingsFileIsWrittenThroughToItsTarget) {
   fs::create_symlink("link1", dir.File("Orvane.ini"));
   SettingsFile ini;
   ini.SetFolder(dir.Path().string());
-  ASSERT_TRUE(ini.Write("Orvane", "Time10", "80"));
+  ASSERT_TRUE(ini.Write("Orvane", "Time10", "80").ok());
   EXPECT_TRUE(fs::is_symlink(dir.File("Orvane.ini")));
   EXPECT_EQ(dir.Read("dotfiles/orvane.ini"), "[Orvane]\r\nTime10=80\r\n");
   EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "80");
 
   // A link to a file not made yet: the file is made where the link points.
   fs::create_symlink("dotfiles/new.ini", dir.File("dangling"));
-  std::string error;
-  ASSERT_TRUE(ReplaceFileAtomically(dir.File("dangling"), "x", error)) << error;
+  ASSERT_TRUE(ReplaceFileAtomically(dir.File("dangling"), "x").ok());
   EXPECT_TRUE(fs::is_symlink(dir.File("dangling")));
   EXPECT_EQ(dir.Read("dotfiles/new.ini"), "x");
 
   fs::create_symlink("loop", dir.File("loop"));
-  EXPECT_FALSE(ReplaceFileAtomically(dir.File("loop"), "x", error));
+  EXPECT_EQ(ReplaceFileAtomically(dir.File("loop"), "x"), FileStatus::FromErrno(ELOOP));
   EXPECT_TRUE(fs::is_symlink(dir.File("loop")));
 }
 
@@ -66,8 +66,7 @@ TEST(AtomicSave, ReadOnlyFileIsNotReplaced) {
   fs::permissions(dir.File("Orvane.ini"), fs::perms(0444));
   SettingsFile ini;
   ini.SetFolder(dir.Path().string());
-  EXPECT_FALSE(ini.Write("Orvane", "Time10", "80"));
-  EXPECT_FALSE(ini.LastError().empty());
+  EXPECT_EQ(ini.Write("Orvane", "Time10", "80"), FileStatus::Because(FileFault::ReadOnly));
   EXPECT_EQ(ini.Read("Orvane", "Name10", "Pellion"), "Pellion");  // the default is not written back
   EXPECT_EQ(dir.Read("Orvane.ini"), before);
   EXPECT_EQ(Mode(dir.File("Orvane.ini")), fs::perms(0444));
@@ -93,8 +92,7 @@ TEST(AtomicSave, LeftoversAreRemovedAndNeverBlockASave) {
   // A stale "tower.tmp" that is a folder does not stop the next climb.
   fs::create_directory(dir.File("tower.tmp"));
   dir.Write("tower.tmp/inside", "");
-  std::string error;
-  EXPECT_TRUE(ReplaceFileAtomically(dir.File("tower"), "new", error)) << error;
+  EXPECT_TRUE(ReplaceFileAtomically(dir.File("tower"), "new").ok());
   EXPECT_EQ(dir.Read("tower"), "new");
 }
 

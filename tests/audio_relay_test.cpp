@@ -53,14 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 true,
                                 {}},
-                      RelayCase{"restartedWithAnother",
+                      RelayCase{"startedAgain",
                                 [](Sound& s) {
                                   s.StartTune();
                                   s.StopTune();
-                                  s.StartTune("other.mid");
+                                  s.StartTune();
                                 },
                                 true,
-                                {"open /game/other.mid", "play"}},
+                                {"open /game/bgm.mid", "play"}},
                       RelayCase{"noDevice", [](Sound& s) { s.StartTune(); }, false, {"open /game/bgm.mid"}}),
     [](const ::testing::TestParamInfo<RelayCase>& info) { return std::string(info.param.name); });
 

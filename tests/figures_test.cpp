@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow/player_words.h"
 #include "testkit/maze_rig.h"
 
 namespace orvane {
@@ -39,7 +40,8 @@ TEST(Figures, CircleBodySizes) {
     b.Build(c.dim, "Circle");
     EXPECT_EQ(b.CountInBox(CellOpen), c.open) << c.dim;
     EXPECT_EQ(b.CountInBox(CellWall), 28561 - c.open) << c.dim;
-    EXPECT_EQ(b.built.caption, std::to_string(c.dim + 1) + "次元迷路： 球");
+    EXPECT_EQ(b.built.figure, Figure::Circle);
+    EXPECT_EQ(BuildCaption(b.built, b.w), std::to_string(c.dim + 1) + "次元迷路： 球");
   }
 }
 
@@ -64,8 +66,9 @@ TEST(Figures, BlankInEachDimension) {
     b.Build(c.dim, "Blank");
     EXPECT_EQ(b.CountInBox(CellOpen), c.open);
     EXPECT_EQ(b.CountOutsideBoxNot(CellBorder), 0);
-    EXPECT_EQ(b.built.caption, std::to_string(c.dim + 1) + "次元迷路： ブランク");
-    EXPECT_EQ(b.built.goalText, "ありません");
+    EXPECT_EQ(BuildCaption(b.built, b.w), std::to_string(c.dim + 1) + "次元迷路： ブランク");
+    EXPECT_EQ(b.built.goal, std::nullopt);
+    EXPECT_EQ(GoalText(b.built.goal), "ありません");
     EXPECT_EQ(b.w.wallColour, (std::array<int16_t, 3>{0, 255, 0}));
   }
 }

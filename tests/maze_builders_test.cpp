@@ -3,6 +3,7 @@
 #include <deque>
 #include <tuple>
 
+#include "flow/player_words.h"
 #include "testkit/maze_rig.h"
 
 namespace orvane {
@@ -83,7 +84,7 @@ TEST_P(PracticeMaze, InvariantsHold) {
   EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellOpen);
   EXPECT_GE(s.jumps, 1001);
   EXPECT_EQ(b.w.wallColour, (std::array<int16_t, 3>{0, 255, 0}));
-  EXPECT_EQ(b.built.caption, "");  // practice leaves the caption to the menus
+  EXPECT_EQ(BuildCaption(b.built, b.w), std::nullopt);  // practice leaves the caption to the menus
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDimensionsAndGrades, PracticeMaze,
@@ -94,7 +95,7 @@ TEST(PracticeMaze, GoalLabels) {
   for (const auto& [dim, text] : cases) {
     Bench b;
     b.Practice(dim, 1, 5);
-    EXPECT_EQ(b.built.goalText, text);
+    EXPECT_EQ(GoalText(b.built.goal), text);
   }
 }
 
@@ -158,8 +159,7 @@ TEST(TowerFloor, SameFloorAndStartGiveTheSameMaze) {
     EXPECT_EQ(a.w.stairs, b.w.stairs);
     EXPECT_EQ(a.w.difficulty, b.w.difficulty);
     EXPECT_EQ(a.w.wallColour, b.w.wallColour);
-    EXPECT_EQ(a.built.caption, b.built.caption);
-    EXPECT_EQ(a.built.goalText, b.built.goalText);
+    EXPECT_EQ(a.built.goal, b.built.goal);
   }
 }
 
@@ -195,9 +195,11 @@ TEST(TowerFloor, InvariantsAndTexts) {
     EXPECT_EQ(c.goal, stairs);
     EXPECT_TRUE(IsLatticeCell(stairs));
     EXPECT_TRUE(Reachable(b.w, {4, 4, 4, 4}, stairs)) << floor;
-    EXPECT_EQ(b.built.caption, "5rodi：" + std::to_string(floor) + "階");
-    EXPECT_EQ(b.built.goalText, std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
-                                    std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
+    EXPECT_EQ(b.built.goal, stairs);
+    EXPECT_EQ(BuildCaption(b.built, b.w), "5rodi：" + std::to_string(floor) + "階");
+    EXPECT_EQ(GoalText(b.built.goal), std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
+                                          std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) +
+                                          "です");
     int sum = 0;
     for (int16_t ch : b.w.wallColour) {
       EXPECT_GE(ch, 1);
@@ -245,7 +247,7 @@ TEST(TowerFloor, StartCellOffTheLatticeIsRejectedBeforeAnyChange) {
   for (Vec4 bad : {Vec4{3, 4, 4, 4}, Vec4{4, 4, 4, 17}, Vec4{-30000, 4, 4, 4}, Vec4{5, 5, 5, 5}, Vec4{20, 4, 4, 4}}) {
     Bench b;
     const auto before = b.w.cells;
-    EXPECT_THROW(b.Tower(3, bad), BadStartCell);
+    EXPECT_EQ(b.Tower(3, bad).refusal, BuildRefusal::StartOffLattice);
     EXPECT_EQ(b.w.cells, before);
     EXPECT_EQ(b.w.stairs, Vec4{});
     EXPECT_EQ(b.w.difficulty, 0);
@@ -274,12 +276,16 @@ TEST(Builders, WorldsNoMazeCanBeBuiltInAreRefusedBeforeAnyChange) {
     int axes;
     int floor;
     int difficulty;
+    BuildRefusal refusal;
   };
   const Case cases[] = {
-      {"practice in 1-D", Mode::Practice, 1, 1, 1},    {"practice in 5-D", Mode::Practice, 5, 1, 1},
-      {"practice, no grade", Mode::Practice, 3, 1, 0}, {"tower in 2-D", Mode::Tower, 2, 5, 0},
-      {"tower in 3-D", Mode::Tower, 3, 5, 0},          {"tower floor 0", Mode::Tower, 4, 0, 0},
-      {"tower floor -100", Mode::Tower, 4, -100, 0},
+      {"practice in 1-D", Mode::Practice, 1, 1, 1, BuildRefusal::DimensionOutOfRange},
+      {"practice in 5-D", Mode::Practice, 5, 1, 1, BuildRefusal::DimensionOutOfRange},
+      {"practice, no grade", Mode::Practice, 3, 1, 0, BuildRefusal::NoGrade},
+      {"tower in 2-D", Mode::Tower, 2, 5, 0, BuildRefusal::TowerNotFourDimensional},
+      {"tower in 3-D", Mode::Tower, 3, 5, 0, BuildRefusal::TowerNotFourDimensional},
+      {"tower floor 0", Mode::Tower, 4, 0, 0, BuildRefusal::FloorBelowFirst},
+      {"tower floor -100", Mode::Tower, 4, -100, 0, BuildRefusal::FloorBelowFirst},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,7 +295,7 @@ TEST(Builders, WorldsNoMazeCanBeBuiltInAreRefusedBeforeAnyChange) {
     rig.w.floor = static_cast<int16_t>(c.floor);
     rig.w.difficulty = static_cast<int16_t>(c.difficulty);
     const World before = rig.w;
-    EXPECT_THROW(BuildRandomMaze(rig.w, rig.rng, 1), BuildRefused);
+    EXPECT_EQ(BuildRandomMaze(rig.w, rig.rng, 1).refusal, c.refusal);
     EXPECT_EQ(rig.w.cells, before.cells);
     EXPECT_EQ(rig.w.stairs, before.stairs);
     EXPECT_EQ(rig.w.difficulty, before.difficulty);
@@ -298,7 +304,7 @@ TEST(Builders, WorldsNoMazeCanBeBuiltInAreRefusedBeforeAnyChange) {
     MazeRig rig;
     rig.w.dimension = static_cast<Dimension>(axes);
     const auto cells = rig.w.cells;
-    EXPECT_THROW(BuildFigure(rig.w, Figure::Circle), BuildRefused) << axes;
+    EXPECT_EQ(BuildFigure(rig.w, Figure::Circle).refusal, BuildRefusal::DimensionOutOfRange) << axes;
     EXPECT_EQ(rig.w.cells, cells);
   }
 }

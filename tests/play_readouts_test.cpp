@@ -105,15 +105,12 @@ TEST(PlayReadouts, SwatchColoursRoundAndClamp) {
   }
 }
 
-TEST(PlayReadouts, PositionPrefixAndSigns) {
+TEST(PlayReadouts, PositionCountsFromTheStartWithSigns) {
   World w;
   InitWorld(w);
-  EXPECT_EQ(PositionText(w, 6390), "現在地は 0,0,0,0");
-  EXPECT_EQ(PositionText(w, 6389), "0,0,0,0");
-  EXPECT_EQ(PositionText(w, 9000), "現在地は 0,0,0,0");
+  EXPECT_EQ(PositionText(w), "0,0,0,0");
   w.position = {3, 16, 10, 0};
-  EXPECT_EQ(PositionText(w, 6390), "現在地は -1,12,6,-4");
-  EXPECT_EQ(PositionText(w, 0), "-1,12,6,-4");
+  EXPECT_EQ(PositionText(w), "-1,12,6,-4");
 }
 
 }  // namespace

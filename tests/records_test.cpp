@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "flow/player_words.h"
 #include "flow/records.h"
 #include "platform/fake/fakes.h"
 #include "testkit/temp_folder.h"
@@ -54,7 +55,7 @@ TEST_P(RecordCheck, ComparesTheUnroundedTimeWithTheStoredSeconds) {
   dialogs.inputs.push_back("Ann");
   const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, c.elapsed);
   EXPECT_EQ(r.newRecord, c.newRecord);
-  EXPECT_FALSE(r.saveFailed);
+  EXPECT_TRUE(r.saveFailure.ok());
   EXPECT_EQ(Stored("Time23"), c.storedAfter);
   EXPECT_EQ(Stored("Name23"), c.newRecord ? "Ann" : "<missing>");
   EXPECT_EQ(dialogs.shown.size(), c.newRecord ? 1u : 0u);
@@ -113,18 +114,19 @@ TEST_F(Records, SaveFailureIsReportedAndNoNameIsAsked) {
   broken.SetFolder(dir.File("no-such-folder"));
   const ClearRecord r = RecordClear(broken, dialogs, Dimension::Three, Grade::Expert, 80.0);
   EXPECT_TRUE(r.newRecord);
-  EXPECT_TRUE(r.saveFailed);
+  EXPECT_FALSE(r.saveFailure.ok());
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_NE(RecordSaveFailedText(broken).find("no-such-folder"), std::string::npos);
+  EXPECT_NE(RecordSaveFailedText(broken.Path(), r.saveFailure).find("no-such-folder"), std::string::npos);
 }
 
 TEST_F(Records, ReadOnlyFileKeepsItsRecordAndThePlayerIsToldWhy) {
   dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\n");
   std::filesystem::permissions(dir.File("Orvane.ini"), std::filesystem::perms(0444));
   const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, 80.0);
-  EXPECT_TRUE(r.saveFailed);
+  EXPECT_FALSE(r.saveFailure.ok());
   EXPECT_EQ(Stored("Time23"), "95");
-  EXPECT_NE(RecordSaveFailedText(ini).find("読み取り専用"), std::string::npos);
+  EXPECT_EQ(r.saveFailure, FileStatus::Because(FileFault::ReadOnly));
+  EXPECT_NE(RecordSaveFailedText(ini.Path(), r.saveFailure).find("読み取り専用"), std::string::npos);
 }
 
 // "山田" and "太郎" as a Japanese Windows system writes them (CP932).
@@ -134,12 +136,12 @@ TEST_F(Records, Cp932NamesAreShownAndNewNamesJoinThemInCp932) {
   dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\nName23=" + kYamadaCp932 + "\r\n");
   EXPECT_EQ(LoadRanking(ini).names[7], "山田");
   dialogs.inputs.push_back("太郎");
-  ASSERT_FALSE(RecordClear(ini, dialogs, Dimension::Two, Grade::Beginner, 30.0).saveFailed);
+  ASSERT_TRUE(RecordClear(ini, dialogs, Dimension::Two, Grade::Beginner, 30.0).saveFailure.ok());
   EXPECT_EQ(Stored("Name10"), "\x91\xBE\x98\x59");
   EXPECT_EQ(LoadRanking(ini).names[0], "太郎");
   // A letter CP932 has no code for becomes "?", never UTF-8 bytes among CP932 ones.
   dialogs.inputs.push_back("Bob😀");
-  ASSERT_FALSE(RecordClear(ini, dialogs, Dimension::Two, Grade::Intermediate, 30.0).saveFailed);
+  ASSERT_TRUE(RecordClear(ini, dialogs, Dimension::Two, Grade::Intermediate, 30.0).saveFailure.ok());
   EXPECT_EQ(Stored("Name11"), "Bob?");
 }
 

@@ -85,9 +85,9 @@ TEST(IniWrite, ReplacesOnlyTheKeyLineKeepingItsSpelling) {
   dir.Write("Orvane.ini", other);
   SettingsFile ini;
   ini.SetFolder(dir.Path().string());
-  EXPECT_TRUE(ini.Write("Orvane", "Time10", "80"));
+  EXPECT_TRUE(ini.Write("Orvane", "Time10", "80").ok());
   EXPECT_EQ(dir.Read("Orvane.ini"), "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=Bob\r\n");
-  EXPECT_TRUE(ini.Write("Orvane", "Name10", ""));
+  EXPECT_TRUE(ini.Write("Orvane", "Name10", "").ok());
   EXPECT_EQ(dir.Read("Orvane.ini"), "; made by hand\r\n[Orvane]\r\nstray line\r\nTIME10=80\r\n\r\nName10=\r\n");
 }
 
@@ -95,7 +95,7 @@ TEST(IniWrite, LineBreaksInAValueCannotAddKeys) {
   TempFolder dir;
   SettingsFile ini;
   ini.SetFolder(dir.Path().string());
-  ASSERT_TRUE(ini.Write("Orvane", "Name10", "Bob\r\nAnimation=6\n[Evil]"));
+  ASSERT_TRUE(ini.Write("Orvane", "Name10", "Bob\r\nAnimation=6\n[Evil]").ok());
   EXPECT_EQ(dir.Read("Orvane.ini"), "[Orvane]\r\nName10=Bob  Animation=6 [Evil]\r\n");
   EXPECT_EQ(ini.Read("Orvane", "Animation", "3"), "3");
 }
@@ -104,14 +104,14 @@ TEST(IniWrite, UnwritablePlaceFailsQuietlyAndReadsGiveDefaults) {
   TempFolder dir;
   SettingsFile missingFolder;
   missingFolder.SetFolder(dir.File("no-such-folder"));
-  EXPECT_FALSE(missingFolder.Write("Orvane", "Time10", "95"));
+  EXPECT_FALSE(missingFolder.Write("Orvane", "Time10", "95").ok());
   EXPECT_EQ(missingFolder.Read("Orvane", "Time10", "3600"), "3600");
 
   // A folder where the file should be: never replaced, never read as records.
   std::filesystem::create_directory(dir.File("Orvane.ini"));
   SettingsFile ini;
   ini.SetFolder(dir.Path().string() + "/");
-  EXPECT_FALSE(ini.Write("Orvane", "Time10", "95"));
+  EXPECT_FALSE(ini.Write("Orvane", "Time10", "95").ok());
   EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "3600");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("Orvane.ini")));
   EXPECT_TRUE(dir.Temporaries().empty());
@@ -124,7 +124,7 @@ TEST(IniWrite, HeaderEndedByLoneCrTakesTheNewKey) {
   dir.Write("Orvane.ini", "\n[Orvane\r");
   SettingsFile ini;
   ini.SetFolder(dir.Path().string());
-  ASSERT_TRUE(ini.Write("Orvane", "Time10", "95"));
+  ASSERT_TRUE(ini.Write("Orvane", "Time10", "95").ok());
   EXPECT_EQ(dir.Read("Orvane.ini"), "\n[Orvane\rTime10=95\n");
   EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "95");
 }
@@ -146,19 +146,10 @@ TEST(IniWrite, UnusableFilesAreNeverTouched) {
     SettingsFile ini;
     ini.SetFolder(dir.Path().string());
     EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "3600");
-    EXPECT_FALSE(ini.Write("Orvane", "Time10", "80"));
-    EXPECT_FALSE(ini.LastError().empty());
+    EXPECT_FALSE(ini.Write("Orvane", "Time10", "80").ok());
+    EXPECT_FALSE(ini.Problem().ok());
     EXPECT_TRUE(dir.Read("Orvane.ini") == bytes);
   }
-}
-
-TEST(IniWrite, ExplicitFileNameOverridesThePath) {
-  TempFolder dir;
-  SettingsFile ini;
-  ini.SetFolder(dir.Path().string());
-  EXPECT_TRUE(ini.Write("Orvane", "Animation", "5", dir.File("other.ini")));
-  EXPECT_EQ(ini.Read("Orvane", "Animation", "3", dir.File("other.ini")), "5");
-  EXPECT_FALSE(dir.Exists("Orvane.ini"));
 }
 
 TEST(IniPath, OneSeparatorBetweenFolderAndName) {

@@ -41,7 +41,7 @@ TEST(SoundLoop, PollRestartsOnlyAStoppedTune) {
 
 TEST(SoundLoop, TuneThatEndsPlaysAgainFromTheStartOnce) {
   SoundBench b;
-  b.sound.StartTune("bgm.mid");
+  b.sound.StartTune();
   EXPECT_EQ(b.music.log, (Log{"open /game/bgm.mid", "play"}));
   b.music.status = MusicStatus::Stopped;  // played to its end
   b.PollTimes(5);
@@ -52,7 +52,7 @@ TEST(SoundLoop, TuneThatEndsPlaysAgainFromTheStartOnce) {
 TEST(SoundLoop, MissingTuneGivesASilentGame) {
   SoundBench b;
   b.music.openSucceeds = false;
-  b.sound.StartTune("bgm.mid");
+  b.sound.StartTune();
   b.PollTimes(10);
   EXPECT_EQ(b.music.log, (Log{"open /game/bgm.mid"}));
   b.sound.StopTune();  // safe with nothing open

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "flow/player_words.h"
 #include "flow/tower_file.h"
 #include "testkit/temp_folder.h"
 #include "world/world.h"
@@ -21,8 +24,7 @@ TowerProgress ExampleClimb() {
 
 TEST(TowerFile, ClimbWritesTheTwentyOneLines) {
   TempFolder dir;
-  std::string error;
-  ASSERT_TRUE(SaveTower(dir.File("tower"), ExampleClimb(), error));
+  ASSERT_TRUE(SaveTower(dir.File("tower"), ExampleClimb()).ok());
   EXPECT_EQ(dir.Read("tower"), kExample);
   EXPECT_FALSE(dir.Exists("tower.tmp"));
 
@@ -30,7 +32,7 @@ TEST(TowerFile, ClimbWritesTheTwentyOneLines) {
   EXPECT_EQ(back.status, TowerLoadStatus::Loaded);
   EXPECT_EQ(back.progress.floor, 2);
   EXPECT_EQ(back.progress.start, ExampleClimb().start);
-  EXPECT_TRUE(back.message.empty());
+  EXPECT_TRUE(back.keptAs.empty());
 }
 
 TEST(TowerFile, MissingFileIsANewTower) {
@@ -41,7 +43,7 @@ TEST(TowerFile, MissingFileIsANewTower) {
   NewTowerStart(w);
   EXPECT_EQ(load.progress.floor, 1);
   EXPECT_EQ(load.progress.start, w.towerStart);
-  EXPECT_TRUE(load.message.empty());
+  EXPECT_TRUE(load.keptAs.empty());
 }
 
 TEST(TowerFile, CommasAndLineEndsBothSeparate) {
@@ -94,7 +96,9 @@ TEST(TowerFile, DamagedFilesAreKeptAsideAndStartANewTower) {
     EXPECT_EQ(load.progress.start, NewTowerProgress().start);
     EXPECT_FALSE(dir.Exists("tower"));
     EXPECT_EQ(dir.Read("tower.bad"), bytes);
-    EXPECT_NE(load.message.find("tower.bad"), std::string::npos);
+    EXPECT_EQ(load.keptAs, dir.File("tower.bad"));
+    EXPECT_NE(TowerDamagedText(dir.File("tower"), load.keptAs, load.keepFailure).find("「tower.bad」"),
+              std::string::npos);
   }
 }
 
@@ -106,7 +110,7 @@ TEST(TowerFile, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     dir.Write("tower", damaged[i]);
     const TowerLoad load = LoadTower(dir.File("tower"));
     EXPECT_EQ(load.status, TowerLoadStatus::Damaged);
-    EXPECT_NE(load.message.find(std::string("「") + keptAs[i] + "」"), std::string::npos) << load.message;
+    EXPECT_EQ(load.keptAs, dir.File(keptAs[i]));
   }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(dir.Read(keptAs[i]), damaged[i]);
 }
@@ -139,20 +143,17 @@ TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   std::filesystem::permissions(dir.File("tower"), std::filesystem::perms(0444));
   TowerProgress next = ExampleClimb();
   next.floor = 3;
-  std::string error;
-  EXPECT_FALSE(SaveTower(dir.File("tower"), next, error));
+  const FileStatus readOnly = SaveTower(dir.File("tower"), next);
+  EXPECT_EQ(readOnly, FileStatus::Because(FileFault::ReadOnly));
   EXPECT_EQ(dir.Read("tower"), kExample);
-  EXPECT_NE(error.find("tower"), std::string::npos);
+  EXPECT_NE(TowerSaveFailedText(dir.File("tower"), readOnly).find("「tower」"), std::string::npos);
 
-  std::string error2;
-  EXPECT_FALSE(SaveTower(dir.File("no-such-folder/tower"), next, error2));
-  EXPECT_FALSE(error2.empty());
+  EXPECT_EQ(SaveTower(dir.File("no-such-folder/tower"), next), FileStatus::FromErrno(ENOENT));
 
   // The target is a folder: the rename fails and the temporary file goes away.
   std::filesystem::create_directory(dir.File("sub"));
   std::filesystem::create_directory(dir.File("sub/tower"));
-  std::string error3;
-  EXPECT_FALSE(SaveTower(dir.File("sub/tower"), next, error3));
+  EXPECT_EQ(SaveTower(dir.File("sub/tower"), next), FileStatus::Because(FileFault::NotRegularFile));
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("sub/tower")));
   for (const auto& e : std::filesystem::directory_iterator(dir.File("sub"))) EXPECT_EQ(e.path().filename(), "tower");
 }
