@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 namespace {
@@ -35,7 +36,7 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, uint32_t sampl
   PutLittle(out, dataBytes, 4);
   for (float s : samples) {
     const float clipped = std::clamp(s, -1.0f, 1.0f);
-    const auto v = static_cast<int16_t>(std::lrint(clipped * 32767.0f));
+    const auto v = static_cast<int16_t>(std::lrint(clipped * float{std::numeric_limits<int16_t>::max()}));
     PutLittle(out, static_cast<uint16_t>(v), 2);
   }
   return out;

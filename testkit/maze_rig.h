@@ -25,7 +25,7 @@ struct MazeRig {
     return BuildRandomMaze(w, rng, seed);
   }
   // A tower floor grown from a start cell.
-  BuildResult Tower(int floor, const Vec4& start = {4, 4, 4, 4}) {
+  BuildResult Tower(int floor, const Vec4& start = PracticeStartCell) {
     w.mode = Mode::Tower;
     NewTowerStart(w);
     w.floor = static_cast<int16_t>(floor);

@@ -1,11 +1,10 @@
 // Saving a file whole: what a planted link, a linked settings file, a read-only file and the
 // leftovers of an interrupted save do to a save.
 #include <gtest/gtest.h>
-
-#include <cerrno>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "files/atomic_save.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "flow/game.h"
+#include "play/keypad.h"
 #include "testkit/game_fakes.h"
 #include "testkit/temp_folder.h"
 #include "world/shortest_route.h"
@@ -35,11 +36,10 @@ class GameTest : public ::testing::Test {
 
   void Start(Mode mode) {
     game_->ChooseMode(mode);
-    game_->WindowShown();
-    game_->BuildFirstMaze();
+    game_->Begin();
   }
   void RunAnimation() {
-    while (game_->Animating()) game_->AdvanceFrame();
+    while (game_->moves().Animating()) game_->ShowFrameDue(game_->moves().FramesDrawn());
   }
   // Puts a cell code straight ahead of the player.
   void SetAhead(int16_t code) {
@@ -74,7 +74,7 @@ TEST_F(GameTest, PracticeStartsInTheFourDimensionalBlank) {
   EXPECT_EQ(w.Cell(0, 0, 0, 0), CellBorder);
   EXPECT_EQ(w.Cell(20, 10, 10, 10), CellBorder);
   EXPECT_EQ(display_.direction[0], "X 軸 +方向");
-  EXPECT_EQ(display_.position, "現在地は 0,0,0,0");
+  EXPECT_EQ(display_.position, "0,0,0,0");
   EXPECT_EQ(game_->menus().animationChecked, 4);  // "8段階" by default, written back
   EXPECT_EQ(game_->animation(), AnimationSetting::Level(3));
   EXPECT_NE(ReadFile(dir_ / "Orvane.ini").find("Animation=3"), std::string::npos);
@@ -99,7 +99,6 @@ TEST_F(GameTest, RepeatBeforeAnyGradeChangesNothing) {
   game_->RebuildSameKind();
   EXPECT_EQ(game_->world().cells, maze);
   EXPECT_EQ(display_.caption, "4次元迷路： ブランク");
-  game_->MazeMenuOpening();
   EXPECT_FALSE(game_->menus().repeatEnabled);
 }
 
@@ -126,17 +125,17 @@ TEST_F(GameTest, ThreeDimensionalIntermediateGrade) {
 
 TEST_F(GameTest, AnimatedStepPlaysFramesThenSoundAndReadouts) {
   Start(Mode::Practice);
-  game_->PressKeypad(5, false);  // keypad 5
-  EXPECT_TRUE(game_->Animating());
+  game_->Submit(*KeypadMove(5, false));  // keypad 5
+  EXPECT_TRUE(game_->moves().Animating());
   EXPECT_EQ(game_->world().position, (Vec4{5, 4, 4, 4}));  // the world moves at once
   EXPECT_TRUE(waves_.played.empty());
-  game_->PressKeypad(5, false);  // arrives during the animation: queued
-  game_->PressKeypad(5, false);  // one deep: dropped
+  game_->Submit(*KeypadMove(5, false));  // arrives during the animation: queued
+  game_->Submit(*KeypadMove(5, false));  // one deep: dropped
   RunAnimation();
   EXPECT_EQ(game_->world().position, (Vec4{6, 4, 4, 4}));
   EXPECT_EQ(waves_.played, (std::vector<std::string>{"Za.wav", "Za.wav"}));
-  EXPECT_EQ(display_.position, "現在地は 2,0,0,0");
-  EXPECT_EQ(game_->drawState().glide, (Vec4{}));
+  EXPECT_EQ(display_.position, "2,0,0,0");
+  EXPECT_EQ(game_->moves().drawing().glide, (Vec4{}));
 }
 
 // A late refresh shows the latest frame due and draws none of the frames it skipped; the last
@@ -146,31 +145,31 @@ TEST_F(GameTest, LateFramesAreSkippedNotDrawn) {
   game_->SetAnimation(AnimationSetting::FromMenuItem(7));  // 64 frames
   const auto refreshes = [&] { return canvas_.Of(RecordingCanvas::Op::Refresh).size(); };
   const size_t before = refreshes();
-  game_->PressKeypad(5, false);
-  EXPECT_EQ(game_->AnimationsBegun(), 1u);
+  game_->Submit(*KeypadMove(5, false));
+  EXPECT_EQ(game_->moves().MovesStarted(), 1u);
   EXPECT_EQ(refreshes(), before + 1);  // frame 0 at once
   game_->ShowFrameDue(0);              // already on screen
   EXPECT_EQ(refreshes(), before + 1);
   game_->ShowFrameDue(40);
   EXPECT_EQ(refreshes(), before + 2);
-  EXPECT_EQ(game_->FramesDrawn(), 41u);
-  EXPECT_EQ(game_->drawState().glide, (Vec4{3594, 0, 0, 0}));  // frame 40: 23/64 of the cell still to go
+  EXPECT_EQ(game_->moves().FramesDrawn(), 41u);
+  EXPECT_EQ(game_->moves().drawing().glide, (Vec4{3594, 0, 0, 0}));  // frame 40: 23/64 of the cell still to go
   EXPECT_TRUE(waves_.played.empty());
   game_->ShowFrameDue(500);  // far behind: straight to the last frame, which ends the move
   EXPECT_EQ(refreshes(), before + 3);
-  EXPECT_FALSE(game_->Animating());
-  EXPECT_EQ(game_->drawState().glide, (Vec4{}));
+  EXPECT_FALSE(game_->moves().Animating());
+  EXPECT_EQ(game_->moves().drawing().glide, (Vec4{}));
   EXPECT_EQ(waves_.played, std::vector<std::string>{"Za.wav"});
-  EXPECT_EQ(display_.position, "現在地は 1,0,0,0");
+  EXPECT_EQ(display_.position, "1,0,0,0");
 }
 
 TEST_F(GameTest, BumpAndUnanimatedTurn) {
   Start(Mode::Practice);
   game_->SetAnimation(AnimationSetting::Off());
-  game_->PressKeypad(0, false);  // keypad 0: step back into the shell
+  game_->Submit(*KeypadMove(0, false));  // keypad 0: step back into the shell
   EXPECT_EQ(waves_.played, std::vector<std::string>{"dom.wav"});
-  game_->PressKeypad(4, false);  // keypad 4: turn left
-  EXPECT_FALSE(game_->Animating());
+  game_->Submit(*KeypadMove(4, false));  // keypad 4: turn left
+  EXPECT_FALSE(game_->moves().Animating());
   EXPECT_EQ(display_.direction[0], "Y 軸 +方向");
   EXPECT_EQ(waves_.played.back(), "Za.wav");
 }
@@ -182,7 +181,7 @@ TEST_F(GameTest, ClearingAPracticeMazeKeepsTheRecord) {
   SetAhead(CellGoal);
   clock_.now += 95.4;
   dialogs_.inputs.push_back("ななし");
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   EXPECT_TRUE(display_.clearPanel);
   EXPECT_EQ(display_.clearTime, "Clear Time :   1:35");
   EXPECT_EQ(music_.log.back(), "close");
@@ -196,14 +195,14 @@ TEST_F(GameTest, ClearingAPracticeMazeKeepsTheRecord) {
 
 TEST_F(GameTest, ClimbingWritesTheProgressFileAndBuildsTheNextFloor) {
   Start(Mode::Tower);
-  game_->Turn(TurnId::Left);
+  game_->Submit(TurnId::Left);
   RunAnimation();
   World& w = game_->world();
   w.position = {16, 7, 4, 12};
   const Vec4 stairs{16, 8, 4, 12};
   w.Cell(stairs) = CellGoal;
   dialogs_.yesNo.push_back(true);
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, "次の階へ向かう階段がある。\r\r登りますか？");
   EXPECT_EQ(w.floor, 2);
@@ -229,7 +228,7 @@ TEST_F(GameTest, AnsweringNoChangesNothing) {
   World& w = game_->world();
   SetAhead(CellGoal);
   const Vec4 pos = w.position;
-  game_->Step(StepDirection::Forward);  // the scripted dialog answers No
+  game_->Submit(StepDirection::Forward);  // the scripted dialog answers No
   EXPECT_EQ(w.floor, 1);
   EXPECT_EQ(w.position, pos);
   EXPECT_FALSE(fs::exists(dir_ / "tower"));
@@ -242,12 +241,12 @@ TEST_F(GameTest, FloorNinetyNineShowsTheEndingBeforeTheQuestion) {
   EXPECT_EQ(game_->world().floor, 99);
   game_->world().position = {5, 4, 4, 4};  // the staircase ahead on an even cell, as the builder puts it
   SetAhead(CellGoal);
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   EXPECT_EQ(display_.endingsPlayed, 1);
-  game_->Step(StepDirection::Forward);  // answered No: the ending runs again next time
+  game_->Submit(StepDirection::Forward);  // answered No: the ending runs again next time
   EXPECT_EQ(display_.endingsPlayed, 2);
   dialogs_.yesNo.push_back(true);
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   EXPECT_EQ(game_->world().floor, 100);
   EXPECT_EQ(ReadFile(dir_ / "tower").substr(0, 5), "100\r\n");
 }
@@ -258,7 +257,7 @@ TEST_F(GameTest, UnwritableProgressFileKeepsTheFloor) {
   SetAhead(CellGoal);
   dialogs_.yesNo.push_back(true);
   const TowerStart startState = game_->world().towerStart;
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   EXPECT_EQ(game_->world().floor, 1);
   EXPECT_EQ(game_->world().towerStart, startState);
   ASSERT_EQ(dialogs_.shown.size(), 2u);
@@ -289,7 +288,7 @@ TEST_F(GameTest, UnusableSettingsFileIsReportedOnceAndLeftAlone) {
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_NE(dialogs_.shown[0].text.find("UTF-16"), std::string::npos);
   EXPECT_NE(dialogs_.shown[0].text.find("Orvane.ini"), std::string::npos);
-  game_->WindowClosing();
+  game_->End();
   EXPECT_EQ(ReadFile(dir_ / "Orvane.ini"), utf16);
 }
 
@@ -306,7 +305,7 @@ TEST_F(GameTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
 TEST_F(GameTest, UnloadSavesTheAnimationSettingAndStopsTheMusic) {
   Start(Mode::Practice);
   game_->SetAnimation(AnimationSetting::FromMenuItem(7));
-  game_->WindowClosing();
+  game_->End();
   EXPECT_NE(ReadFile(dir_ / "Orvane.ini").find("Animation=6"), std::string::npos);
   EXPECT_EQ(music_.log.back(), "close");
 }
@@ -335,7 +334,7 @@ TEST_F(GameTest, ClearSilencesTheTuneUntilTheNextBuild) {
   game_->SelectDimension(Dimension::Two);
   game_->NewRandomMaze(Grade::Beginner);
   SetAhead(CellGoal);
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   music_.log.clear();
   for (int i = 0; i < 200; ++i) game_->RestartTuneIfEnded();  // two seconds of polling
   EXPECT_TRUE(music_.log.empty());
@@ -370,17 +369,17 @@ TEST_F(GameTest, EveryFileGoesToTheFolderTheApplicationGave) {
   EXPECT_EQ(music_.log.back(), "play");
   EXPECT_EQ(music_.log[music_.log.size() - 2], "open " + (data / "bgm.mid").string());
   SetAhead(CellOpen);
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   RunAnimation();
   EXPECT_EQ(waves_.played, std::vector<std::string>{(data / "Za.wav").string()});
   SetAhead(CellGoal);
   dialogs_.yesNo.push_back(true);
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   RunAnimation();
   EXPECT_EQ(game_->world().floor, 2);
   game_->OpenHelp();
   EXPECT_EQ(shell_.opened, std::vector<std::string>{(data / "help" / "page.html").string()});
-  game_->WindowClosing();
+  game_->End();
 
   EXPECT_NE(ReadFile(user / "Orvane.ini").find("Animation="), std::string::npos);
   EXPECT_EQ(ReadFile(user / "tower").substr(0, 3), "2\r\n");
@@ -421,8 +420,8 @@ TEST_F(GameTest, SoundSwitchesActAtOnceAndAreKeptForTheNextRun) {
 
   game_->SetEffectsOn(false);
   game_->SetAnimation(AnimationSetting::Off());
-  game_->PressKeypad(4, false);  // a turn, silent
-  game_->PressKeypad(0, false);  // a bump into the box's wall behind, silent
+  game_->Submit(*KeypadMove(4, false));  // a turn, silent
+  game_->Submit(*KeypadMove(0, false));  // a bump into the box's wall behind, silent
   EXPECT_TRUE(waves_.played.empty());
   game_->SetMusicOn(false);
   const std::string ini = ReadFile(dir_ / "Orvane.ini");
@@ -436,8 +435,7 @@ TEST_F(GameTest, SoundSwitchesActAtOnceAndAreKeptForTheNextRun) {
             GameFolders{dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});
   next.Startup();
   next.ChooseMode(Mode::Tower);
-  next.WindowShown();
-  next.BuildFirstMaze();
+  next.Begin();
   EXPECT_FALSE(display.menus.musicOn);
   EXPECT_FALSE(display.menus.effectsOn);
   EXPECT_EQ(std::count(music.log.begin(), music.log.end(), "play"), 0);
@@ -456,11 +454,11 @@ TEST_F(GameTest, MapRecordFollowsAScriptedWalk) {
 
   SetAhead(CellOpen);
   const int changes = display_.mapChanges;
-  game_->Step(StepDirection::Forward);  // onto (5,4)
+  game_->Submit(StepDirection::Forward);  // onto (5,4)
   EXPECT_GT(display_.mapChanges, changes);
   SetAhead(CellWall);
-  game_->Step(StepDirection::Forward);  // a bump is no step
-  game_->Turn(TurnId::Right);           // nor is a turn
+  game_->Submit(StepDirection::Forward);  // a bump is no step
+  game_->Submit(TurnId::Right);           // nor is a turn
   EXPECT_EQ(e.steps, 1);
   EXPECT_TRUE(HasStoodOn(e, {5, 4, 4, 4}));
   EXPECT_FALSE(HasStoodOn(e, {6, 4, 4, 4}));
@@ -483,11 +481,11 @@ TEST_F(GameTest, MapCountStandsOnceTheGoalIsReached) {
   game_->NewRandomMaze(Grade::Beginner);
   SetAhead(CellGoal);
   dialogs_.inputs.push_back("ななし");
-  game_->Step(StepDirection::Forward);  // the step onto the goal counts
+  game_->Submit(StepDirection::Forward);  // the step onto the goal counts
   game_->DismissClearPanel();
-  game_->Turn(TurnId::Left);
+  game_->Submit(TurnId::Left);
   SetAhead(CellOpen);
-  game_->Step(StepDirection::Forward);
+  game_->Submit(StepDirection::Forward);
   EXPECT_EQ(game_->exploration().steps, 1);
   EXPECT_TRUE(game_->exploration().finished);
 }

@@ -198,8 +198,7 @@ TEST(TowerFloor, InvariantsAndTexts) {
     EXPECT_EQ(b.built.goal, stairs);
     EXPECT_EQ(BuildCaption(b.built, b.w), "5rodi：" + std::to_string(floor) + "階");
     EXPECT_EQ(GoalText(b.built.goal), std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
-                                          std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) +
-                                          "です");
+                                          std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
     int sum = 0;
     for (int16_t ch : b.w.wallColour) {
       EXPECT_GE(ch, 1);

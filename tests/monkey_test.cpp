@@ -13,6 +13,7 @@
 #include "files/whole_file.h"
 #include "flow/game.h"
 #include "flow/tower_file.h"
+#include "play/keypad.h"
 #include "testkit/game_fakes.h"
 #include "testkit/temp_folder.h"
 #include "world/builders.h"
@@ -38,9 +39,13 @@ class Monkey {
   explicit Monkey(Mode mode) : game_(fakes_.Ports(), Folders()) {
     game_.Startup();
     game_.ChooseMode(mode);
-    game_.WindowShown();
-    game_.BuildFirstMaze();
+    game_.Begin();
     floor_ = game_.world().floor;
+  }
+
+  // A keypad key as the window hands it over: the move it stands for, if any.
+  void PressKeypad(int digit, bool modified) {
+    if (const auto move = KeypadMove(digit, modified)) game_.Submit(*move);
   }
 
   // One random command, then the checks.
@@ -51,10 +56,10 @@ class Monkey {
     dialogs_.yesNo.push_back(any(2) == 0);
     dialogs_.inputs.push_back(kNames[any(std::size(kNames))]);
     World& w = game_.world();
-    if (pick < 25) game_.Step(any(2) ? StepDirection::Forward : StepDirection::Back);
-    else if (pick < 50) game_.Turn(TurnAt(any(TurnCount)));
-    else if (pick < 60) game_.PressKeypad(any(10), any(2) == 0);
-    else if (pick < 68) game_.AdvanceFrame();
+    if (pick < 25) game_.Submit(any(2) ? StepDirection::Forward : StepDirection::Back);
+    else if (pick < 50) game_.Submit(TurnAt(any(TurnCount)));
+    else if (pick < 60) PressKeypad(any(10), any(2) == 0);
+    else if (pick < 68) game_.ShowFrameDue(game_.moves().FramesDrawn());
     else if (pick < 71) game_.FinishAnimation();
     else if (pick < 73) game_.SetAnimation(AnimationSetting::Level(static_cast<int8_t>(any(8) - 1)));
     else if (pick < 75) game_.ReturnToStart();
@@ -63,10 +68,14 @@ class Monkey {
     } else if (pick < 82) {
       PlantProgressFile(any(6));
     } else if (pick < 90) {
-      const std::function<void()> small[] = {
-          [&] { game_.TickClock(); },        [&] { game_.RestartTuneIfEnded(); },    [&] { game_.MazeMenuOpening(); },
-          [&] { game_.OpenRankingTable(); }, [&] { game_.DismissClearPanel(); },     [&] { game_.OpenHelp(); },
-          [&] { game_.Redraw(); },           [&] { clock_.now += any(5000) / 10.0; }};
+      const std::function<void()> small[] = {[&] { game_.ShowElapsedTime(); },
+                                             [&] { game_.RestartTuneIfEnded(); },
+                                             [&] { game_.ShowFrameDue(any(80)); },
+                                             [&] { game_.OpenRankingTable(); },
+                                             [&] { game_.DismissClearPanel(); },
+                                             [&] { game_.OpenHelp(); },
+                                             [&] { game_.Redraw(); },
+                                             [&] { clock_.now += any(5000) / 10.0; }};
       small[any(std::size(small))]();
     } else if (w.mode == Mode::Tower && pick < 97) {
       ReachGoal(random);  // tower builds are slow: climbs rather than the build menu
@@ -100,7 +109,7 @@ class Monkey {
       floor_ = 99;
     }
     const std::string before = FileAt("tower");
-    game_.Step(StepDirection::Forward);
+    game_.Submit(StepDirection::Forward);
     if (w.mode == Mode::Tower && w.floor == floor_) {
       EXPECT_EQ(FileAt("tower"), before);  // no climb: no change
     }

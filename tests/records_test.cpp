@@ -189,7 +189,7 @@ TEST_F(Records, AnimationSetting) {
     dir.Write("Orvane.ini", std::string("[Orvane]\r\nAnimation=") + text + "\r\n");
     EXPECT_EQ(ReadAnimationSetting(ini).level(), level) << text;
   }
-  EXPECT_TRUE(WriteAnimationSetting(ini, AnimationSetting::Off()));
+  EXPECT_TRUE(WriteAnimationSetting(ini, AnimationSetting::Off()).ok());
   EXPECT_EQ(Stored("Animation"), "-1");
 }
 

@@ -41,10 +41,7 @@ TowerProgress Floor(int floor) {
 
 SaveKind ProgressFile() {
   return {"tower",
-          [](const std::string& folder, int turn) {
-            std::string error;
-            return SaveTower(folder + "/tower", Floor(2 + turn), error);
-          },
+          [](const std::string& folder, int turn) { return SaveTower(folder + "/tower", Floor(2 + turn)).ok(); },
           {FormatTower(Floor(2)), FormatTower(Floor(3))}};
 }
 
@@ -54,7 +51,7 @@ SaveKind SettingsFileSave() {
           [](const std::string& folder, int turn) {
             SettingsFile ini;
             ini.SetFolder(folder);
-            return ini.Write("Orvane", "Time10", turn == 0 ? "80" : "79");
+            return ini.Write("Orvane", "Time10", turn == 0 ? "80" : "79").ok();
           },
           {head + "80\r\nName10=Bob\r\n", head + "79\r\nName10=Bob\r\n"}};
 }
@@ -109,7 +106,7 @@ TEST_P(KillDuringSave, FileIsAlwaysTheOldOrTheNewContent) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     SaveUntilKilled(kind, folder, pause(random));
     std::string text;
-    ASSERT_EQ(ReadWholeFile(path, text, 1 << 20), FileRead::Ok);
+    ASSERT_TRUE(ReadWholeFile(path, text, 1 << 20).ok());
     ASSERT_TRUE(text == kind.contents[0] || text == kind.contents[1]) << "torn file: " << text;
     seen.insert(text);
     // The next start clears what the killed save left; the next save works.

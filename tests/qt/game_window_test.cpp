@@ -39,7 +39,7 @@ class GameWindowTest : public QObject {
     return f;
   }
   void Finish() {
-    while (game().Animating()) game().AdvanceFrame();
+    while (game().moves().Animating()) game().ShowFrameDue(game().moves().FramesDrawn());
   }
 
  private slots:
@@ -54,7 +54,7 @@ class GameWindowTest : public QObject {
     QCOMPARE(window().positionLabel()->text(), QString("現在地は 0,0,0,0"));
     QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(game().world().position, (Vec4{5, 4, 4, 4}));
-    QTRY_VERIFY_WITH_TIMEOUT(!game().Animating(), 2000);  // paced by the window's timer
+    QTRY_VERIFY_WITH_TIMEOUT(!game().moves().Animating(), 2000);  // paced by the window's timer
     QCOMPARE(window().positionLabel()->text(), QString("現在地は 1,0,0,0"));
     QTest::keyClick(&window(), Qt::Key_5);  // the main-row digit does nothing
     QCOMPARE(game().world().position, (Vec4{5, 4, 4, 4}));
@@ -64,10 +64,10 @@ class GameWindowTest : public QObject {
     Start(Mode::Practice);
     game().SetAnimation(AnimationSetting::FromMenuItem(7));  // 64 frames
     QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
-    QVERIFY(game().Animating());
+    QVERIFY(game().moves().Animating());
     QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
     QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!game().Animating(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game().moves().Animating(), 5000);
     QCOMPARE(game().world().position, (Vec4{6, 4, 4, 4}));
   }
 

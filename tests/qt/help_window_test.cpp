@@ -31,8 +31,7 @@ class HelpWindowTest : public QObject {
       game.Startup();
       game.ChooseMode(Mode::Practice);
       window.show();
-      game.WindowShown();
-      game.BuildFirstMaze();
+      game.Begin();
     }
     GameFakes fakes;
     FakeShell& shell = fakes.shell;  // the name the tests use

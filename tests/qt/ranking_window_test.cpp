@@ -50,8 +50,8 @@ class RankingWindowTest : public QObject {
     QVERIFY(dir.exists());
     SettingsFile ini;
     ini.SetFolder(dir.path().toStdString());
-    QVERIFY(ini.Write("Orvane", "Time23", "95"));
-    QVERIFY(ini.Write("Orvane", "Name23", "山田<b>太郎</b>"));
+    QVERIFY(ini.Write("Orvane", "Time23", "95").ok());
+    QVERIFY(ini.Write("Orvane", "Name23", "山田<b>太郎</b>").ok());
 
     RankingWindow w;
     w.Fill(LoadRanking(ini));
@@ -70,7 +70,7 @@ class RankingWindowTest : public QObject {
     QCOMPARE(Text(w, "name11"), QStringLiteral("Pellion"));
     // The defaults were written back for the next run.
     QCOMPARE(ini.Read("Orvane", "Name11", "x"), std::string("Pellion"));
-    QCOMPARE(ini.Write("Orvane", "Time33", "61"), true);
+    QVERIFY(ini.Write("Orvane", "Time33", "61").ok());
     w.Fill(LoadRanking(ini));
     QCOMPARE(Text(w, "time11"), QStringLiteral("1:01"));
   }
@@ -81,8 +81,8 @@ class RankingWindowTest : public QObject {
     SettingsFile ini;
     ini.SetFolder(dir.path().toStdString());
     const QString longName = QStringLiteral("とても長い名前の<i>プレーヤー</i>  &amp; friends of the maze");
-    QVERIFY(ini.Write("Orvane", "Name10", longName.toStdString()));
-    QVERIFY(ini.Write("Orvane", "Name11", "Bo"));
+    QVERIFY(ini.Write("Orvane", "Name10", longName.toStdString()).ok());
+    QVERIFY(ini.Write("Orvane", "Name11", "Bo").ok());
     RankingWindow w;
     w.Fill(LoadRanking(ini));
     w.show();

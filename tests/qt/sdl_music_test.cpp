@@ -59,13 +59,13 @@ class SdlMusicTest : public QObject {
   void tuneEndsAndThePollPlaysItAgain() {
     TempFolder scratch;
     const QDir dir(scratch.Path());
-    WriteFile(dir.filePath("tune.mid"), ShortTune());
+    WriteFile(dir.filePath(TuneFile), ShortTune());
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });
     QVERIFY(audio.IsOpen());
     Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
 
-    sound.StartTune("tune.mid");
+    sound.StartTune();
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
     QElapsedTimer clock;
     clock.start();
@@ -91,16 +91,18 @@ class SdlMusicTest : public QObject {
   void preloadedTuneServesItsOwnPathOnly() {
     TempFolder scratch;
     const QDir dir(scratch.Path());
-    WriteFile(dir.filePath("tune.mid"), ShortTune());
+    WriteFile(dir.filePath(TuneFile), ShortTune());
     SdlAudio audio([] {});
-    audio.PreloadTune(dir.filePath("tune.mid").toStdString());
-    Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
-    sound.StartTune("missing.mid");
+    audio.PreloadTune(dir.filePath(TuneFile).toStdString());
+    TempFolder empty;
+    Sound elsewhere(audio.music(), audio.waves(), empty.Path().string());
+    elsewhere.StartTune();  // the same name in another folder: not the tune loaded ahead
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
-    sound.StartTune("tune.mid");
+    Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
+    sound.StartTune();
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
     sound.StopTune();
-    sound.StartTune("tune.mid");  // loaded again from the file
+    sound.StartTune();  // loaded again from the file
     QCOMPARE(audio.music().Status(), MusicStatus::Playing);
   }
 
@@ -109,7 +111,7 @@ class SdlMusicTest : public QObject {
     const QDir dir(scratch.Path());
     SdlAudio audio([] {});
     Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
-    sound.StartTune("bgm.mid");
+    sound.StartTune();
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
     sound.RestartTuneIfEnded();
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
@@ -135,7 +137,7 @@ class SdlMusicTest : public QObject {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     TempFolder scratch;
     const QDir dir(scratch.Path());
-    WriteFile(dir.filePath("tune.mid"), ShortTune());
+    WriteFile(dir.filePath(TuneFile), ShortTune());
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; });
     QVERIFY(!audio.IsOpen());
