@@ -10,6 +10,10 @@
 #include "app/window_placement.h"
 
 namespace orvane {
+namespace {
+// The first size, in 1/1440 inch: a page column of the help's width and most of a screen's height.
+constexpr int HelpWidthTwips = 10500, HelpHeightTwips = 11000;
+}  // namespace
 
 HelpWindow::HelpWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Window), shell_(shell) {
   setWindowTitle(QStringLiteral("Orvane ヘルプ"));
@@ -19,7 +23,7 @@ HelpWindow::HelpWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Wind
   browser_->setOpenLinks(false);  // every link goes through FollowLink
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
   layout->addWidget(browser_);
-  resize(Px(this, 10500), Px(this, 11000));
+  resize(Px(this, HelpWidthTwips), Px(this, HelpHeightTwips));
 }
 
 void HelpWindow::ShowPage(const QString& path) {

@@ -23,7 +23,7 @@ struct TowerProgress {
   bool operator==(const TowerProgress&) const = default;
 };
 
-// Floor 1 at the cell (4, 4, 4, 4) facing +x: a new tower.
+// Floor 1 at the practice start cell facing +x: a new tower.
 TowerProgress NewTowerProgress();
 
 enum class TowerLoadStatus { Missing, Loaded, Damaged };

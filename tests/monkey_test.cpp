@@ -23,16 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kNames[] = {"Bob",
-                              "",
-                              "a\r\nAnimation=9",
-                              std::string("nul\0inside", 10),
-                              std::string(300, 'x'),
-                              "\xE5\x90",
-                              "\xFF\xFEq",
-                              "名前",
-                              std::string(253, 'b') + "名",
-                              "\"quoted\""};
+const std::string Names[] = {"Bob",
+                             "",
+                             "a\r\nAnimation=9",
+                             std::string("nul\0inside", 10),
+                             std::string(300, 'x'),
+                             "\xE5\x90",
+                             "\xFF\xFEq",
+                             "名前",
+                             std::string(253, 'b') + "名",
+                             "\"quoted\""};
 
 class Monkey {
  public:
@@ -54,7 +54,7 @@ class Monkey {
     const int pick = std::uniform_int_distribution<int>(0, 99)(random);
     const auto any = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     dialogs_.yesNo.push_back(any(2) == 0);
-    dialogs_.inputs.push_back(kNames[any(std::size(kNames))]);
+    dialogs_.inputs.push_back(Names[any(std::size(Names))]);
     World& w = game_.world();
     if (pick < 25) game_.Submit(any(2) ? StepDirection::Forward : StepDirection::Back);
     else if (pick < 50) game_.Submit(TurnAt(any(TurnCount)));

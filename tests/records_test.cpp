@@ -130,10 +130,10 @@ TEST_F(Records, ReadOnlyFileKeepsItsRecordAndThePlayerIsToldWhy) {
 }
 
 // "山田" and "太郎" as a Japanese Windows system writes them (CP932).
-const std::string kYamadaCp932 = "\x8E\x52\x93\x63";
+const std::string YamadaCp932 = "\x8E\x52\x93\x63";
 
 TEST_F(Records, Cp932NamesAreShownAndNewNamesJoinThemInCp932) {
-  dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\nName23=" + kYamadaCp932 + "\r\n");
+  dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\nName23=" + YamadaCp932 + "\r\n");
   EXPECT_EQ(LoadRanking(ini).names[7], "山田");
   dialogs.inputs.push_back("太郎");
   ASSERT_TRUE(RecordClear(ini, dialogs, Dimension::Two, Grade::Beginner, 30.0).saveFailure.ok());

@@ -29,9 +29,9 @@ TEST_P(IniFile, ReadGivesValueAndLeavesFileAsExpected) {
   EXPECT_TRUE(dir.Temporaries().empty());
 }
 
-const std::string kLong300(300, 'a');
+const std::string Long300(300, 'a');
 // 253 ASCII bytes, then a three-byte letter straddling the 254-byte cut.
-const std::string kStraddle = std::string(253, 'b') + "名";
+const std::string Straddle = std::string(253, 'b') + "名";
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, IniFile,
@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "[ Orvane ]\r\n  time10 = 95 \r\n"},
         IniCase{"EmptyValueIsRewritten", true, "[Orvane]\r\nName21=\r\nTime21=80\r\n", "Name21", "Pellion", "Pellion",
                 "[Orvane]\r\nName21=Pellion\r\nTime21=80\r\n"},
-        IniCase{"LongValueIsCut", true, "[Orvane]\r\nName10=" + kLong300 + "\r\n", "Name10", "Pellion",
-                std::string(254, 'a'), "[Orvane]\r\nName10=" + kLong300 + "\r\n"},
-        IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + kStraddle + "\r\n", "Name10", "P",
-                std::string(253, 'b'), "[Orvane]\r\nName10=" + kStraddle + "\r\n"},
+        IniCase{"LongValueIsCut", true, "[Orvane]\r\nName10=" + Long300 + "\r\n", "Name10", "Pellion",
+                std::string(254, 'a'), "[Orvane]\r\nName10=" + Long300 + "\r\n"},
+        IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + Straddle + "\r\n", "Name10", "P",
+                std::string(253, 'b'), "[Orvane]\r\nName10=" + Straddle + "\r\n"},
         IniCase{"JapaneseName", true, "[Orvane]\r\nName33=山田太郎\r\n", "Name33", "Pellion", "山田太郎",
                 "[Orvane]\r\nName33=山田太郎\r\n"},
         IniCase{"LfFileKeepsLf", true, "[Orvane]\nTime10=95\n", "Name10", "Pellion", "Pellion",

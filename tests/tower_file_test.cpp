@@ -10,7 +10,7 @@
 namespace orvane {
 namespace {
 
-const char* kExample =
+const char* Example =
     "2\r\n16\r\n8\r\n4\r\n12\r\n0\r\n-1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
 
 // The progress after climbing from floor 1 through (16, 8, 4, 12) after one left turn.
@@ -25,7 +25,7 @@ TowerProgress ExampleClimb() {
 TEST(TowerFile, ClimbWritesTheTwentyOneLines) {
   TempFolder dir;
   ASSERT_TRUE(SaveTower(dir.File("tower"), ExampleClimb()).ok());
-  EXPECT_EQ(dir.Read("tower"), kExample);
+  EXPECT_EQ(dir.Read("tower"), Example);
   EXPECT_FALSE(dir.Exists("tower.tmp"));
 
   const TowerLoad back = LoadTower(dir.File("tower"));
@@ -59,7 +59,7 @@ TEST(TowerFile, CommasAndLineEndsBothSeparate) {
 // The example with one line replaced.
 std::string WithLine(int line, const std::string& value) {
   std::string out;
-  std::string src = kExample;
+  std::string src = Example;
   int n = 1;
   for (size_t pos = 0; pos < src.size(); ++n) {
     size_t end = src.find("\r\n", pos);
@@ -72,7 +72,7 @@ std::string WithLine(int line, const std::string& value) {
 TEST(TowerFile, DamagedFilesAreKeptAsideAndStartANewTower) {
   const std::pair<const char*, std::string> cases[] = {
       {"empty", ""},
-      {"short", std::string(kExample).substr(0, std::string(kExample).rfind("1\r\n"))},
+      {"short", std::string(Example).substr(0, std::string(Example).rfind("1\r\n"))},
       {"not a number", WithLine(7, "x")},
       {"number with text", WithLine(2, "16a")},
       {"empty field", "2,,16,8,4,12,0,-1,0,0,1,0,0,0,0,0,1,0,0,0,0,1"},
@@ -119,13 +119,13 @@ TEST(TowerFile, HugeFileIsDamagedWithoutBeingRead) {
   TempFolder dir;
   // Valid lines, over and over: no progress file is this long.
   std::string big;
-  while (big.size() <= MaxTowerFileBytes) big += kExample;
+  while (big.size() <= MaxTowerFileBytes) big += Example;
   dir.Write("tower", big);
   const TowerLoad load = LoadTower(dir.File("tower"));
   EXPECT_EQ(load.status, TowerLoadStatus::Damaged);
   EXPECT_EQ(std::filesystem::file_size(dir.File("tower.bad")), big.size());
 
-  dir.Write("tower", std::string(kExample) + std::string(MaxTowerFileBytes - std::string(kExample).size(), '\n'));
+  dir.Write("tower", std::string(Example) + std::string(MaxTowerFileBytes - std::string(Example).size(), '\n'));
   EXPECT_EQ(LoadTower(dir.File("tower")).status, TowerLoadStatus::Loaded);  // exactly at the limit
 }
 
@@ -133,19 +133,19 @@ TEST(TowerFile, HighestFloorAndExtraLinesAreAccepted) {
   const TowerLoad top = ParseTower(WithLine(1, "32767"));
   EXPECT_EQ(top.status, TowerLoadStatus::Loaded);
   EXPECT_EQ(top.progress.floor, 32767);
-  EXPECT_EQ(ParseTower(std::string(kExample) + "garbage\r\n").status, TowerLoadStatus::Loaded);
+  EXPECT_EQ(ParseTower(std::string(Example) + "garbage\r\n").status, TowerLoadStatus::Loaded);
 }
 
 TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   TempFolder dir;
-  dir.Write("tower", kExample);
+  dir.Write("tower", Example);
   // A read-only progress file is the player's: it is not replaced.
   std::filesystem::permissions(dir.File("tower"), std::filesystem::perms(0444));
   TowerProgress next = ExampleClimb();
   next.floor = 3;
   const FileStatus readOnly = SaveTower(dir.File("tower"), next);
   EXPECT_EQ(readOnly, FileStatus::Because(FileFault::ReadOnly));
-  EXPECT_EQ(dir.Read("tower"), kExample);
+  EXPECT_EQ(dir.Read("tower"), Example);
   EXPECT_NE(TowerSaveFailedText(dir.File("tower"), readOnly).find("「tower」"), std::string::npos);
 
   EXPECT_EQ(SaveTower(dir.File("no-such-folder/tower"), next), FileStatus::FromErrno(ENOENT));

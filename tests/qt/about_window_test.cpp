@@ -29,7 +29,7 @@ class AboutWindowTest : public QObject {
   struct Box {
     FakeShell shell;
     AboutWindow window{shell, QIcon(Asset("orvane_icon.svg"))};
-    Box() { window.Present("Orvane", 0); }
+    Box() { window.Present("Orvane", false); }
     QLabel* Label(const char* name) { return window.findChild<QLabel*>(name); }
     QPushButton* Ok() { return window.findChild<QPushButton*>("okButton"); }
     void MoveOver(QWidget* w) {
@@ -59,7 +59,7 @@ class AboutWindowTest : public QObject {
     const QPoint offset = b.window.frameGeometry().center() - centre;  // the outer box is centred
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 
-    b.window.Present("Orvane", 1);  // shown again while open: filled again, beta mark shown
+    b.window.Present("Orvane", true);  // shown again while open: filled again, beta mark shown
     QVERIFY(b.Label("betaMark")->isVisible());
   }
 

@@ -95,7 +95,7 @@ class HelpWindowTest : public QObject {
     FakeShell shell;
     shell.accepts = false;
     AboutWindow about(shell, QIcon());
-    about.Present("Orvane", 0);
+    about.Present("Orvane", false);
     const QString subject = QString("OrvaneVersion ") + ProjectVersion;
     about.OpenLink("mailto:maker@example.org?subject=" + subject);
     QDialog* box = OpenAddressBox();

@@ -33,7 +33,7 @@ struct Options {
   std::vector<int> build = {4, 1, 1};
   std::string figure;
   bool hasPos = false;
-  Vec4 pos{4, 4, 4, 4};
+  Vec4 pos = PracticeStartCell;
   std::vector<int> turns;
   int32_t glide = 0;
   std::string animate;  // "step" or "turn"
