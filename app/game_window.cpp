@@ -102,16 +102,28 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   fullScreen->setShortcut(Qt::Key_F11);
   connect(fullScreen, &QAction::triggered, this, &GameWindow::ToggleFullScreen);
   addAction(fullScreen);
+  sharedActions_ << fullScreen;
 }
 
-// Window frames are known only once the window is on the screen: the first showing fits it again.
+// Window frames are known only once the window manager has framed the window, some time after
+// the first showing: the window is fitted again then, frame counted, so its foot stays on screen.
 void GameWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placedOnScreen_) return;
   placedOnScreen_ = true;
-  QTimer::singleShot(0, this, [this] {
-    if (!isFullScreen() && !isMaximized()) FitOnScreen(this);
-  });
+  awaitingFrame_ = true;
+  QTimer::singleShot(0, this, [this] { FitOnceFramed(); });
+}
+
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (awaitingFrame_) FitOnceFramed();
+}
+
+void GameWindow::FitOnceFramed() {
+  if (!awaitingFrame_ || isFullScreen() || isMaximized()) return;
+  FitOnScreen(this);
+  if (frameGeometry().size() != size()) awaitingFrame_ = false;  // the frame is counted: done
 }
 
 // The window manager makes the window fill the screen; the geometry is set here as well, so that
@@ -233,9 +245,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return false;
   auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this) return false;
+  // The game's keys act on the game from the map window as well: it never takes them over.
+  if (!w || (w->window() != this && w->window() != map_)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Escape && isFullScreen()) {
+  if (key->key() == Qt::Key_Escape && isFullScreen() && w->window() == this) {
     ToggleFullScreen();
     return true;
   }

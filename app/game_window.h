@@ -80,6 +80,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -91,6 +92,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ArrangeControls();
   void CentreOverlays();
   void ResizeCanvasToDevicePixels();
+  void FitOnceFramed();
   void Run(const std::function<void()>& handler);  // a menu handler, after any animation
   void Submit(const Move& move);
   // The position read-out, with "現在地は " where the layout is wide.
@@ -141,13 +143,16 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::function<void()> nextStep_;
   double endingTimeScale_ = 1.0;
   bool placedOnScreen_ = false;
+  bool awaitingFrame_ = false;  // shown, but not yet framed by the window manager
   QRect geometryBeforeFullScreen_;
   QPointer<RankingWindow> ranking_;
   QPointer<AboutWindow> about_;
   QPointer<HelpWindow> help_;
   QAction* musicAction_ = nullptr;
   QAction* effectsAction_ = nullptr;
-  MapWindow* map_ = nullptr;  // made on first use, kept (hidden when closed) for the session
+  QAction* goalHintAction_ = nullptr;
+  QList<QAction*> sharedActions_;  // shortcuts that act on the game from the map window too
+  MapWindow* map_ = nullptr;       // made on first use, kept (hidden when closed) for the session
 };
 
 }  // namespace orvane

@@ -23,9 +23,11 @@ void GameWindow::BuildMenus() {
   QMenu* restartMenu = mazeMenu->addMenu("リスタート");
   QAction* start = restartMenu->addAction("スタート地点に戻る");
   start->setShortcut(Qt::Key_F5);
+  sharedActions_ << start;
   connect(start, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
   repeatAction_ = restartMenu->addAction("同じ条件でもう一度");
   repeatAction_->setShortcut(Qt::Key_F6);
+  sharedActions_ << repeatAction_;
   connect(repeatAction_, &QAction::triggered, this, [this] { Run([this] { game_->RebuildSameKind(); }); });
   mazeMenu->addSeparator();
   createMenu_ = mazeMenu->addMenu("作成");
@@ -36,6 +38,7 @@ void GameWindow::BuildMenus() {
   positionStripAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   positionStripAction_->setCheckable(true);
   positionStripAction_->setChecked(true);
+  sharedActions_ << positionStripAction_;
   connect(positionStripAction_, &QAction::triggered, this, [this] {
     positionStripAction_->setChecked(
         !positionStripAction_->isChecked());  // the check follows the strip once it has moved
@@ -47,6 +50,12 @@ void GameWindow::BuildMenus() {
   QAction* map = otherMenu->addAction("地図");
   map->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   connect(map, &QAction::triggered, this, [this] { ShowMap(); });
+  QAction* mark = otherMenu->addAction("印をつける・消す");
+  mark->setShortcut(Qt::Key_M);
+  connect(mark, &QAction::triggered, this, [this] {
+    if (game_ && !sequence_) game_->ToggleMarkHere();
+  });
+  sharedActions_ << map << mark;
 
   QMenu* settingsMenu = menuBar()->addMenu("設定");
   for (int i = 0; i < 8; ++i) {
@@ -67,6 +76,11 @@ void GameWindow::BuildMenus() {
   effectsAction_->setChecked(true);
   connect(effectsAction_, &QAction::triggered, this, [this](bool on) {
     if (game_) game_->SetEffectsOn(on);
+  });
+  goalHintAction_ = settingsMenu->addAction("ゴールの方向");
+  goalHintAction_->setCheckable(true);
+  connect(goalHintAction_, &QAction::triggered, this, [this](bool on) {
+    if (game_) game_->SetGoalHint(on);
   });
 
   QMenu* helpMenu = menuBar()->addMenu("ヘルプ");
@@ -99,12 +113,19 @@ void GameWindow::SetMenus(const MenuState& menus) {
   createMenu_->setEnabled(menus.createEnabled);
   musicAction_->setChecked(menus.musicOn);
   effectsAction_->setChecked(menus.effectsOn);
+  goalHintAction_->setChecked(menus.goalHintOn);
 }
 
 void GameWindow::ShowMap() {
   if (!game_) return;
-  if (!map_) map_ = new MapWindow(*game_, this);
-  map_->Present(*this);
+  if (!map_) {
+    map_ = new MapWindow(*game_, this);
+    map_->setWindowIcon(icon_);
+    map_->addActions(sharedActions_);  // the game's shortcuts work while the map is active too
+    addActions(map_->Keys());          // and the map's own while the game is
+  }
+  const QRect panel(controlPanel_->mapToGlobal(QPoint(0, 0)), controlPanel_->size());
+  map_->Present(*this, panel);
 }
 
 void GameWindow::MapChanged() {

@@ -1,114 +1,159 @@
 #include "app/map_window.h"
 
-#include <QPainter>
-#include <QVBoxLayout>
+#include <QAction>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "app/window_placement.h"
 #include "flow/game.h"
 #include "flow/player_words.h"
-#include "view/map_picture.h"
 
 namespace orvane {
 namespace {
 
 const char* const Legend =
     "白: 立ったマス　灰: 見えた通路　青: 見えた壁　暗: まだ見ていない\n"
-    "橙: ゴール（塔では階段）　黄: 現在地\n"
-    "向き: ▶ 矢印は断面の中の向き、● +z　○ −z　◆ +w　◇ −w";
+    "橙: ゴール（塔では階段）　黄: 現在地　紫: 印（M キーかクリックでつける・消す）\n"
+    "向き: ▶ 矢印は断面の中の向き、● +z　○ −z　◆ +w　◇ −w（横に軸を書く）\n"
+    "近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面\n"
+    "ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ　Tab: 全体図と近くの図";
 
-// Label bands in device pixels: room for "z=12" beside the rows and one line of text above.
-MapMargins MarginsFor(Dimension d, const QFontMetrics& fm, qreal dpr) {
-  const auto px = [dpr](int logical) { return static_cast<int>(std::ceil(logical * dpr)); };
-  MapMargins m{px(fm.height() + 4), 0};
-  if (d == Dimension::Two) m.left = px(fm.horizontalAdvance("y ↓") + 8);
-  if (d == Dimension::Four) m.left = px(fm.horizontalAdvance("z↓ w→") + 8);
-  return m;
-}
+// The first size gives the local map cells of about this many logical pixels; the screen's room
+// bounds it when the window is placed.
+constexpr int FirstCellPx = 20;
+constexpr int LegibleCellPx = 18;  // in device pixels, with room to spare over the least, 16
+constexpr int FirstSpanCells = 9;
+// The column of the neighbours' figure, its button and the status line, in logical pixels.
+constexpr int SideColumnWidth = 200, SideColumnHeight = 210;
+constexpr int ContentMargin = 4;
+constexpr QSize SmallestWindow{320, 260};
 
-// Big enough for cells of a few pixels: 13 x 13 cells in 2-D, 13 slices in a row in 3-D, 13 x 13
-// slices in 4-D. The screen's room bounds it when the window is placed.
-QSize FirstSize(Dimension d) {
+// Slices across and down in the local map's first view, per dimension.
+QSize SlicesOf(Dimension d) {
   switch (d) {
-    case Dimension::Two: return {440, 480};
-    case Dimension::Three: return {1000, 180};
+    case Dimension::Two: return {1, 1};
+    case Dimension::Three: return {3, 1};
     case Dimension::Four: break;
   }
-  return {840, 880};
-}
-
-QImage ToQImage(const MapImage& map) {
-  QImage image(map.width, map.height, QImage::Format_RGB32);
-  for (int y = 0; y < map.height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < map.width; ++x) {
-      const Rgb c = map.At(x, y);
-      line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    }
-  }
-  return image;
+  return {3, 3};
 }
 
 }  // namespace
 
-MapView::MapView(const Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumSize(160, 120);
-  setToolTip(QString::fromUtf8(Legend));
-}
-
-QImage MapView::Picture() const {
-  const qreal dpr = devicePixelRatioF();
-  const Dimension d = game_.world().dimension;
-  const MapMargins margins = MarginsFor(d, fontMetrics(), dpr);
-  const MapLayout layout = LayOutMap(d, static_cast<int>(std::lround(width() * dpr)),
-                                     static_cast<int>(std::lround(height() * dpr)), margins);
-  QImage image = ToQImage(DrawMap(game_.world(), game_.exploration(), layout));
-  image.setDevicePixelRatio(dpr);
-  QPainter p(&image);
-  p.setPen(QColor(0xB8, 0xB8, 0xB8));
-  p.setFont(font());
-  for (const MapLabel& l : MapLabels(layout, margins)) {
-    const QString text = QString::fromStdString(l.text);
-    const QRectF box(l.x / dpr, l.y / dpr, l.width / dpr, l.height / dpr);
-    if (fontMetrics().horizontalAdvance(text) <= box.width())  // too small a window: no crowding
-      p.drawText(box, Qt::AlignCenter, text);
-  }
-  return image;
-}
-
-void MapView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, Picture());
-}
-
-MapWindow::MapWindow(const Game& game, QWidget* owner) : QWidget(owner, Qt::Window), game_(game) {
+MapWindow::MapWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Tool), game_(game) {
   setWindowTitle("地図");
+  setAttribute(Qt::WA_ShowWithoutActivating);  // the keyboard stays with the game window
+  setMinimumSize(SmallestWindow);
   view_ = new MapView(game, this);
+  view_->setToolTip(QString::fromUtf8(Legend));
+  surroundings_ = new SurroundingsView(game, this);
   status_ = new QLabel(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(view_, 1);
-  layout->addWidget(status_);
-  Refresh();
+  status_->setWordWrap(true);
+  status_->setTextInteractionFlags(Qt::NoTextInteraction);
+  overviewButton_ = new QPushButton(this);
+  overviewButton_->setFocusPolicy(Qt::NoFocus);
+  connect(overviewButton_, &QPushButton::clicked, this, [this] { ToggleOverview(); });
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(surroundings_, 0, Qt::AlignHCenter);
+  side->addWidget(overviewButton_);
+  side->addWidget(status_, 1);
+  body_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
+  body_->setContentsMargins(ContentMargin, ContentMargin, ContentMargin, ContentMargin);
+  body_->addWidget(view_, 1);
+  body_->addLayout(side);
+  AddZoomKeys();
+  ShowOverview(game.world().dimension == Dimension::Two);
 }
+
+void MapWindow::AddZoomKeys() {
+  const auto add = [this](const QList<QKeySequence>& keys, auto handler) {
+    auto* a = new QAction(this);
+    a->setShortcuts(keys);
+    connect(a, &QAction::triggered, this, handler);
+    addAction(a);
+    keys_ << a;
+  };
+  add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { view_->Zoom(1); });
+  add({QKeySequence::ZoomOut}, [this] { view_->Zoom(-1); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { view_->ResetZoom(); });
+  add({QKeySequence(Qt::Key_Tab)}, [this] { ToggleOverview(); });
+}
+
+void MapWindow::ShowOverview(bool overview) {
+  view_->ShowOverview(overview);
+  overviewButton_->setText(overview ? "近くの図 (Tab)" : "全体図 (Tab)");
+}
+
+void MapWindow::ToggleOverview() { ShowOverview(!view_->ShowsOverview()); }
 
 void MapWindow::Refresh() {
-  status_->setText(QString::fromStdString(RouteText(game_.exploration())));
+  const World& w = game_.world();
+  if (w.dimension != shownDimension_) {  // a new kind of maze: its own first view
+    shownDimension_ = w.dimension;
+    ShowOverview(w.dimension == Dimension::Two);
+  }
+  status_->setText(QString::fromStdString(MapStatusText(game_.exploration(), w, game_.menus().goalHintOn)));
   view_->update();
+  surroundings_->update();
 }
 
-void MapWindow::Present(const QWidget& beside) {
+// The neighbours' figure goes beside the map in a wide window and below it in a tall one, so the
+// map keeps the most room.
+void MapWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  body_->setDirection(width() > height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void MapWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The local map with cells of `cell` logical pixels, and the figure and status below it (tall) or
+// beside it (wide).
+QSize MapWindow::SizeFor(double cell, bool figureBeside) const {
+  const QSize slices = SlicesOf(game_.world().dimension);
+  const int cells = static_cast<int>(std::ceil(FirstSpanCells * cell)), gap = static_cast<int>(std::ceil(cell / 2));
+  const int band = fontMetrics().height() + 2 * ContentMargin;
+  const QSize picture(slices.width() * (cells + gap), slices.height() * (cells + gap + band) + band);
+  const QSize side(std::max(surroundings_->sizeHint().width(), SideColumnWidth), SideColumnHeight);
+  const QSize content = figureBeside ? QSize(picture.width() + side.width(), std::max(picture.height(), side.height()))
+                                     : QSize(std::max(picture.width(), side.width()), picture.height() + side.height());
+  return content + QSize(2 * ContentMargin, 2 * ContentMargin);
+}
+
+QSize MapWindow::FirstSize() const { return SizeFor(FirstCellPx, false); }
+
+// The smallest window whose cells are still LegibleCellPx on the screen: the figure below the map
+// where the screen is tall enough for that, else beside it.
+QSize MapWindow::LegibleSize(const QWidget& game) const {
+  const double cell = LegibleCellPx / devicePixelRatioF();
+  const QSize tall = SizeFor(cell, false).expandedTo(minimumSize());
+  const QSize frame = game.frameGeometry().size() - game.size();
+  const QScreen* screen = game.screen();
+  if (screen && tall.height() + frame.height() <= screen->availableGeometry().height()) return tall;
+  return SizeFor(cell, true);
+}
+
+void MapWindow::Present(QWidget& game, const QRect& keepClear) {
+  Refresh();
   if (!placed_) {
     placed_ = true;
-    resize(FirstSize(game_.world().dimension));
-    const QRect frame = beside.frameGeometry();
-    move(frame.right() + 8, frame.top());
-    FitOnScreen(this);
+    resize(FirstSize());
+    PlaceBesideOnScreen(this, game, keepClear, LegibleSize(game));
   }
-  Refresh();
   show();
   raise();
+  GiveKeysToGame(&game);
+  // The window manager may hand the keyboard to a new window after it is mapped: take it back.
+  QTimer::singleShot(0, &game, [&game] { GiveKeysToGame(&game); });
 }
 
 }  // namespace orvane

@@ -1,44 +1,59 @@
-// The map window: the explored part of the current maze as slices in fixed world axes, and the
-// step count against the shortest route. Modeless; the game window keeps one for the session, so
-// it reopens where the player left it.
+// The map window: the local map around the player (or the whole box, a key or a click away), the
+// small figure of the player's neighbours and the status line. Modeless; the game window keeps
+// one for the session, so it reopens where the player left it. It never takes the keyboard from
+// the game: the game window hears the keys pressed here too.
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
+
+#include "app/map_view.h"
+#include "app/surroundings_view.h"
+#include "world/maze_kind.h"
+
+class QBoxLayout;
 
 namespace orvane {
 
 class Game;
 
-class MapView : public QWidget {
- public:
-  MapView(const Game& game, QWidget* parent);
-  // The picture at the widget's size in device pixels, labels included (for tests and tools).
-  QImage Picture() const;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  const Game& game_;
-};
-
 class MapWindow : public QWidget {
  public:
-  MapWindow(const Game& game, QWidget* owner);
-  // The game changed: a step, a turn, a build or a return to the start.
+  MapWindow(Game& game, QWidget* owner);
+  // The game changed: a step, a turn, a mark, a build or a return to the start.
   void Refresh();
-  // Shown beside `beside` the first time, where the player left it afterwards.
-  void Present(const QWidget& beside);
+  // Placed beside `game` the first time (clear of `keepClear`, the game window's panel, in screen
+  // coordinates), where the player left it afterwards; shown without taking the keyboard.
+  void Present(QWidget& game, const QRect& keepClear);
+  void ToggleOverview();
+  // The map's own keys (zoom, overview), for the game window to hear as well.
+  QList<QAction*> Keys() const { return keys_; }
 
   MapView* view() const { return view_; }
   QLabel* status() const { return status_; }
+  SurroundingsView* surroundings() const { return surroundings_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  const Game& game_;
+  void AddZoomKeys();
+  void ShowOverview(bool overview);
+  QSize SizeFor(double cell, bool figureBeside) const;
+  QSize FirstSize() const;
+  QSize LegibleSize(const QWidget& game) const;
+
+  Game& game_;
   MapView* view_ = nullptr;
+  SurroundingsView* surroundings_ = nullptr;
   QLabel* status_ = nullptr;
+  QPushButton* overviewButton_ = nullptr;
+  QBoxLayout* body_ = nullptr;
+  QList<QAction*> keys_;
   bool placed_ = false;
+  Dimension shownDimension_ = Dimension::Two;
 };
 
 }  // namespace orvane

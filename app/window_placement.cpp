@@ -19,6 +19,35 @@ void FitOnScreen(QWidget* window) {
   window->move(fitted.left, fitted.top);
 }
 
+namespace {
+
+Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The frame around a window's client area; before the window manager has framed it, that of a
+// window it has (the same manager draws both), or none.
+QSize FrameOf(const QWidget* window, const QWidget& framed) {
+  const QSize own = window->frameGeometry().size() - window->size();
+  if (!own.isEmpty() || window->isVisible()) return own;
+  return framed.frameGeometry().size() - framed.size();
+}
+
+}  // namespace
+
+void PlaceBesideOnScreen(QWidget* window, const QWidget& game, const QRect& keepClear, const QSize& smallest) {
+  const QScreen* screen = game.screen();
+  if (!screen) return;
+  const QSize frame = FrameOf(window, game);
+  const QSize wanted = window->size() + frame, minimum = smallest.expandedTo(window->minimumSize()) + frame;
+  const Rect r = PlaceBeside({wanted.width(), wanted.height()}, {minimum.width(), minimum.height()},
+                             ToRect(screen->availableGeometry()), ToRect(game.frameGeometry()), ToRect(keepClear));
+  window->resize(r.width - frame.width(), r.height - frame.height());
+  window->move(r.left, r.top);
+}
+
+void GiveKeysToGame(QWidget* gameWindow) {
+  if (gameWindow && gameWindow->isVisible()) gameWindow->activateWindow();
+}
+
 void ReturnFocusToGame(QWidget* gameWindow) {
   if (!gameWindow || !gameWindow->isVisible()) return;
   gameWindow->raise();

@@ -10,7 +10,17 @@ namespace orvane {
 // its screen (panels and docks excluded). Frame margins count once the window has them.
 void FitOnScreen(QWidget* window);
 
-// Activates the game window again so its keys work without a click.
+// Puts a window opened from the game window beside it (see PlaceBeside): inside the free area of
+// the game window's screen, frames counted (a window not shown yet is given the game window's
+// frame), clear of keepClear (screen coordinates), at its present size where there is room and
+// never smaller than `smallest` (client sizes).
+void PlaceBesideOnScreen(QWidget* window, const QWidget& game, const QRect& keepClear, const QSize& smallest);
+
+// Activates the game window so its keys work without a click, leaving the window order alone (a
+// window that overlaps the game window stays on top of it).
+void GiveKeysToGame(QWidget* gameWindow);
+
+// Activates the game window again so its keys work without a click, and raises it.
 void ReturnFocusToGame(QWidget* gameWindow);
 
 }  // namespace orvane

@@ -189,11 +189,16 @@ FileStatus SettingsFile::LoadText(std::string& text) const {
   return read;
 }
 
-std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def) {
+std::optional<std::string> SettingsFile::Lookup(const std::string& section, const std::string& key) const {
   std::string text;
-  std::string value;
-  if (LoadText(text).ok()) value = CutIniValue(FindIniValue(text, section, key).value_or(""));
-  if (!value.empty()) return value;
+  if (!LoadText(text).ok()) return std::nullopt;
+  std::string value = CutIniValue(FindIniValue(text, section, key).value_or(""));
+  if (value.empty()) return std::nullopt;
+  return value;
+}
+
+std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def) {
+  if (auto value = Lookup(section, key)) return *value;
   Write(section, key, def);
   return def;
 }

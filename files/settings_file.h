@@ -24,6 +24,8 @@ class SettingsFile {
   // The stored value (at most 254 bytes), or def when it is missing or empty; def is then written
   // back. Reading a stored value never writes.
   std::string Read(const std::string& section, const std::string& key, const std::string& def);
+  // The stored value, if there is one that is not empty; never writes.
+  std::optional<std::string> Lookup(const std::string& section, const std::string& key) const;
   // Stores one value. On a fault the file is unchanged: a read-only file, one too big or in UTF-16
   // (Unreadable, TooLarge, Utf16: the file as it is could not be used), an unwritable folder.
   FileStatus Write(const std::string& section, const std::string& key, const std::string& value);

@@ -41,6 +41,9 @@ void Game::ChooseMode(Mode mode) {
 void Game::Begin() {
   SetAnimation(ReadAnimationSetting(settings_));
   ApplySoundSwitches(ReadSoundSwitches(settings_));
+  MenuState withHint = menus_;
+  withHint.goalHintOn = ReadGoalHint(settings_);
+  SetMenus(withHint);
   // Said once, so the player knows why the records read as new and nothing will be kept.
   if (const FileStatus problem = settings_.Problem(); !problem.ok())
     ports_.dialogs.Message(BoxCaption, SettingsUnusableText(settings_.Path(), problem));
@@ -95,7 +98,7 @@ void Game::ShowBuild(const BuildResult& built) {
   if (!built.Built()) return;
   if (const auto caption = BuildCaption(built, world_)) ports_.display.SetCaption(*caption);
   ports_.display.SetGoalLabel(GoalText(built.goal));
-  StartExploring(explored_, world_);
+  StartExploring(explored_, world_, built.goal);
   sound_.StartTune();
 }
 

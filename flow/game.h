@@ -77,6 +77,11 @@ class Game {
   // "音楽" and "効果音": kept in the settings file at once.
   void SetMusicOn(bool on);
   void SetEffectsOn(bool on);
+  // "ゴールの方向": the map's status line tells where the goal lies; kept in the settings file.
+  void SetGoalHint(bool on);
+  // The player's marks on the map: on the player's cell, or on any cell of the maze.
+  void ToggleMarkHere() { ToggleMark(world_.position); }
+  void ToggleMark(const Vec4& cell);
   void OpenRankingTable();
   void OpenHelp();
   void DismissClearPanel();

@@ -94,6 +94,19 @@ void Game::ApplySoundSwitches(SoundSwitches switches) {
   SetMenus(m);
 }
 
+void Game::SetGoalHint(bool on) {
+  MenuState m = menus_;
+  m.goalHintOn = on;
+  SetMenus(m);
+  WriteGoalHint(settings_, on);
+  ports_.display.MapChanged();
+}
+
+void Game::ToggleMark(const Vec4& cell) {
+  orvane::ToggleMark(explored_, world_, cell);
+  ports_.display.MapChanged();
+}
+
 void Game::OpenRankingTable() {
   if (ports_.display.RaiseRanking()) return;
   FillRankingTable();

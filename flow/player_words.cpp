@@ -31,6 +31,12 @@ std::string GridCell(const Vec4& cell) {
 
 std::string Axes(const World& w) { return std::to_string(AxisCount(w.dimension)); }
 
+// A count with a true minus sign; with plus, a plus sign before a positive count too.
+std::string Signed(int n, bool plus) {
+  if (n < 0) return "−" + std::to_string(-n);
+  return (plus && n > 0 ? "+" : "") + std::to_string(n);
+}
+
 }  // namespace
 
 std::string PracticeCaption(Dimension dimension, std::optional<Grade> grade) {
@@ -126,6 +132,31 @@ std::string RouteText(const Exploration& e) {
   std::string text = "歩数 " + std::to_string(e.steps);
   if (e.shortestRoute) text += "（最短 " + std::to_string(*e.shortestRoute) + "）";
   return text;
+}
+
+std::string MapStatusText(const Exploration& e, const World& w, bool goalHint) {
+  std::string text = RouteText(e) + "　印 " + std::to_string(e.marks);
+  if (goalHint && e.goal) text += "　ゴール: " + GoalDirectionText(OffsetInView(w, *e.goal));
+  return text;
+}
+
+std::string GoalDirectionText(const ViewOffset& offset) {
+  return "前 " + Signed(offset.forward, false) + "・右 " + Signed(offset.right, false) + "・上 " +
+         Signed(offset.up, false) + "・第4軸 " + Signed(offset.fourth, true);
+}
+
+std::string ViewDirectionName(ViewDirection direction) {
+  switch (direction) {
+    case ViewDirection::Forward: return "前";
+    case ViewDirection::Back: return "後";
+    case ViewDirection::Left: return "左";
+    case ViewDirection::Right: return "右";
+    case ViewDirection::Up: return "上";
+    case ViewDirection::Down: return "下";
+    case ViewDirection::FourthPlus: return "第4軸 +";
+    case ViewDirection::FourthMinus: return "第4軸 −";
+  }
+  return "";
 }
 
 }  // namespace orvane

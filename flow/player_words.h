@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/file_status.h"
+#include "play/surroundings.h"
 #include "world/builders.h"
 #include "world/exploration.h"
 #include "world/maze_kind.h"
@@ -54,7 +55,15 @@ std::string ClearTimeText(double elapsed);
 // The four lines of the name box: new time w, old time r.
 std::string NewRecordPrompt(int32_t w, double r);
 
-// The map's status line: "歩数 N（最短 M）"; a maze without a goal shows the steps alone.
+// The map's status line: "歩数 N（最短 M）" (a maze without a goal shows the steps alone), the
+// player's marks, and with the goal hint on, where the goal lies in the player's terms.
 std::string RouteText(const Exploration& e);
+std::string MapStatusText(const Exploration& e, const World& w, bool goalHint);
+// "前 4・右 −2・上 0・第4軸 +2": the goal's offset along the player's view axes.
+std::string GoalDirectionText(const ViewOffset& offset);
+
+// The player's eight directions as the surroundings figure names them: 前, 後, 左, 右, 上, 下 and
+// the fourth view axis's two ways, "第4軸 +" and "第4軸 −".
+std::string ViewDirectionName(ViewDirection direction);
 
 }  // namespace orvane

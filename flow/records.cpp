@@ -105,6 +105,18 @@ bool ReadSwitch(SettingsFile& settings, const char* key) {
 }
 }  // namespace
 
+constexpr const char* GoalHintKey = "GoalHint";
+
+bool ReadGoalHint(const SettingsFile& settings) {
+  const std::optional<std::string> stored = settings.Lookup(SettingsSection, GoalHintKey);
+  const std::optional<int16_t> v = stored ? ParseInt16(*stored) : std::nullopt;
+  return v && *v == 1;
+}
+
+FileStatus WriteGoalHint(SettingsFile& settings, bool on) {
+  return settings.Write(SettingsSection, GoalHintKey, on ? "1" : "0");
+}
+
 SoundSwitches ReadSoundSwitches(SettingsFile& settings) {
   const bool music = ReadSwitch(settings, MusicKey);
   return {music, ReadSwitch(settings, EffectsKey)};

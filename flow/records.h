@@ -56,6 +56,11 @@ struct SoundSwitches {
   bool operator==(const SoundSwitches&) const = default;
 };
 SoundSwitches ReadSoundSwitches(SettingsFile& settings);
+
+// "ゴールの方向", key "GoalHint": "1" on, anything else (or nothing) off, the default. Read without
+// writing anything back; written when the player switches it.
+bool ReadGoalHint(const SettingsFile& settings);
+FileStatus WriteGoalHint(SettingsFile& settings, bool on);
 FileStatus WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches);
 
 }  // namespace orvane

@@ -17,6 +17,7 @@ struct MenuState {
   bool createEnabled = true;  // "作成", greyed out for the whole tower run
   bool musicOn = true;        // "音楽"
   bool effectsOn = true;      // "効果音"
+  bool goalHintOn = false;    // "ゴールの方向": the map's status line tells where the goal lies
   bool operator==(const MenuState&) const = default;
 };
 

@@ -21,11 +21,11 @@ std::string Flipped(std::string caption) {
 
 }  // namespace
 
-std::string AxisCaption(const Mat4& dir, int viewAxis) {
+std::string AxisCaption(const Mat4& dir, int viewAxis, int sign) {
   static constexpr std::array<const char*, 5> Letters = {"", "X", "Y", "Z", "W"};
   int a = 0;  // (world axis + 1) x sign
   for (int j = 0; j < 4; ++j)
-    if (At(dir, j, viewAxis) != 0) a = (j + 1) * At(dir, j, viewAxis);
+    if (At(dir, j, viewAxis) != 0) a = (j + 1) * At(dir, j, viewAxis) * sign;
   return std::string(Letters[static_cast<size_t>(std::abs(a))]) + (a > 0 ? " 軸 +" : " 軸 -");
 }
 

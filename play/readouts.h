@@ -21,8 +21,9 @@ struct DirectionReadout {
 
 DirectionReadout DirectionLabels(const World& w);
 
-// The caption of one view axis, e.g. "Y 軸 -" (without the "方向" of the facing label).
-std::string AxisCaption(const Mat4& dir, int viewAxis);
+// The caption of one view axis, e.g. "Y 軸 -" (without the "方向" of the facing label); with a sign
+// of -1 the caption of the way against it, as the panel's right, down and opposite labels read.
+std::string AxisCaption(const Mat4& dir, int viewAxis, int sign = 1);
 
 // The back colour that tells the code of a cell: black free, the mixed colour for the goal or
 // staircase, the wall colour for anything else.

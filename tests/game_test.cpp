@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "flow/game.h"
+#include "flow/player_words.h"
 #include "play/keypad.h"
 #include "testkit/game_fakes.h"
 #include "testkit/temp_folder.h"
@@ -488,6 +489,72 @@ TEST_F(GameTest, MapCountStandsOnceTheGoalIsReached) {
   game_->Submit(StepDirection::Forward);
   EXPECT_EQ(game_->exploration().steps, 1);
   EXPECT_TRUE(game_->exploration().finished);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The player's marks: on the player's cell or any cell of the maze, kept by F5, gone with a build.
+TEST_F(GameTest, MarksAreToggledKeptByF5AndClearedByABuild) {
+  Start(Mode::Practice);
+  game_->SetAnimation(AnimationSetting::Off());
+  game_->SelectDimension(Dimension::Three);
+  game_->NewRandomMaze(Grade::Beginner);
+  const Exploration& e = game_->exploration();
+  const int changes = display_.mapChanges;
+  game_->ToggleMarkHere();
+  game_->ToggleMark({10, 11, 12, 4});
+  game_->ToggleMark({10, 11, 12, 5});  // off the 3-D maze's slice: no mark
+  game_->ToggleMark({3, 4, 4, 4});     // the shell: no mark
+  EXPECT_EQ(e.marks, 2);
+  EXPECT_TRUE(IsMarked(e, {4, 4, 4, 4}));
+  EXPECT_GT(display_.mapChanges, changes);
+  game_->ToggleMark({10, 11, 12, 4});  // a second time: gone
+  EXPECT_EQ(e.marks, 1);
+  EXPECT_FALSE(IsMarked(e, {10, 11, 12, 4}));
+  SetAhead(CellOpen);
+  game_->Submit(StepDirection::Forward);
+  game_->ReturnToStart();
+  EXPECT_TRUE(IsMarked(e, {4, 4, 4, 4}));
+  game_->RebuildSameKind();
+  EXPECT_EQ(e.marks, 0);
+  EXPECT_FALSE(IsMarked(e, {4, 4, 4, 4}));
+}
+
+// "ゴールの方向": off at first, nothing written for it until the player switches it, kept then.
+TEST_F(GameTest, GoalHintIsKeptOnlyOnceSwitched) {
+  Start(Mode::Tower);
+  EXPECT_FALSE(game_->menus().goalHintOn);
+  EXPECT_EQ(ReadFile(dir_ / "Orvane.ini").find("GoalHint"), std::string::npos);
+  game_->SetGoalHint(true);
+  EXPECT_TRUE(display_.menus.goalHintOn);
+  EXPECT_NE(ReadFile(dir_ / "Orvane.ini").find("GoalHint=1"), std::string::npos);
+  const World& w = game_->world();
+  const std::string status = MapStatusText(game_->exploration(), w, true);
+  const ViewOffset offset = OffsetInView(w, w.stairs);
+  EXPECT_NE(status.find("ゴール: 前 " + std::to_string(offset.forward)), std::string::npos) << status;
+  MakeGame({dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});  // the next run
+  Start(Mode::Tower);
+  EXPECT_TRUE(game_->menus().goalHintOn);
+}
+
+TEST(MapStatus, StepsRouteMarksAndTheGoalInThePlayersTerms) {
+  World w;
+  InitWorld(w);
+  w.position = {4, 4, 4, 4};
+  Exploration e;
+  e.steps = 3;
+  e.shortestRoute = 20;
+  e.marks = 2;
+  e.goal = Vec4{8, 6, 4, 6};
+  EXPECT_EQ(MapStatusText(e, w, false), "歩数 3（最短 20）　印 2");
+  EXPECT_EQ(MapStatusText(e, w, true), "歩数 3（最短 20）　印 2　ゴール: 前 4・右 −2・上 0・第4軸 +2");
+  e.goal.reset();  // a figure: no goal to point at
+  e.shortestRoute.reset();
+  EXPECT_EQ(MapStatusText(e, w, true), "歩数 3　印 2");
 }
 
 }  // namespace

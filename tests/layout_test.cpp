@@ -88,3 +88,50 @@ TEST(Layout, WindowsAreKeptInsideTheScreensFreeArea) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The map beside the game window, or over it where the screen has no room.
+TEST(PlaceBeside, BesideWhereThereIsRoomElseOverTheGameClearOfThePanel) {
+  const Size wanted{590, 800}, minimum{460, 700};
+  const Rect screen{0, 0, 1280, 900};
+  const Rect panel{560, 90, 130, 430};
+  // Room on the right: there, level with the game window.
+  EXPECT_EQ(PlaceBeside(wanted, minimum, screen, {100, 60, 580, 480}, panel), (Rect{688, 60, 590, 800}));
+  // The game window at the right edge: on its left instead.
+  EXPECT_EQ(PlaceBeside(wanted, minimum, screen, {660, 60, 580, 480}, {1100, 90, 130, 430}), (Rect{62, 60, 590, 800}));
+  // Less room than wanted but more than the minimum: as large as the strip allows.
+  EXPECT_EQ(PlaceBeside(wanted, minimum, screen, {150, 60, 580, 480}, panel), (Rect{738, 60, 542, 800}));
+  // Taller than the screen: cut to it.
+  EXPECT_EQ(PlaceBeside({590, 1200}, minimum, screen, {100, 60, 580, 480}, panel), (Rect{688, 0, 590, 900}));
+}
+
+TEST(PlaceBeside, OverTheGameAtItsSmallestCoveringLeast) {
+  struct Case {
+    const char* what;
+    Rect screen, game, panel;
+    Size minimum;
+  };
+  const Case cases[] = {
+      {"scale 2 on 1280 x 900", {0, 0, 640, 450}, {73, 10, 567, 437}, {509, 42, 130, 400}, {440, 360}},
+      {"scale 1.5 on 1280 x 900", {0, 0, 853, 600}, {100, 40, 740, 560}, {680, 80, 150, 500}, {470, 420}},
+      {"a panel along the top", {0, 0, 800, 600}, {0, 0, 800, 600}, {0, 0, 800, 100}, {300, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Rect r = PlaceBeside({900, 900}, c.minimum, c.screen, c.game, c.panel);
+    EXPECT_EQ(r.width, c.minimum.w);
+    EXPECT_EQ(r.height, c.minimum.h);
+    EXPECT_EQ(FitInside(r, c.screen, c.minimum), r);  // inside the screen
+    const bool apart = r.left + r.width <= c.panel.left || c.panel.left + c.panel.width <= r.left ||
+                       r.top + r.height <= c.panel.top || c.panel.top + c.panel.height <= r.top;
+    EXPECT_TRUE(apart) << r.left << "," << r.top;
+  }
+  // Nowhere clear of the panel: the smallest window, inside the screen.
+  const Rect cramped = PlaceBeside({900, 900}, {300, 300}, {0, 0, 400, 400}, {0, 0, 400, 400}, {0, 0, 400, 400});
+  EXPECT_EQ(cramped, (Rect{0, 0, 300, 300}));
+}
+
+}  // namespace
+}  // namespace orvane

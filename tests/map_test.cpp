@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "play/moves.h"
 #include "testkit/maze_rig.h"
 #include "view/map_picture.h"
 #include "world/exploration.h"
@@ -81,7 +82,7 @@ TEST(Exploration, CountsStepsRemembersCellsAndStopsCountingAtTheGoal) {
   rig.Practice(Dimension::Two, Grade::Beginner, 3);
   Exploration e;
   e.steps = 9;
-  StartExploring(e, rig.w);
+  StartExploring(e, rig.w, std::nullopt);
   EXPECT_EQ(e.steps, 0);
   EXPECT_TRUE(HasStoodOn(e, {4, 4, 4, 4}));
   EXPECT_EQ(e.shortestRoute, ShortestRouteToGoal(rig.w, {4, 4, 4, 4}));
@@ -101,7 +102,7 @@ TEST(Exploration, SeesTheCellsNextToWhereThePlayerStoodAlongTheMazesAxes) {
   MazeRig rig;
   rig.Practice(Dimension::Three, Grade::Beginner, 3);
   Exploration e;
-  StartExploring(e, rig.w);
+  StartExploring(e, rig.w, std::nullopt);
   NoteStep(e, {6, 6, 6, 4});
   for (const Vec4& c : {Vec4{5, 6, 6, 4}, Vec4{7, 6, 6, 4}, Vec4{6, 5, 6, 4}, Vec4{6, 6, 7, 4}, Vec4{4, 5, 4, 4}})
     EXPECT_TRUE(HasSeen(e, rig.w, c)) << c[0] << c[1] << c[2];
@@ -109,7 +110,7 @@ TEST(Exploration, SeesTheCellsNextToWhereThePlayerStoodAlongTheMazesAxes) {
     EXPECT_FALSE(HasSeen(e, rig.w, c)) << c[0] << c[1] << c[2];
 }
 
-TEST(MapLayout, SquareCellsFitTheWindowAndSlicesDoNotOverlap) {
+TEST(MapLayout, OverviewCellsAreSquareAndFitTheWindowSlicesApart) {
   struct Case {
     Dimension d;
     int width, height, cell;
@@ -120,33 +121,137 @@ TEST(MapLayout, SquareCellsFitTheWindowAndSlicesDoNotOverlap) {
   };
   const MapMargins margins{14, 30};
   for (const Case& c : cases) {
-    const MapLayout l = LayOutMap(c.d, c.width, c.height, margins);
+    const MapLayout l = LayOutOverview(c.d, c.width, c.height, margins);
     EXPECT_EQ(l.cell, c.cell) << c.width << "x" << c.height;
-    const Point first = MapCellCorner(l, {4, 4, 4, 4});
-    const Point last = MapCellCorner(l, {16, 16, 16, 16});
+    const Point first = *MapCellCorner(l, {4, 4, 4, 4});
+    const Vec4 farCorner{16, 16, c.d == Dimension::Two ? 4 : 16, c.d == Dimension::Four ? 16 : 4};
+    const Point last = *MapCellCorner(l, farCorner);
     EXPECT_GE(first.x, margins.left);
     EXPECT_GE(first.y, margins.top);
     EXPECT_LE(last.x + l.cell, l.width);
     EXPECT_LE(last.y + l.cell, l.height);
     if (c.d != Dimension::Two) {  // the next slice starts after the last column of the first and a gap
-      const Point next = MapCellCorner(l, c.d == Dimension::Three ? Vec4{4, 4, 5, 4} : Vec4{4, 4, 4, 5});
-      EXPECT_GE(next.x, MapCellCorner(l, {16, 4, 4, 4}).x + l.cell + 1);
+      const Point next = *MapCellCorner(l, c.d == Dimension::Three ? Vec4{4, 4, 5, 4} : Vec4{4, 4, 4, 5});
+      EXPECT_GE(next.x, MapCellCorner(l, {16, 4, 4, 4})->x + l.cell + 1);
     }
+    EXPECT_EQ(MapCellAt(l, {last.x + l.cell - 1, last.y + l.cell - 1}), farCorner);  // a click finds the cell
+  }
+}
+
+TEST(MapLayout, ZoomedOverviewComesCloserAroundThePlayer) {
+  const MapMargins margins{14, 30};
+  const Vec4 player{10, 12, 9, 7};
+  const MapLayout fitted = LayOutOverview(Dimension::Four, 600, 600, margins);
+  const MapLayout closer = LayOutOverview(Dimension::Four, 600, 600, margins, 2, player);
+  EXPECT_EQ(closer.cell, 2 * fitted.cell);
+  EXPECT_EQ(closer.width, 600);  // cut off at the picture's edges, not grown
+  const Point here = *MapCellCorner(closer, player);
+  EXPECT_NEAR(here.x + closer.cell / 2, margins.left + (600 - margins.left - 2) / 2, closer.cell);
+  EXPECT_NEAR(here.y + closer.cell / 2, margins.top + (600 - margins.top - 2) / 2, closer.cell);
+}
+
+// The window sizes the map gets at its first size beside the game on a 1280 x 900 screen, and over
+// it at scale 2 (device pixels): every local cell at least 16 pixels.
+TEST(LocalMap, CellsAreLargeEnoughAtTheFirstSizes) {
+  struct Case {
+    Dimension d;
+    int width, height;
+  };
+  const Case cases[] = {{Dimension::Three, 570, 230},
+                        {Dimension::Four, 570, 660},
+                        {Dimension::Four, 456, 632},
+                        {Dimension::Four, 570, 670},
+                        {Dimension::Two, 300, 300}};
+  for (const Case& c : cases) {
+    MazeRig rig;
+    rig.Practice(c.d, Grade::Beginner, 1);
+    const MapLayout l = LayOutLocalMap(rig.w, c.width, c.height, {40, 0});
+    EXPECT_GE(l.cell, 16) << AxisCount(c.d) << "-D " << c.width << "x" << c.height;
+    for (const MapSlice& s : l.slices) {  // inside the picture, below the first label band
+      EXPECT_GE(s.corner.y, 40);
+      EXPECT_LE(s.corner.x + s.columns * l.cell, l.width);
+      EXPECT_LE(s.corner.y + s.rows * l.cell, l.height);
+    }
+  }
+}
+
+// The slice through the player in the middle, the slices one step away along the axes it leaves
+// out around it as the overview has them; each centred on the player and following every step.
+TEST(LocalMap, SlicesAroundThePlayersSlice) {
+  MazeRig rig;
+  rig.Tower(1);
+  World& w = rig.w;
+  w.position = {8, 9, 10, 11};
+  const MapLayout l = LayOutLocalMap(w, 700, 700, {20, 0});
+  const int span = LocalMapSpan(0);
+  ASSERT_EQ(l.slices.size(), 5u);
+  const MapSlice& centre = l.slices[2];
+  EXPECT_EQ(centre.origin, (Vec4{8 - span / 2, 9 - span / 2, 10, 11}));
+  const struct {
+    size_t index;
+    int dz, dw, dx, dy;  // where it stands from the centre: dx, dy in slices
+  } around[] = {{0, -1, 0, 0, -1}, {1, 0, -1, -1, 0}, {3, 0, 1, 1, 0}, {4, 1, 0, 0, 1}};
+  for (const auto& a : around) {
+    const MapSlice& s = l.slices[a.index];
+    EXPECT_EQ(s.origin[2], 10 + a.dz);
+    EXPECT_EQ(s.origin[3], 11 + a.dw);
+    EXPECT_EQ(s.corner.x > centre.corner.x, a.dx > 0);
+    EXPECT_EQ(s.corner.x < centre.corner.x, a.dx < 0);
+    EXPECT_EQ(s.corner.y > centre.corner.y, a.dy > 0);
+    EXPECT_EQ(s.corner.y < centre.corner.y, a.dy < 0);
+  }
+  const Point here = *MapCellCorner(l, w.position);
+  EXPECT_EQ(here.x, centre.corner.x + span / 2 * l.cell);
+  EXPECT_EQ(MapCellAt(l, {here.x + l.cell / 2, here.y + l.cell / 2}), w.position);
+  w.position[3] = 12;  // a step along w: the slices move with the player
+  EXPECT_EQ(LayOutLocalMap(w, 700, 700, {20, 0}).slices[2].origin[3], 12);
+  // Zooming in shows fewer cells, each larger.
+  const MapLayout closer = LayOutLocalMap(w, 700, 700, {20, 0}, 2);
+  EXPECT_LT(closer.slices[2].columns, span);
+  EXPECT_GT(closer.cell, l.cell);
+}
+
+TEST(LocalMap, TheSliceFacedIntoIsFramedAndTheAxisWrittenBeside) {
+  MazeRig rig;
+  rig.Tower(1);
+  World& w = rig.w;
+  w.position = {8, 8, 8, 8};
+  const struct {
+    int axis, sign;
+    const char* text;
+    int faced;  // index of the framed slice, -1 none
+  } cases[] = {{0, 1, nullptr, -1}, {2, -1, "z−", 0}, {2, 1, "z+", 4}, {3, -1, "w−", 1}, {3, 1, "w+", 3}};
+  for (const auto& c : cases) {
+    w.facing = Mat4{};
+    At(w.facing, c.axis, 0) = c.sign;
+    const MapLayout l = LayOutLocalMap(w, 700, 700, {20, 0});
+    for (size_t i = 0; i < l.slices.size(); ++i) EXPECT_EQ(l.slices[i].faced, static_cast<int>(i) == c.faced);
+    std::string emphasised;
+    for (const MapLabel& label : MapLabels(l, w))
+      if (label.emphasised) emphasised = label.text;
+    EXPECT_EQ(emphasised, c.text ? c.text : "") << c.axis << " " << c.sign;
   }
 }
 
 TEST(MapLabels, NameTheSliceAxes) {
   const MapMargins margins{14, 30};
+  World w;
+  InitWorld(w);
   const auto texts = [&](Dimension d) {
     std::string all;
-    for (const MapLabel& l : MapLabels(LayOutMap(d, 800, 800, margins), margins)) all += l.text + " ";
+    for (const MapLabel& l : MapLabels(LayOutOverview(d, 800, 800, margins), w)) all += l.text + " ";
     return all;
   };
   EXPECT_EQ(texts(Dimension::Two), "x → y ↓ ");
   EXPECT_EQ(texts(Dimension::Three).substr(0, 12), "z=0 z=1 z=2 ");
   const std::string four = texts(Dimension::Four);
-  EXPECT_EQ(four.substr(0, 16), "z↓ w→ 0 1 2 ");         // the corner, then the columns
-  EXPECT_EQ(four.substr(four.size() - 9), "10 11 12 ");  // the last rows
+  EXPECT_TRUE(four.starts_with("z↓ w→ 0 0 1 2 ")) << four;  // the corner, row 0 and the columns
+  EXPECT_EQ(four.substr(four.size() - 9), "10 11 12 ");     // the last rows
+  w.dimension = Dimension::Four;
+  w.position = {8, 8, 6, 9};
+  std::string local;
+  for (const MapLabel& l : MapLabels(LayOutLocalMap(w, 600, 600, margins), w)) local += l.text + " ";
+  EXPECT_EQ(local, "z=1 w=4 z=2 w=5 w=6 z=3 ");
 }
 
 TEST(MapPicture, FacingMarkFollowsTheForwardAxis) {
@@ -169,7 +274,7 @@ MapImage PinnedPicture(World& w) {
   rig.Practice(Dimension::Two, Grade::Beginner, 5);
   w = rig.w;
   Exploration e;
-  StartExploring(e, w);
+  StartExploring(e, w, std::nullopt);
   for (Vec4 cell = {4, 4, 4, 4}; w.Cell(cell[0], cell[1] + 1, 4, 4) == CellOpen;) {
     ++cell[1];
     NoteStep(e, cell);
@@ -177,7 +282,7 @@ MapImage PinnedPicture(World& w) {
   }
   w.facing = IdentityDir();
   At(w.facing, 0, 0) = 0, At(w.facing, 1, 0) = 1, At(w.facing, 0, 1) = 1, At(w.facing, 1, 1) = 0;
-  return DrawMap(w, e, LayOutMap(Dimension::Two, 120, 120, {}));
+  return DrawMap(w, e, LayOutOverview(Dimension::Two, 120, 120, {}));
 }
 
 std::string AsPpm(const MapImage& img) {
@@ -187,10 +292,10 @@ std::string AsPpm(const MapImage& img) {
   return out;
 }
 
-TEST(MapPicture, MatchesTheReviewedReference) {
-  World w;
-  const MapImage img = PinnedPicture(w);
-  const std::string path = std::string(ORVANE_TEST_FIXTURES) + "/map_2d_walk.ppm";
+// Compares a picture with its reviewed reference in tests/fixtures; ORVANE_WRITE_FIXTURES=1 rewrites
+// the reference after the new picture was looked at.
+void ExpectReviewedPicture(const MapImage& img, const std::string& name) {
+  const std::string path = std::string(ORVANE_TEST_FIXTURES) + "/" + name;
   if (std::getenv("ORVANE_WRITE_FIXTURES")) std::ofstream(path, std::ios::binary) << AsPpm(img);
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in) << path;
@@ -200,12 +305,45 @@ TEST(MapPicture, MatchesTheReviewedReference) {
       << "the map picture changed; look at it and rewrite " << path << " with ORVANE_WRITE_FIXTURES=1 if it is right";
 }
 
+TEST(MapPicture, MatchesTheReviewedReference) {
+  World w;
+  ExpectReviewedPicture(PinnedPicture(w), "map_2d_walk.ppm");
+}
+
+// The local map in a pinned state: tower floor 1 after a few steps, a mark left behind, the player
+// facing w+ (so the slice to the right is framed).
+MapImage PinnedLocalPicture(World& w, Exploration& e) {
+  MazeRig rig;
+  rig.Tower(1);
+  w = rig.w;
+  StartExploring(e, w, w.stairs);
+  for (const Vec4& cell : {Vec4{5, 4, 4, 4}, Vec4{6, 4, 4, 4}}) {
+    if (w.Cell(cell) != CellOpen) break;
+    NoteStep(e, cell);
+    w.position = cell;
+  }
+  ToggleMark(e, w, PracticeStartCell);
+  w.facing = Turned(w, w.facing, TurnIndex(TurnId::IntoFourth));
+  return DrawMap(w, e, LayOutLocalMap(w, 200, 210, {12, 0}));
+}
+
+TEST(MapPicture, LocalMapMatchesTheReviewedReference) {
+  World w;
+  Exploration e;
+  const MapImage img = PinnedLocalPicture(w, e);
+  ExpectReviewedPicture(img, "map_4d_local.ppm");
+  const MapLayout l = LayOutLocalMap(w, 200, 210, {12, 0});
+  const Point mark = *MapCellCorner(l, PracticeStartCell);
+  EXPECT_EQ(img.At(mark.x + l.cell / 2, mark.y + l.cell / 2), map_colours::PlayerMark);
+  EXPECT_TRUE(l.slices[3].faced);
+}
+
 TEST(MapPicture, ShowsOnlyWhatWasSeenAndAlwaysTheGoal) {
   World w;
   const MapImage img = PinnedPicture(w);
-  const MapLayout l = LayOutMap(Dimension::Two, 120, 120, {});
+  const MapLayout l = LayOutOverview(Dimension::Two, 120, 120, {});
   const auto colourAt = [&](const Vec4& c) {
-    const Point p = MapCellCorner(l, c);
+    const Point p = *MapCellCorner(l, c);
     return img.At(p.x, p.y);  // a corner: clear of the marker
   };
   EXPECT_EQ(colourAt({4, 4, 4, 4}), map_colours::StoodOn);
@@ -214,7 +352,7 @@ TEST(MapPicture, ShowsOnlyWhatWasSeenAndAlwaysTheGoal) {
   EXPECT_EQ(colourAt({12, 12, 4, 4}), map_colours::Unexplored);
   const Vec4 below = {w.position[0], w.position[1] + 1, 4, 4};
   EXPECT_EQ(colourAt(below), map_colours::Wall);  // the walk stopped at it
-  const Point centre = MapCellCorner(l, w.position);
+  const Point centre = *MapCellCorner(l, w.position);
   EXPECT_EQ(img.At(centre.x + l.cell / 2, centre.y + l.cell / 2), map_colours::Marker);
 }
 

@@ -1,6 +1,7 @@
 #include "view/layout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "view/window_places.h"
 
@@ -29,6 +30,88 @@ std::optional<WindowArrangement> ArrangeWindow(Size outer, Size inner) {
   l.viewTop = (inner.h - l.viewHeight) / 2;
   l.viewTakesFullHeight = l.viewHeight >= inner.h;
   return l;
+}
+
+namespace {
+
+// Between the game window and one beside it, in pixels.
+constexpr int32_t WindowSpacing = 8;
+
+int64_t Overlap(const Rect& a, const Rect& b) {
+  const int64_t w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+  const int64_t h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+int32_t Clamp(int32_t v, int32_t low, int32_t high) { return std::max(low, std::min(v, high)); }
+
+// The window in the free strip on one side of the game window, or nothing when the strip is
+// narrower than the minimum.
+std::optional<Rect> InStrip(Size wanted, Size minimum, const Rect& area, const Rect& game, int side) {
+  const int32_t areaRight = area.left + area.width, areaBottom = area.top + area.height;
+  const int32_t gameRight = game.left + game.width, gameBottom = game.top + game.height;
+  const bool across = side < 2;  // 0 right, 1 left, 2 below, 3 above
+  const int32_t room = side == 0   ? areaRight - gameRight - WindowSpacing
+                       : side == 1 ? game.left - WindowSpacing - area.left
+                       : side == 2 ? areaBottom - gameBottom - WindowSpacing
+                                   : game.top - WindowSpacing - area.top;
+  const int32_t w = across ? std::min(wanted.w, room) : std::min(wanted.w, area.width);
+  const int32_t h = across ? std::min(wanted.h, area.height) : std::min(wanted.h, room);
+  if (w < minimum.w || h < minimum.h) return std::nullopt;
+  const int32_t x = side == 0   ? gameRight + WindowSpacing
+                    : side == 1 ? game.left - WindowSpacing - w
+                                : Clamp(game.left, area.left, areaRight - w);
+  const int32_t y = side == 2   ? gameBottom + WindowSpacing
+                    : side == 3 ? game.top - WindowSpacing - h
+                                : Clamp(game.top, area.top, areaBottom - h);
+  return Rect{x, y, w, h};
+}
+
+// The free rectangles of the area on the four sides of keepClear, each as tall or wide as the area.
+std::array<Rect, 4> AroundKeepClear(const Rect& area, const Rect& keepClear) {
+  const int32_t areaRight = area.left + area.width, areaBottom = area.top + area.height;
+  const int32_t clearRight = keepClear.left + keepClear.width, clearBottom = keepClear.top + keepClear.height;
+  return {Rect{area.left, area.top, keepClear.left - area.left, area.height},
+          Rect{clearRight, area.top, areaRight - clearRight, area.height},
+          Rect{area.left, area.top, area.width, keepClear.top - area.top},
+          Rect{area.left, clearBottom, area.width, areaBottom - clearBottom}};
+}
+
+// Over the game window at the minimum size, clear of keepClear, where it covers least of the game
+// window. Nothing when no free side takes the minimum.
+std::optional<Rect> Overlapping(Size minimum, const Rect& area, const Rect& game, const Rect& keepClear) {
+  std::optional<Rect> best;
+  int64_t bestCover = 0;
+  for (const Rect& free : AroundKeepClear(area, keepClear)) {
+    const int32_t w = minimum.w, h = minimum.h;
+    if (w > free.width || h > free.height) continue;
+    const int32_t xs[] = {free.left, free.left + free.width - w, game.left, game.left + game.width - w};
+    const int32_t ys[] = {free.top, free.top + free.height - h, game.top, game.top + game.height - h};
+    for (int32_t x : xs)
+      for (int32_t y : ys) {
+        const Rect r{Clamp(x, free.left, free.left + free.width - w), Clamp(y, free.top, free.top + free.height - h), w,
+                     h};
+        const int64_t cover = Overlap(r, game);
+        if (!best || cover < bestCover) best = r, bestCover = cover;
+      }
+  }
+  return best;
+}
+
+}  // namespace
+
+Rect PlaceBeside(Size wanted, Size minimum, Rect area, Rect game, Rect keepClear) {
+  std::optional<Rect> roomiest;
+  for (int side = 0; side < 4; ++side) {
+    const std::optional<Rect> r = InStrip(wanted, minimum, area, game, side);
+    if (!r) continue;
+    if (r->width == wanted.w && r->height == wanted.h) return *r;
+    if (!roomiest || int64_t{r->width} * r->height > int64_t{roomiest->width} * roomiest->height) roomiest = r;
+  }
+  if (roomiest) return *roomiest;
+  if (const auto over = Overlapping(minimum, area, game, keepClear)) return *over;
+  // Nowhere clear of it: the smallest window, inside the area, from its top-left corner.
+  return FitInside({area.left, area.top, minimum.w, minimum.h}, area, minimum);
 }
 
 int32_t CentreIn(int32_t area, int32_t size) { return (area - size) / 2; }

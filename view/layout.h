@@ -46,6 +46,13 @@ struct Rect {
 // It never shrinks below its minimum; a window that cannot fit sits at the area's top left.
 Rect FitInside(Rect window, Rect area, Size minimum);
 
+// Where a window opened from the game window (the map) goes, all in outer frames: inside the
+// screen's free area; beside the game window where there is room for at least the minimum (right,
+// left, below, above: the first where the whole wanted size fits, else the one that leaves it
+// largest); otherwise at its minimum size over the game window, where it covers least of it and
+// nothing of `keepClear` (the control panel).
+Rect PlaceBeside(Size wanted, Size minimum, Rect area, Rect game, Rect keepClear);
+
 // Top-left of an overlay of the given size centred in an area (any unit, integer halves dropped).
 int32_t CentreIn(int32_t area, int32_t size);
 

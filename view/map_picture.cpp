@@ -1,3 +1,4 @@
+// Drawing the map's cells, the player's marks, the player and the facing.
 #include "view/map_picture.h"
 
 #include <algorithm>
@@ -7,20 +8,38 @@
 namespace orvane {
 namespace {
 
-int GapFor(int cell) { return std::max(2, cell / 2); }
+// A player's mark: a dot this part of the cell across, ringed in black; cells smaller than this
+// are filled whole.
+constexpr double MarkDotRadius = 0.24, MarkRingWidth = 0.07;
+constexpr int SmallestDottedCell = 6;
+constexpr int MarkCornerParts = 4;  // a mark under the player shows as this part of the cell
 
-int SliceSpan(int cell) { return BoxCells * cell; }
+// The pixels a slice may draw in: the overview keeps its label bands clear when zoomed.
+struct Clip {
+  int left, top, right, bottom;
+  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
 
-int SpanOf(int count, int cell) { return count * SliceSpan(cell) + (count - 1) * GapFor(cell); }
-
-void FillSquare(MapImage& img, Point corner, int side, Rgb colour) {
-  for (int y = corner.y; y < corner.y + side; ++y)
-    std::fill_n(img.pixels.begin() + static_cast<size_t>(y) * img.width + corner.x, side, colour);
+Clip ClipOf(const MapLayout& l) {
+  if (l.kind == MapKind::Overview) return {l.margins.left, l.margins.top, l.width, l.height};
+  return {0, 0, l.width, l.height};
 }
 
-// Inside the marker, in cell units 0..1 with the cell's centre at (0.5, 0.5). Rings and hollow
-// diamonds keep a rim of at least one pixel at small sizes.
-bool InMark(FacingMark mark, double u, double v, int cell) {
+void FillRect(MapImage& img, const Clip& clip, int left, int top, int width, int height, Rgb colour) {
+  const int x0 = std::max(left, clip.left), x1 = std::min(left + width, clip.right);
+  const int y0 = std::max(top, clip.top), y1 = std::min(top + height, clip.bottom);
+  if (x1 <= x0) return;
+  for (int y = y0; y < y1; ++y)
+    std::fill_n(img.pixels.begin() + static_cast<ptrdiff_t>(y) * img.width + x0, x1 - x0, colour);
+}
+
+void Plot(MapImage& img, const Clip& clip, int x, int y, Rgb colour) {
+  if (clip.Holds(x, y)) img.pixels[static_cast<size_t>(y) * img.width + x] = colour;
+}
+
+// Inside the facing marker, in cell units 0..1 with the cell's centre at (0.5, 0.5). Rings and
+// hollow diamonds keep a rim of at least one pixel at small sizes.
+bool InFacingMark(FacingMark mark, double u, double v, int cell) {
   const double du = u - 0.5, dv = v - 0.5;
   const double rim = std::max(0.14, 1.2 / cell);
   switch (mark) {
@@ -43,14 +62,50 @@ bool InMark(FacingMark mark, double u, double v, int cell) {
   return u >= 0.14 && std::abs(v - 0.5) <= 0.42 * (0.9 - u) / 0.76;
 }
 
-void DrawMark(MapImage& img, Point corner, int cell, FacingMark mark) {
+void DrawFacing(MapImage& img, const Clip& clip, Point corner, int cell, FacingMark mark) {
   for (int j = 0; j < cell; ++j)
     for (int i = 0; i < cell; ++i)
-      if (InMark(mark, (i + 0.5) / cell, (j + 0.5) / cell, cell))
-        img.pixels[static_cast<size_t>(corner.y + j) * img.width + corner.x + i] = map_colours::Marker;
+      if (InFacingMark(mark, (i + 0.5) / cell, (j + 0.5) / cell, cell))
+        Plot(img, clip, corner.x + i, corner.y + j, map_colours::Marker);
+}
+
+void DrawPlayerMark(MapImage& img, const Clip& clip, Point corner, int cell) {
+  if (cell < SmallestDottedCell) {
+    FillRect(img, clip, corner.x, corner.y, cell, cell, map_colours::PlayerMark);
+    return;
+  }
+  const double radius = MarkDotRadius * cell, ring = radius + std::max(1.0, MarkRingWidth * cell);
+  for (int j = 0; j < cell; ++j)
+    for (int i = 0; i < cell; ++i) {
+      const double dx = i + 0.5 - cell / 2.0, dy = j + 0.5 - cell / 2.0;
+      const double d = std::sqrt(dx * dx + dy * dy);
+      if (d <= ring)
+        Plot(img, clip, corner.x + i, corner.y + j, d <= radius ? map_colours::PlayerMark : map_colours::Marker);
+    }
+}
+
+// The frame around the slice the player faces into, in the gap around it.
+void FrameSlice(MapImage& img, const Clip& clip, const MapLayout& l, const MapSlice& s) {
+  const int t = std::max(1, l.gap / 2);
+  const int left = s.corner.x - t, top = s.corner.y - t;
+  const int width = s.columns * l.cell + 2 * t, height = s.rows * l.cell + 2 * t;
+  FillRect(img, clip, left, top, width, t, map_colours::Player);
+  FillRect(img, clip, left, top + height - t, width, t, map_colours::Player);
+  FillRect(img, clip, left, top, t, height, map_colours::Player);
+  FillRect(img, clip, left + width - t, top, t, height, map_colours::Player);
+}
+
+// The maze's own cells: inside the box, and within the slice the maze uses.
+bool InMaze(const World& w, const Vec4& cell) {
+  for (int axis = 0; axis < 4; ++axis) {
+    const bool inside = axis < AxisCount(w.dimension) ? InBox(cell[axis]) : cell[axis] == BoxLow;
+    if (!inside) return false;
+  }
+  return true;
 }
 
 Rgb CellColour(const World& w, const Exploration& e, const Vec4& cell) {
+  if (!InMaze(w, cell)) return map_colours::Background;
   const int16_t code = w.Cell(cell);
   if (code == CellGoal) return map_colours::Goal;  // its cell is given in the strip anyway
   if (HasStoodOn(e, cell)) return map_colours::StoodOn;
@@ -58,69 +113,7 @@ Rgb CellColour(const World& w, const Exploration& e, const Vec4& cell) {
   return code == CellOpen ? map_colours::SeenOpen : map_colours::Wall;
 }
 
-// The slices' cells: z and w of each slice column and row.
-Vec4 SliceCell(const MapLayout& layout, int column, int row, int x, int y) {
-  switch (layout.dimension) {
-    case Dimension::Two: return {x, y, BoxLow, BoxLow};
-    case Dimension::Three: return {x, y, BoxLow + column, BoxLow};
-    case Dimension::Four: break;
-  }
-  return {x, y, BoxLow + row, BoxLow + column};
-}
-
 }  // namespace
-
-MapLayout LayOutMap(Dimension d, int width, int height, MapMargins margins) {
-  MapLayout layout;
-  layout.dimension = d;
-  layout.width = std::max(1, width);
-  layout.height = std::max(1, height);
-  layout.columns = d == Dimension::Two ? 1 : BoxCells;
-  layout.rows = d == Dimension::Four ? BoxCells : 1;
-  const int roomX = layout.width - margins.left - 2, roomY = layout.height - margins.top - 2;
-  int cell = 1;
-  while (SpanOf(layout.columns, cell + 1) <= roomX && SpanOf(layout.rows, cell + 1) <= roomY) ++cell;
-  layout.cell = cell;
-  layout.gap = GapFor(cell);
-  // Centred in the room left after the margins; a window too small still gets one-pixel cells.
-  layout.left = margins.left + std::max(0, (roomX - SpanOf(layout.columns, cell)) / 2);
-  layout.top = margins.top + std::max(0, (roomY - SpanOf(layout.rows, cell)) / 2);
-  layout.width = std::max(layout.width, layout.left + SpanOf(layout.columns, cell));
-  layout.height = std::max(layout.height, layout.top + SpanOf(layout.rows, cell));
-  return layout;
-}
-
-Point MapCellCorner(const MapLayout& layout, const Vec4& cell) {
-  int column = 0, row = 0;
-  if (layout.dimension == Dimension::Three) column = cell[2] - BoxLow;
-  if (layout.dimension == Dimension::Four) column = cell[3] - BoxLow, row = cell[2] - BoxLow;
-  const int pitch = SliceSpan(layout.cell) + layout.gap;
-  return {layout.left + column * pitch + (cell[0] - BoxLow) * layout.cell,
-          layout.top + row * pitch + (cell[1] - BoxLow) * layout.cell};
-}
-
-std::vector<MapLabel> MapLabels(const MapLayout& layout, MapMargins margins) {
-  std::vector<MapLabel> labels;
-  const int span = SliceSpan(layout.cell), pitch = span + layout.gap;
-  const int topBand = layout.top - margins.top, leftBand = layout.left - margins.left;
-  if (layout.dimension == Dimension::Two) {
-    labels.push_back({"x →", layout.left, topBand, span, margins.top});
-    labels.push_back({"y ↓", leftBand, layout.top, margins.left, span});
-    return labels;
-  }
-  if (layout.dimension == Dimension::Three) {
-    for (int c = 0; c < layout.columns; ++c)
-      labels.push_back({"z=" + std::to_string(c), layout.left + c * pitch, topBand, span, margins.top});
-    return labels;
-  }
-  // 4-D: bare numbers keep the columns apart at small sizes; the corner names the axes.
-  labels.push_back({"z↓ w→", leftBand, topBand, margins.left, margins.top});
-  for (int c = 0; c < layout.columns; ++c)
-    labels.push_back({std::to_string(c), layout.left + c * pitch, topBand, span, margins.top});
-  for (int r = 0; r < layout.rows; ++r)
-    labels.push_back({std::to_string(r), leftBand, layout.top + r * pitch, margins.left, span});
-  return labels;
-}
 
 FacingMark FacingMarkOf(const Mat4& facing) {
   static constexpr FacingMark Plus[4] = {FacingMark::Right, FacingMark::Down, FacingMark::ZPlus, FacingMark::WPlus};
@@ -135,18 +128,26 @@ FacingMark FacingMarkOf(const Mat4& facing) {
 MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout) {
   MapImage img{layout.width, layout.height, {}};
   img.pixels.assign(static_cast<size_t>(img.width) * img.height, map_colours::Background);
-  for (int row = 0; row < layout.rows; ++row)
-    for (int column = 0; column < layout.columns; ++column)
-      for (int y = BoxLow; y <= BoxHigh; ++y)
-        for (int x = BoxLow; x <= BoxHigh; ++x) {
-          const Vec4 cell = SliceCell(layout, column, row, x, y);
-          FillSquare(img, MapCellCorner(layout, cell), layout.cell, CellColour(w, e, cell));
-        }
-  for (int axis = 0; axis < 4; ++axis)  // off the drawn slices: nothing to mark
-    if (!InBox(w.position[axis]) || (axis >= AxisCount(w.dimension) && w.position[axis] != BoxLow)) return img;
-  const Point here = MapCellCorner(layout, w.position);
-  FillSquare(img, here, layout.cell, map_colours::Player);
-  DrawMark(img, here, layout.cell, FacingMarkOf(w.facing));
+  const Clip clip = ClipOf(layout);
+  const int c = layout.cell;
+  for (const MapSlice& s : layout.slices) {
+    if (s.faced) FrameSlice(img, clip, layout, s);
+    for (int row = 0; row < s.rows; ++row)
+      for (int column = 0; column < s.columns; ++column) {
+        const Vec4 cell{s.origin[0] + column, s.origin[1] + row, s.origin[2], s.origin[3]};
+        const Point corner{s.corner.x + column * c, s.corner.y + row * c};
+        FillRect(img, clip, corner.x, corner.y, c, c, CellColour(w, e, cell));
+        if (IsMarked(e, cell)) DrawPlayerMark(img, clip, corner, c);
+      }
+  }
+  const std::optional<Point> here = MapCellCorner(layout, w.position);
+  if (!here || !InMaze(w, w.position)) return img;  // off the drawn slices: nothing to mark
+  FillRect(img, clip, here->x, here->y, c, c, map_colours::Player);
+  if (IsMarked(e, w.position)) {  // the player's own mark peeks out of a corner
+    const int corner = std::max(1, c / MarkCornerParts);
+    FillRect(img, clip, here->x, here->y, corner, corner, map_colours::PlayerMark);
+  }
+  DrawFacing(img, clip, *here, c, FacingMarkOf(w.facing));
   return img;
 }
 

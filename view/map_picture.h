@@ -1,8 +1,10 @@
-// The map: the maze box drawn as 2-D slices in fixed world axes, showing only what the player has
-// seen. A pure function from the world and the exploration record to pixels; the map window shows
-// the picture and writes the labels over it.
+// The map: the maze drawn as 2-D slices in fixed world axes (x across, y down), showing only what
+// the player has seen, the player's own marks and the goal. Two pictures: the whole box (the
+// overview) and the player's neighbourhood, large (the local map). Pure functions from the world
+// and the exploration record to pixels; the map window shows the picture and writes the labels.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,37 +14,66 @@
 
 namespace orvane {
 
-// Where the slices sit. 2-D: one 13 x 13 grid (x across, y down); 3-D: the 13 z-slices side by side;
-// 4-D: 13 x 13 slices, z down and w across. All sizes in device pixels, cells square.
-struct MapLayout {
-  Dimension dimension = Dimension::Two;
-  int width = 0, height = 0;  // the whole picture
-  int cell = 1;               // side of one cell
-  int gap = 0;                // between neighbouring slices
-  int columns = 1, rows = 1;  // slices across and down
-  int left = 0, top = 0;      // top-left corner of the first slice
-};
-
 // Room kept free for labels: a band above the slices and one to their left.
 struct MapMargins {
   int top = 0;
   int left = 0;
 };
 
-MapLayout LayOutMap(Dimension d, int width, int height, MapMargins margins);
+// One slice: a grid of cells, x across and y down, whose first cell is `origin`.
+struct MapSlice {
+  Point corner{};  // top-left pixel of the first cell
+  Vec4 origin{};
+  int columns = 0, rows = 0;
+  bool faced = false;  // the slice the player faces into, framed on the local map
+};
 
-// Top-left pixel of a box cell in the picture.
-Point MapCellCorner(const MapLayout& layout, const Vec4& cell);
+enum class MapKind { Overview, Local };
 
-// A label: its text centred in a rectangle of the picture.
+// Where the slices sit, in device pixels, cells square.
+struct MapLayout {
+  MapKind kind = MapKind::Overview;
+  Dimension dimension = Dimension::Two;
+  int width = 0, height = 0;  // the whole picture
+  int cell = 1;               // side of one cell
+  int gap = 0;                // between neighbouring slices
+  MapMargins margins;
+  std::vector<MapSlice> slices;
+};
+
+// Zoom levels: 0 is the first view; above it the pictures come closer, below it the local map
+// shows more of the maze.
+inline constexpr int MinMapZoom = -3, MaxMapZoom = 4;
+
+// The whole box: 2-D one 13 x 13 grid; 3-D the 13 z-slices side by side; 4-D 13 x 13 slices, z
+// down and w across. At zoom 0 it fits the picture; above 0 it is magnified around `centre` and cut
+// off at the picture's edges.
+MapLayout LayOutOverview(Dimension d, int width, int height, MapMargins margins, int zoom = 0,
+                         const Vec4& centre = PracticeStartCell);
+
+// The player's neighbourhood: the slice through the player's cell in the middle; in 3-D the
+// slices one step along z to its left (z - 1) and right (z + 1); in 4-D the four one step along z
+// (above and below) and w (left and right), as they stand in the overview. Each shows
+// LocalMapSpan(zoom) cells across and down, centred on the player; cells fill the picture.
+MapLayout LayOutLocalMap(const World& w, int width, int height, MapMargins margins, int zoom = 0);
+int LocalMapSpan(int zoom);
+
+// Top-left pixel of a cell, when the layout draws it.
+std::optional<Point> MapCellCorner(const MapLayout& layout, const Vec4& cell);
+// The cell drawn at a pixel, if any.
+std::optional<Vec4> MapCellAt(const MapLayout& layout, Point p);
+
+// A label: its text centred in a rectangle of the picture; an emphasised one stands on a plate of
+// its own (the player's facing across slices).
 struct MapLabel {
   std::string text;
   int x, y, width, height;
+  bool emphasised = false;
 };
-std::vector<MapLabel> MapLabels(const MapLayout& layout, MapMargins margins);
+std::vector<MapLabel> MapLabels(const MapLayout& layout, const World& w);
 
 // Which way the player looks, as the map shows it: an arrow within the slice's plane, or a symbol
-// for the axes across slices.
+// for the axes across slices (with its axis written beside it).
 enum class FacingMark { Right, Left, Down, Up, ZPlus, ZMinus, WPlus, WMinus };
 FacingMark FacingMarkOf(const Mat4& facing);
 
@@ -56,6 +87,7 @@ constexpr Rgb StoodOn = MakeRgb(0xF2, 0xF2, 0xF2);
 constexpr Rgb Goal = MakeRgb(0xE6, 0x9F, 0x00);
 constexpr Rgb Player = MakeRgb(0xF0, 0xE4, 0x42);
 constexpr Rgb Marker = MakeRgb(0x00, 0x00, 0x00);
+constexpr Rgb PlayerMark = MakeRgb(0xCC, 0x44, 0x99);  // the player's own marks: reddish purple
 }  // namespace map_colours
 
 struct MapImage {

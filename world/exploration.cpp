@@ -4,10 +4,13 @@
 
 namespace orvane {
 
-void StartExploring(Exploration& e, const World& w) {
+void StartExploring(Exploration& e, const World& w, const std::optional<Vec4>& goal) {
   e.stoodOn.assign(GridCells, false);
+  e.marked.assign(GridCells, false);
+  e.marks = 0;
   e.steps = 0;
   e.finished = false;
+  e.goal = goal;
   const Vec4 start = StartCell(w);
   e.shortestRoute = ShortestRouteToGoal(w, start);
   NoteStandingOn(e, start);
@@ -34,6 +37,22 @@ bool HasStoodOn(const Exploration& e, const Vec4& cell) {
   for (int32_t c : cell)
     if (!InGrid(c)) return false;
   return e.stoodOn[CellIndex(cell[0], cell[1], cell[2], cell[3])];
+}
+
+bool IsMarked(const Exploration& e, const Vec4& cell) {
+  for (int32_t c : cell)
+    if (!InGrid(c)) return false;
+  return e.marked[CellIndex(cell[0], cell[1], cell[2], cell[3])];
+}
+
+void ToggleMark(Exploration& e, const World& w, const Vec4& cell) {
+  for (int axis = 0; axis < 4; ++axis) {
+    const bool inSlice = axis < AxisCount(w.dimension) ? InBox(cell[axis]) : cell[axis] == BoxLow;
+    if (!inSlice) return;
+  }
+  const int i = CellIndex(cell[0], cell[1], cell[2], cell[3]);
+  e.marked[i] = !e.marked[i];
+  e.marks += e.marked[i] ? 1 : -1;
 }
 
 bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {

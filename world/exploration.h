@@ -1,5 +1,6 @@
 // What the player has found out about the current maze, for the map: the cells stood on, the steps
-// taken and the length of the shortest route. Reset by every build; returning to the start keeps it.
+// taken, the length of the shortest route and the player's own marks. Reset by every build;
+// returning to the start keeps it. Nothing of it is saved.
 #pragma once
 
 #include <optional>
@@ -11,13 +12,16 @@ namespace orvane {
 
 struct Exploration {
   std::vector<bool> stoodOn = std::vector<bool>(GridCells, false);
+  std::vector<bool> marked = std::vector<bool>(GridCells, false);  // the player's marks
+  int marks = 0;                                                   // how many cells are marked
   int steps = 0;                     // steps that moved the player, and the step onto the goal
   bool finished = false;             // the goal or staircase was reached: the count stands
   std::optional<int> shortestRoute;  // start cell to goal, cell by cell; none without a goal
+  std::optional<Vec4> goal;          // the goal or staircase; none in a figure
 };
 
-// A fresh record for a maze just built: the player stands on its start cell.
-void StartExploring(Exploration& e, const World& w);
+// A fresh record for a maze just built, with its goal (if any): the player stands on its start cell.
+void StartExploring(Exploration& e, const World& w, const std::optional<Vec4>& goal);
 
 // The player moved onto `cell` by a step.
 void NoteStep(Exploration& e, const Vec4& cell);
@@ -29,6 +33,10 @@ void NoteStandingOn(Exploration& e, const Vec4& cell);
 void NoteGoalReached(Exploration& e);
 
 bool HasStoodOn(const Exploration& e, const Vec4& cell);
+
+// A mark on a cell of the maze's box, or off again; cells outside the box take none.
+void ToggleMark(Exploration& e, const World& w, const Vec4& cell);
+bool IsMarked(const Exploration& e, const Vec4& cell);
 
 // Seen from somewhere the player stood: that cell or one next to it along the maze's axes.
 bool HasSeen(const Exploration& e, const World& w, const Vec4& cell);

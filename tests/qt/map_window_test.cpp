@@ -48,7 +48,7 @@ class MapWindowTest : public QObject {
     QVERIFY(map && map->isVisible());
     QCOMPARE(map->windowTitle(), QString("地図"));
     const int route = *ShortestRouteToGoal(game().world(), {4, 4, 4, 4});
-    QCOMPARE(map->status()->text(), QString("歩数 0（最短 %1）").arg(route));
+    QCOMPARE(map->status()->text(), QString("歩数 0（最短 %1）　印 0").arg(route));
 
     // A step: the status counts it and the picture moves the player's cell.
     World& w = game().world();
@@ -56,7 +56,7 @@ class MapWindowTest : public QObject {
     const QImage before = map->view()->Picture();
     QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(w.position, (Vec4{5, 4, 4, 4}));
-    QCOMPARE(map->status()->text(), QString("歩数 1（最短 %1）").arg(route));
+    QCOMPARE(map->status()->text(), QString("歩数 1（最短 %1）　印 0").arg(route));
     QVERIFY(map->view()->Picture() != before);
 
     // Closed and reopened: the same place and size, still in step with the game.
@@ -69,6 +69,47 @@ class MapWindowTest : public QObject {
     QCOMPARE(window().mapWindow(), map);
     QCOMPARE(map->geometry(), place);
     QVERIFY(map->status()->text().startsWith("歩数 0（最短 "));
+  }
+
+  // The map opens without taking the keyboard, and a game key pressed while it is the active
+  // window still moves the player; M marks, the map's own keys zoom from the game window too.
+  void gameKeysReachTheGameWhileTheMapIsActive() {
+    StartPractice2D();
+    QApplication::setActiveWindow(&window());
+    window().action("地図")->trigger();
+    MapWindow* map = window().mapWindow();
+    QVERIFY(map->testAttribute(Qt::WA_ShowWithoutActivating));
+    QTRY_COMPARE(QApplication::activeWindow(), &window());
+    World& w = game().world();
+    w.Cell(5, 4, 4, 4) = CellOpen;
+    QApplication::setActiveWindow(map);
+    QTest::keyClick(map, Qt::Key_W);
+    QCOMPARE(w.position, (Vec4{5, 4, 4, 4}));
+    QTest::keyClick(map, Qt::Key_M);
+    QCOMPARE(game().exploration().marks, 1);
+    QVERIFY(map->status()->text().endsWith("印 1"));
+    QApplication::setActiveWindow(&window());
+    const int before = map->view()->zoom();
+    QTest::keyClick(&window(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(map->view()->zoom(), before + 1);
+    QTest::keyClick(&window(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(map->view()->zoom(), 0);
+  }
+
+  // A click on a cell of the map marks it; the same click again takes the mark away.
+  void aClickMarksTheCell() {
+    StartPractice2D();
+    window().action("地図")->trigger();
+    MapView* view = window().mapWindow()->view();
+    const MapLayout layout = view->Layout();
+    const Point corner = *MapCellCorner(layout, {9, 7, 4, 4});
+    const qreal dpr = view->devicePixelRatioF();
+    const QPoint at(static_cast<int>((corner.x + layout.cell / 2) / dpr),
+                    static_cast<int>((corner.y + layout.cell / 2) / dpr));
+    QTest::mouseClick(view, Qt::LeftButton, {}, at);
+    QVERIFY(IsMarked(game().exploration(), {9, 7, 4, 4}));
+    QTest::mouseClick(view, Qt::LeftButton, {}, at);
+    QCOMPARE(game().exploration().marks, 0);
   }
 
   void everyDimensionDrawsThePlayerCell() {
