@@ -135,7 +135,9 @@ void AboutWindow::Present(const QString& title, bool beta) {
 }
 
 void AboutWindow::OpenLink(const QString& target) {
-  if (!shell_.Open(target.toStdString())) ShowAddressBox(this, QUrl(target));
+  shell_.Open(target.toStdString(), [box = QPointer<AboutWindow>(this), target] {
+    if (box) ShowAddressBox(box, QUrl(target));
+  });
 }
 
 void AboutWindow::Handle(AboutEvent event) {

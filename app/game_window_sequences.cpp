@@ -94,8 +94,8 @@ void GameWindow::PlayEndingStep(std::shared_ptr<EndingSequence> sequence, std::f
     clearPanel_->show();
     clearPanel_->raise();
   }
-  if (s.kind == EndingStep::Kind::OpenMail && !shell_.Open(EndingMailLink()))
-    ShowAddressBox(this, QUrl(QString::fromStdString(EndingMailLink())));
+  if (s.kind == EndingStep::Kind::OpenMail)
+    shell_.Open(EndingMailLink(), [this] { ShowAddressBox(this, QUrl(QString::fromStdString(EndingMailLink()))); });
   clearText_->move(clearText_->x(), static_cast<int>(s.boxTop / TwipsPerPixel(this)));
   clearPanel_->repaint();
   After(static_cast<int>(s.delayMs * endingTimeScale_),

@@ -42,7 +42,9 @@ void HelpWindow::FollowLink(const QUrl& link) {
     browser_->setSource(target);
     return;
   }
-  if (!shell_.Open(target.toString().toStdString())) ShowAddressBox(this, target);
+  shell_.Open(target.toString().toStdString(), [window = QPointer<HelpWindow>(this), target] {
+    if (window) ShowAddressBox(window, target);
+  });
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

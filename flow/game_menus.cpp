@@ -120,7 +120,7 @@ void Game::FillRankingTable() {
 // The desktop shows the page; where it cannot (no browser, no handler, no page), the game shows
 // the same file in a window of its own.
 void Game::OpenHelp() {
-  if (!ports_.shell.Open(folders_.helpPage)) ports_.display.ShowHelpPage(folders_.helpPage);
+  ports_.shell.Open(folders_.helpPage, [this] { ports_.display.ShowHelpPage(folders_.helpPage); });
 }
 
 void Game::DismissClearPanel() { ports_.display.HideClearPanel(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvane {
@@ -9,9 +10,10 @@ namespace orvane {
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Opens a document or link with the desktop's handler; never through a command line. False when
-  // the desktop has no handler for it or a local document is missing.
-  virtual bool Open(const std::string& target) = 0;
+  // Opens a document or link with the desktop's handler; never through a command line. When the
+  // desktop cannot (no handler, a local document missing, or an opener that starts and then gives
+  // up), `failed` is called: at once, or later from the event loop.
+  virtual void Open(const std::string& target, std::function<void()> failed) = 0;
 };
 
 class Dialogs {

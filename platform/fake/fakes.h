@@ -83,9 +83,9 @@ class FakeWaves : public Waves {
 
 class FakeShell : public Shell {
  public:
-  bool Open(const std::string& target) override {
+  void Open(const std::string& target, std::function<void()> failed) override {
     opened.push_back(target);
-    return accepts;
+    if (!accepts) failed();
   }
   std::vector<std::string> opened;
   bool accepts = true;  // false: a desktop without a browser or mail program

@@ -273,8 +273,10 @@ class GameWindowTest : public QObject {
     QMenu* settings = window().menu("設定");
     QVERIFY(settings);
     const auto items = settings->actions();
-    QCOMPARE(items.size(), 11);
+    QCOMPARE(items.size(), 12);  // the animation items, a rule, the sound switches and the goal hint
     QVERIFY(items[8]->isSeparator());
+    QCOMPARE(items[11]->text(), QString("ゴールの方向"));
+    QVERIFY(items[11]->isCheckable() && !items[11]->isChecked());
     QCOMPARE(items[9]->text(), QString("音楽"));
     QCOMPARE(items[10]->text(), QString("効果音"));
     QVERIFY(items[9]->isCheckable() && !items[9]->isChecked());

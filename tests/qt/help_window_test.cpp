@@ -11,6 +11,7 @@
 #include "flow/game.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_shell.h"
 #include "testkit/game_fakes.h"
 #include "testkit/project_version.h"
 #include "testkit/temp_folder.h"
@@ -54,6 +55,39 @@ class HelpWindowTest : public QObject {
   }
 
  private slots:
+  // The desktop's opener is there but has nothing behind it (it says "no method available" and
+  // exits with an error): that is a failure, seen once the opener ends; one that succeeds is not.
+  void anOpenerThatGivesUpIsAFailure() {
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
+    const auto opener = [&](int status) {
+      QFile script(dir.filePath("xdg-open"));
+      QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      script.write(QStringLiteral("#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit %1\n")
+                       .arg(status)
+                       .toUtf8());
+      script.close();
+      script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toUtf8() + ":" + path);
+    const std::string page = dir.filePath("page.html").toStdString();
+    QFile(QString::fromStdString(page)).open(QIODevice::WriteOnly);
+    for (const auto& [status, fails] : {std::pair{3, true}, std::pair{0, false}}) {
+      opener(status);
+      QtShell shell;
+      bool failed = false;
+      shell.Open(page, [&failed] { failed = true; });
+      QCOMPARE(failed, false);  // not known yet: the opener runs on
+      QTest::qWait(fails ? 0 : 500);
+      QTRY_COMPARE(failed, fails);
+    }
+    bool missing = false;
+    QtShell().Open(dir.filePath("missing.html").toStdString(), [&missing] { missing = true; });
+    QVERIFY(missing);  // nothing to open: at once
+    qputenv("PATH", path);
+  }
+
   void refusedPageOpensInTheGamesOwnWindow() {
     TempFolder scratch;
     const QDir dir(scratch.Path());
