@@ -95,17 +95,26 @@ void MapWindow::Refresh() {
   if (w.dimension != shownDimension_) {  // a new kind of maze: its own first view
     shownDimension_ = w.dimension;
     ShowOverview(w.dimension == Dimension::Two);
+    ArrangeSideColumn();
   }
   status_->setText(QString::fromStdString(MapStatusText(game_.exploration(), w, game_.menus().goalHintOn)));
   view_->update();
   surroundings_->update();
 }
 
-// The neighbours' figure goes beside the map in a wide window and below it in a tall one, so the
-// map keeps the most room.
+// The neighbours' figure goes beside the map or below it, whichever leaves the map's cells larger.
 void MapWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  body_->setDirection(width() > height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  ArrangeSideColumn();
+}
+
+void MapWindow::ArrangeSideColumn() {
+  const QSize slices = SlicesOf(game_.world().dimension);
+  const auto cellIn = [&slices](int width, int height) {
+    return std::min(width / slices.width(), height / slices.height());
+  };
+  const bool beside = cellIn(width() - SideColumnWidth, height()) > cellIn(width(), height() - SideColumnHeight);
+  body_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void MapWindow::keyPressEvent(QKeyEvent* event) {

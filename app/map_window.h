@@ -41,6 +41,7 @@ class MapWindow : public QWidget {
  private:
   void AddZoomKeys();
   void ShowOverview(bool overview);
+  void ArrangeSideColumn();
   QSize SizeFor(double cell, bool figureBeside) const;
   QSize FirstSize() const;
   QSize LegibleSize(const QWidget& game) const;

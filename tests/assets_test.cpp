@@ -329,6 +329,11 @@ TEST(AssetsHelp, PageCoversGoalModesKeypadTurnsAndReadouts) {
                          "Num Lock がオフ",
                          "F11",
                          "音楽・効果音",
+                         "近くの図",
+                         "まわり",
+                         "印をつける・消す(M)",
+                         "ゴールの方向",
+                         "map_3d.png",
                          "</html>"};
   for (const char* m : musts) EXPECT_NE(page.find(m), std::string::npos) << m;
 }

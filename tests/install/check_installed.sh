@@ -13,7 +13,7 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
-data_files=(bgm.mid dom.wav Za.wav orvane.html orvane_icon.svg tower_button.svg map.png)
+data_files=(bgm.mid dom.wav Za.wav orvane.html orvane_icon.svg tower_button.svg map.png map_3d.png)
 
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -17,7 +17,7 @@ debs=("$scratch"/orvane_"$version"_*.deb)
 deb="${debs[0]}"
 
 expected=(bin/orvane "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg"
-  "share/metainfo/$id.metainfo.xml" share/orvane/{bgm.mid,dom.wav,Za.wav,orvane.html,orvane_icon.svg,tower_button.svg,map.png})
+  "share/metainfo/$id.metainfo.xml" share/orvane/{bgm.mid,dom.wav,Za.wav,orvane.html,orvane_icon.svg,tower_button.svg,map.png,map_3d.png})
 diff <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sort) \
   <(printf './usr/%s\n' "${expected[@]}" | sort) || fail "the package's files differ from the list"
 
