@@ -1,0 +1,88 @@
+// The player's own keys on the main keyboard: one key a move (Shift with it gives the move's
+// fourth-axis turn, as Shift does on the keypad), and the keys of the map, the marks and full
+// screen. Keys are Qt's portable key names ("W", "PgUp", "Ctrl+M"), so the settings file reads the
+// same on every system; the window turns key events into these names. The keypad is not bound
+// here: its keys always act as the digits printed on them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "play/moves.h"
+
+namespace orvane {
+
+enum class KeyAction : int8_t { Forward, Back, Left, Right, Up, Down, RollLeft, RollRight, Map, Mark, FullScreen };
+inline constexpr int KeyActionCount = 11;
+inline constexpr int MoveActionCount = 8;  // the first eight make moves
+constexpr bool IsMoveAction(KeyAction a) { return static_cast<int>(a) < MoveActionCount; }
+constexpr KeyAction KeyActionAt(int i) { return static_cast<KeyAction>(i); }
+
+// The name an action is kept under in the settings file: "Forward", "Map", ...
+const char* KeyActionName(KeyAction action);
+
+struct KeyBindings {
+  std::array<std::string, KeyActionCount> keys;
+  const std::string& operator[](KeyAction a) const { return keys[static_cast<size_t>(a)]; }
+  std::string& operator[](KeyAction a) { return keys[static_cast<size_t>(a)]; }
+  bool operator==(const KeyBindings&) const = default;
+};
+
+// W S A D R F Q E for the moves, Ctrl+M the map, M a mark, F11 full screen.
+KeyBindings DefaultKeyBindings();
+
+// Keys the game keeps whatever the bindings: the arrow and page keys (a second key for six moves),
+// and the menus' shortcuts and the keys of the boxes.
+enum class FixedUse {
+  ForwardToo,
+  BackToo,
+  LeftToo,
+  RightToo,
+  UpToo,
+  DownToo,  // the arrows and page keys
+  ReturnToStart,
+  SameAgain,
+  PositionStrip,
+  MapView,
+  MapZoom,
+  Dialogs,
+};
+struct FixedKey {
+  const char* key;
+  FixedUse use;
+};
+// The fixed key a name stands for, if any.
+std::optional<FixedUse> FixedUseOf(const std::string& key);
+
+// What already holds a key, apart from `self` (the action being rebound).
+struct KeyHolder {
+  std::optional<KeyAction> action;
+  std::optional<FixedUse> fixed;
+  bool Free() const { return !action && !fixed; }
+};
+KeyHolder HolderOf(const KeyBindings& bindings, const std::string& key, std::optional<KeyAction> self = {});
+
+// Binds a key to an action, unless another action or a fixed use holds it; the holder says which.
+KeyHolder Bind(KeyBindings& bindings, KeyAction action, const std::string& key);
+
+// The bindings from what the settings file holds, an entry per action (nothing where it is missing
+// or is no key at all): a missing entry, or one another action already holds, falls back to the
+// action's default key; should that be taken too, every key is the default.
+using StoredKeys = std::array<std::optional<std::string>, KeyActionCount>;
+KeyBindings SettleKeyBindings(const StoredKeys& stored);
+
+// The move a key of the main keyboard makes, without Ctrl or Alt: a move's bound key or one of the
+// arrow and page keys; with Shift, the fourth-axis turn of the six that have one (the rolls stay).
+std::optional<Move> MoveForMainKey(const KeyBindings& bindings, const std::string& key, bool shift);
+
+// The moves' actions, in the order the panel's buttons stand: the key of each button's move and
+// whether Shift goes with it.
+struct MoveKey {
+  KeyAction action;
+  bool shift;
+};
+MoveKey KeyForMove(const Move& move);
+
+}  // namespace orvane
