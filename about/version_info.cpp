@@ -2,16 +2,18 @@
 
 #include <filesystem>
 
-#include "about/maker.h"
-
 namespace orvane {
 
 std::string VersionText(const ProgramVersion& v) {
   return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
 }
 
-std::string MailLink(const std::string& appName, const std::string& versionText) {
-  return std::string("mailto:") + MakerMail + "?subject=" + appName + versionText;
+std::string MailLink(std::string_view address, std::string_view subject) {
+  return std::string("mailto:").append(address).append("?subject=").append(subject);
+}
+
+std::string AboutMailSubject(const std::string& appName, const std::string& versionText) {
+  return appName + versionText;
 }
 
 std::string HelpPageTarget(const std::string& workingDir) {

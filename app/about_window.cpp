@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "about/maker.h"
 #include "about/version_info.h"
 #include "app/address_box.h"
 #include "app/fonts.h"
@@ -49,10 +48,11 @@ QFont Courier(double points) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent)
+AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent, MakerAddresses addresses)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      shell_(shell) {
+      shell_(shell),
+      addresses_(addresses) {
   setObjectName("aboutBox");
   setWindowTitle("バージョン情報");
   setWindowIcon(icon);
@@ -134,11 +134,7 @@ void AboutWindow::Present(const QString& title, bool beta) {
   activateWindow();
 }
 
-void AboutWindow::OpenLink(const QString& target) {
-  shell_.Open(target.toStdString(), [box = QPointer<AboutWindow>(this), target] {
-    if (box) ShowAddressBox(box, QUrl(target));
-  });
-}
+void AboutWindow::OpenLink(const QString& target) { OpenLinkOrShowIt(this, shell_, target); }
 
 void AboutWindow::Handle(AboutEvent event) {
   const LinkFrames before = frames_;
@@ -164,10 +160,14 @@ bool AboutWindow::LinkMouse(QLabel* link, QEvent* event) {
       Handle(home ? AboutEvent::HomeLinkUp : AboutEvent::MailLinkUp);
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton || !link->rect().contains(mouse->position().toPoint())) return true;
-      if (home) {
-        OpenLink(MakerHomePage);
+      if (home && addresses_.homePage.empty()) {
+        emit helpPageWanted();
+      } else if (home) {
+        OpenLink(QString::fromUtf8(addresses_.homePage.data(), static_cast<qsizetype>(addresses_.homePage.size())));
       } else {
-        OpenLink(QString::fromStdString(MailLink(appName_->text().toStdString(), versionText_->text().toStdString())));
+        const std::string subject =
+            AboutMailSubject(appName_->text().toStdString(), versionText_->text().toStdString());
+        OpenLink(QString::fromStdString(MailLink(addresses_.mail, subject)));
         Handle(AboutEvent::MailLinkOpened);
       }
       return true;

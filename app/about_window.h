@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "about/link_frames.h"
+#include "about/maker.h"
 #include "platform/desktop.h"
 #include "view/window_places.h"
 
@@ -19,7 +20,8 @@ class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
-  AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent = nullptr);
+  AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent = nullptr,
+              MakerAddresses addresses = ConfiguredAddresses);
 
   // Fills the box and shows it without making it modal; the beta mark shows only for a beta.
   void Present(const QString& title, bool beta);
@@ -27,6 +29,10 @@ class AboutWindow : public QDialog {
   void OpenLink(const QString& target);
 
   const LinkFrames& Frames() const { return frames_; }
+
+ signals:
+  // The home link was clicked and there is no home page: the game's own help page stands for it.
+  void helpPageWanted();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +51,7 @@ class AboutWindow : public QDialog {
   void OkReleased(Qt::MouseButton button);
 
   Shell& shell_;
+  MakerAddresses addresses_;
   LinkFrames frames_;
   QLabel* iconPicture_ = nullptr;
   QLabel* appName_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/address_box.h"
 
+#include <QPointer>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -13,7 +15,8 @@ namespace orvane {
 
 std::vector<std::pair<QString, QString>> AddressFields(const QUrl& link) {
   if (link.scheme() != "mailto") return {{QStringLiteral("アドレス"), link.toString()}};
-  std::vector<std::pair<QString, QString>> fields{{QStringLiteral("宛先"), link.path()}};
+  std::vector<std::pair<QString, QString>> fields;
+  if (!link.path().isEmpty()) fields.emplace_back(QStringLiteral("宛先"), link.path());
   const QString subject = QUrlQuery(link).queryItemValue("subject", QUrl::FullyDecoded);
   if (!subject.isEmpty()) fields.emplace_back(QStringLiteral("件名"), subject);
   return fields;
@@ -51,6 +54,18 @@ QDialog* ShowAddressBox(QWidget* parent, const QUrl& link) {
   box->raise();
   box->activateWindow();
   return box;
+}
+
+void OpenLinkOrShowIt(QWidget* parent, Shell& shell, const QString& link) {
+  const QUrl url(link);
+  if (url.scheme() == "mailto" && url.path().isEmpty()) {  // no address: nothing to hand over
+    ShowAddressBox(parent, url);
+    return;
+  }
+  // The desktop may give up later (an opener with nothing behind it): the box comes then.
+  shell.Open(link.toStdString(), [box = QPointer<QWidget>(parent), url] {
+    if (box) ShowAddressBox(box, url);
+  });
 }
 
 }  // namespace orvane

@@ -8,12 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop.h"
+
 namespace orvane {
 
-// The fields the box shows for a link: a mail link as its address and subject, any other link whole.
+// The fields the box shows for a link: a mail link as its address (if it has one) and subject, any
+// other link whole.
 std::vector<std::pair<QString, QString>> AddressFields(const QUrl& link);
 
 // Opens the box without making it modal; it deletes itself when closed.
 QDialog* ShowAddressBox(QWidget* parent, const QUrl& link);
+
+// Hands a link to the desktop, or shows it in the box where the desktop cannot open it. A mail link
+// with no address goes straight to the box: there is no one to send it to, only a subject to copy.
+void OpenLinkOrShowIt(QWidget* parent, Shell& shell, const QString& link);
 
 }  // namespace orvane

@@ -46,7 +46,10 @@ void GameWindow::ShowHelpPage(const std::string& path) {
 }
 
 void GameWindow::ShowAbout() {
-  if (!about_) about_ = new AboutWindow(shell_, icon_, this);
+  if (!about_) {
+    about_ = new AboutWindow(shell_, icon_, this);
+    connect(about_, &AboutWindow::helpPageWanted, this, [this] { Run([this] { game_->OpenHelp(); }); });
+  }
   about_->setWindowIcon(icon_);
   about_->Present(ProgramName, false);
   about_->raise();
@@ -94,8 +97,7 @@ void GameWindow::PlayEndingStep(std::shared_ptr<EndingSequence> sequence, std::f
     clearPanel_->show();
     clearPanel_->raise();
   }
-  if (s.kind == EndingStep::Kind::OpenMail)
-    shell_.Open(EndingMailLink(), [this] { ShowAddressBox(this, QUrl(QString::fromStdString(EndingMailLink()))); });
+  if (s.kind == EndingStep::Kind::OpenMail) OpenLinkOrShowIt(this, shell_, QString::fromStdString(EndingMailLink()));
   clearText_->move(clearText_->x(), static_cast<int>(s.boxTop / TwipsPerPixel(this)));
   clearPanel_->repaint();
   After(static_cast<int>(s.delayMs * endingTimeScale_),

@@ -9,3 +9,6 @@ if(NOT ORVANE_SANITIZE)
     COMMAND ${CMAKE_SOURCE_DIR}/tests/install/check_package.sh ${CMAKE_BINARY_DIR} ${ORVANE_APP_ID} ${PROJECT_VERSION})
   set_tests_properties(DebianPackageHoldsTheGameAndDeclaresItsNeeds PROPERTIES TIMEOUT 300)
 endif()
+# What the configuration refuses: a changelog that does not start with this version, odd addresses.
+add_test(NAME ConfigurationRefusesAStaleChangelogAndOddAddresses
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/install/check_configure_checks.sh ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})

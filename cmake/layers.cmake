@@ -47,6 +47,9 @@ orvane_layer(orvane_flow HEADERS flow/*.h SOURCES flow/*.cpp
 
 # The version, written once in project(VERSION), for the About box and the help page.
 configure_file(about/program_version.h.in ${ORVANE_LAYER_ROOTS}/orvane_about/about/program_version.h @ONLY)
+# The maker's addresses, as given when configuring (none unless given).
+include(cmake/maker_addresses.cmake)
+configure_file(about/maker.h.in ${ORVANE_LAYER_ROOTS}/orvane_about/about/maker.h @ONLY)
 
 # On top of the game: what tests, fuzz targets, tools and benchmarks share (the maze rig, the scratch
 # folder, the faked ports). Nothing of the game links it.

@@ -1,6 +1,6 @@
 #include "flow/ending.h"
 
-#include "about/maker.h"
+#include "about/version_info.h"
 
 namespace orvane {
 
@@ -39,7 +39,7 @@ const std::array<const char*, EndingLineCount> EndingLines = {
     "",
 };
 
-std::string EndingMailLink() { return std::string("mailto:") + MakerMail + "?subject=zudizクリアしました"; }
+std::string EndingMailLink(std::string_view address) { return MailLink(address, EndingMailSubject); }
 
 EndingStep EndingSequence::Next() {
   const int n = next_++;

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "about/maker.h"
 
 namespace orvane {
 
@@ -30,8 +33,10 @@ constexpr int32_t EndingBoxHeight(int32_t t0 = EndingFirstTop, int32_t h = Endin
 // Font size of line i: lines 0 and 1 keep the first line's size.
 constexpr int EndingFontSize(int i, int firstLineSize) { return i > 1 ? EndingSmallFont : firstLineSize; }
 
-// "mailto:" + the maker's address + "?subject=zudizクリアしました".
-std::string EndingMailLink();
+inline constexpr const char* EndingMailSubject = "zudizクリアしました";
+
+// "mailto:" + the maker's address + "?subject=zudizクリアしました"; with no address, the subject alone.
+std::string EndingMailLink(std::string_view address = ConfiguredAddresses.mail);
 
 // One thing the window does, then how long it waits before the next step.
 struct EndingStep {

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "about/link_frames.h"
-#include "about/maker.h"
 #include "about/version_info.h"
 #include "testkit/project_version.h"
 
@@ -115,8 +114,19 @@ TEST(AboutText, VersionIsPlainDecimalParts) {
 }
 
 TEST(AboutText, MailSubjectRunsNameAndVersionTogether) {
-  EXPECT_EQ(MailLink("Orvane", VersionText()),
-            std::string("mailto:") + MakerMail + "?subject=OrvaneVersion " + ProjectVersion);
+  EXPECT_EQ(AboutMailSubject("Orvane", VersionText()), std::string("OrvaneVersion ") + ProjectVersion);
+}
+
+TEST(AboutText, MailLinkNamesTheAddressOnlyWhenThereIsOne) {
+  const struct {
+    const char* address;
+    const char* subject;
+    const char* link;
+  } cases[] = {
+      {"maker@orvane.test", "OrvaneVersion 2.0.45", "mailto:maker@orvane.test?subject=OrvaneVersion 2.0.45"},
+      {"", "OrvaneVersion 2.0.45", "mailto:?subject=OrvaneVersion 2.0.45"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MailLink(c.address, c.subject), c.link) << c.address;
 }
 
 TEST(AboutHelp, HelpPageIsAnAbsolutePathInTheWorkingDirectory) {

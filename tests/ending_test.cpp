@@ -56,9 +56,10 @@ TEST(Ending, StepsPositionsAndTiming) {
   EXPECT_EQ(EndingSequence::TotalMs(), 60500);
 }
 
-TEST(Ending, MailLink) {
-  EXPECT_EQ(EndingMailLink(), std::string("mailto:") + MakerMail + "?subject=zudizクリアしました");
-  EXPECT_EQ(EndingMailLink().rfind("mailto:", 0), 0u);
+TEST(Ending, MailLinkCarriesTheSubjectWithOrWithoutAnAddress) {
+  EXPECT_EQ(EndingMailLink("maker@orvane.test"), "mailto:maker@orvane.test?subject=zudizクリアしました");
+  EXPECT_EQ(EndingMailLink(""), "mailto:?subject=zudizクリアしました");
+  EXPECT_EQ(EndingMailLink(), EndingMailLink(ConfiguredAddresses.mail));
 }
 
 }  // namespace

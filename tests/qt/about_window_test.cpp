@@ -6,13 +6,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
 #include <fstream>
 
-#include "about/maker.h"
 #include "app/about_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_shell.h"
@@ -26,10 +26,15 @@ class AboutWindowTest : public QObject {
 
   static QString Asset(const char* name) { return QCoreApplication::applicationDirPath() + "/" + name; }
 
+  static constexpr MakerAddresses Addresses{"https://orvane.test/", "maker@orvane.test"};
+
   struct Box {
     FakeShell shell;
-    AboutWindow window{shell, QIcon(Asset("orvane_icon.svg"))};
-    Box() { window.Present("Orvane", false); }
+    AboutWindow window;
+    explicit Box(MakerAddresses addresses = Addresses)
+        : window(shell, QIcon(Asset("orvane_icon.svg")), nullptr, addresses) {
+      window.Present("Orvane", false);
+    }
     QLabel* Label(const char* name) { return window.findChild<QLabel*>(name); }
     QPushButton* Ok() { return window.findChild<QPushButton*>("okButton"); }
     void MoveOver(QWidget* w) {
@@ -89,8 +94,19 @@ class AboutWindowTest : public QObject {
     QTest::mouseClick(b.Label("homeLink"), Qt::LeftButton);
     QTest::mouseClick(b.Label("homeLink"), Qt::RightButton);  // not a click: frames only
     const std::vector<std::string> expected{
-        std::string("mailto:") + MakerMail + "?subject=OrvaneVersion " + ProjectVersion, MakerHomePage};
+        std::string("mailto:maker@orvane.test?subject=OrvaneVersion ") + ProjectVersion, "https://orvane.test/"};
     QCOMPARE(b.shell.opened, expected);
+  }
+
+  // Without a home page the home link asks for the game's help page (the game window opens it),
+  // and nothing goes to the desktop.
+  void homeLinkWithoutHomePageAsksForTheHelpPage() {
+    Box b(MakerAddresses{"", "maker@orvane.test"});
+    QSignalSpy helpWanted(&b.window, &AboutWindow::helpPageWanted);
+    QTest::mouseClick(b.Label("homeLink"), Qt::LeftButton);
+    QCOMPARE(helpWanted.count(), 1);
+    QVERIFY(b.shell.opened.empty());
+    QCOMPARE(b.window.Frames().homeFrame, HomeFrameRaised);
   }
 
   void okRightButtonShowsMessageLeftButtonCloses() {

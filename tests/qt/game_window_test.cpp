@@ -1,13 +1,16 @@
 // Smoke tests of the real windows, headless: start-up, keys, menus, layout, animation queueing.
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include "about/maker.h"
 #include "app/game_window.h"
 #include "app/start.h"
 #include "app/title_window.h"
+#include "flow/ending.h"
 #include "flow/game.h"
 #include "testkit/temp_folder.h"
 
@@ -298,6 +301,13 @@ class GameWindowTest : public QObject {
     QVERIFY(window().clearPanel()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
     QVERIFY(!window().SequenceRunning());
+    if (!ConfiguredAddresses.mail.empty()) return;
+    // Without a mail address the mail link is not handed to the desktop: its subject is shown to copy.
+    QStringList fields;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible())
+        for (auto* field : box->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) fields << field->text();
+    QCOMPARE(fields, QStringList{EndingMailSubject});
   }
 };
 

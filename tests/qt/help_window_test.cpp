@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "about/maker.h"
 #include "app/about_window.h"
 #include "app/address_box.h"
 #include "app/game_window.h"
@@ -139,6 +140,29 @@ class HelpWindowTest : public QObject {
     shell.accepts = true;
     about.OpenLink("https://example.org/");
     QVERIFY(!OpenAddressBox());  // opened by the desktop: nothing else shows
+
+    // A mail link with no address is not handed to the desktop: the box shows the subject alone.
+    about.OpenLink("mailto:?subject=" + subject);
+    QCOMPARE(shell.opened.back(), std::string("https://example.org/"));
+    box = OpenAddressBox();
+    QVERIFY(box);
+    QCOMPARE(Fields(box), QStringList{subject});
+    box->close();
+  }
+
+  // A game built without a home page: the About box's home link opens the help page, through the
+  // desktop first and in the game's own window where the desktop refuses it.
+  void homeLinkWithoutHomePageOpensTheHelpPage() {
+    if (!ConfiguredAddresses.homePage.empty()) QSKIP("this build has a home page");
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
+    Rig rig(dir.path());
+    rig.window.menu("ヘルプ")->actions().last()->trigger();  // "バージョン情報"
+    AboutWindow* about = rig.window.aboutWindow();
+    QVERIFY(about && about->isVisible());
+    QTest::mouseClick(about->findChild<QLabel*>("homeLink"), Qt::LeftButton);
+    QCOMPARE(rig.shell.opened, std::vector<std::string>{dir.filePath("orvane.html").toStdString()});
+    QVERIFY(rig.window.helpWindow() && rig.window.helpWindow()->isVisible());
   }
 };
 
