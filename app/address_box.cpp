@@ -12,6 +12,12 @@
 #include <QUrlQuery>
 
 namespace orvane {
+namespace {
+
+// A mail link that names no one: the game was built without the maker's mail address.
+bool HasNoRecipient(const QUrl& link) { return link.scheme() == "mailto" && link.path().isEmpty(); }
+
+}  // namespace
 
 std::vector<std::pair<QString, QString>> AddressFields(const QUrl& link) {
   if (link.scheme() != "mailto") return {{QStringLiteral("アドレス"), link.toString()}};
@@ -27,9 +33,12 @@ QDialog* ShowAddressBox(QWidget* parent, const QUrl& link) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowTitle(QStringLiteral("Orvane"));
   auto* grid = new QGridLayout(box);
-  auto* note = new QLabel(QStringLiteral("開くことのできるプログラムが見つかりませんでした。\n"
-                                         "下の文字をコピーしてお使いください。"),
+  auto* note = new QLabel(HasNoRecipient(link) ? QStringLiteral("メールの宛先は設定されていません。\n"
+                                                                "下の件名をコピーしてお使いください。")
+                                               : QStringLiteral("開くことのできるプログラムが見つかりませんでした。\n"
+                                                                "下の文字をコピーしてお使いください。"),
                           box);
+  note->setObjectName(QStringLiteral("note"));
   grid->addWidget(note, 0, 0, 1, 3);
   int row = 1;
   for (const auto& [caption, text] : AddressFields(link)) {
@@ -58,7 +67,7 @@ QDialog* ShowAddressBox(QWidget* parent, const QUrl& link) {
 
 void OpenLinkOrShowIt(QWidget* parent, Shell& shell, const QString& link) {
   const QUrl url(link);
-  if (url.scheme() == "mailto" && url.path().isEmpty()) {  // no address: nothing to hand over
+  if (HasNoRecipient(url)) {  // no address: nothing to hand over
     ShowAddressBox(parent, url);
     return;
   }

@@ -147,6 +147,7 @@ class HelpWindowTest : public QObject {
     box = OpenAddressBox();
     QVERIFY(box);
     QCOMPARE(Fields(box), QStringList{subject});
+    QVERIFY(box->findChild<QLabel*>("note")->text().startsWith("メールの宛先は設定されていません。"));
     box->close();
   }
 
