@@ -1,12 +1,10 @@
 // Orvane: title, then the game window with its first maze; the event loop does the rest.
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 #include "app/app_id.h"
 #include "app/command_line.h"
 #include "app/self_check.h"
-#include "app/shutdown.h"
 #include "app/start.h"
 
 namespace {
@@ -27,14 +25,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Orvane");
   QGuiApplication::setDesktopFileName(orvane::AppId);
-  orvane::CloseAllWindowsOnTerminationSignals(&app);
   const orvane::ProgramFolders folders =
       orvane::ChooseFolders(QCoreApplication::applicationDirPath(), QDir::currentPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                            orvane::PlayerDataFolder(orvane::DataFolderEnvironment::OfThisProcess()));
   orvane::Program program(folders);
+  program.EndOnTerminationSignals();
   if (check) return orvane::RunSelfCheck(program, folders);
   const orvane::Mode mode = program.ShowTitle();
-  if (mode == orvane::Mode::Quit) return 0;
-  program.Begin(mode);
-  return app.exec();
+  if (mode == orvane::Mode::Quit || !program.Begin(mode)) return 0;
+  return program.Run();
 }

@@ -1,8 +1,12 @@
 #include "app/program_folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 
 #include "about/version_info.h"
 #include "play/motion.h"
@@ -61,6 +65,27 @@ ProgramFolders ChooseFolders(const QString& programDir, const QString& workDir, 
   // did; a folder with no data files at all is portable too (the game then just stays silent).
   if (!HoldsDataFiles(program) && HoldsDataFiles(installed)) return Installed(installed.path(), userDataDir);
   return PortableFolders(program.path(), workDir);
+}
+
+DataFolderEnvironment DataFolderEnvironment::OfThisProcess() {
+  DataFolderEnvironment env;
+  if (const char* v = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = QFile::decodeName(v);
+  if (const char* v = std::getenv("HOME")) env.home = QFile::decodeName(v);
+  if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
+    env.accountHome = QFile::decodeName(account->pw_dir);
+  return env;
+}
+
+QString PlayerDataFolder(const DataFolderEnvironment& env) {
+  const auto absolute = [](const std::optional<QString>& path) {
+    return path && !path->isEmpty() && QDir::isAbsolutePath(*path);
+  };
+  QString dataHome;
+  if (absolute(env.xdgDataHome)) dataHome = *env.xdgDataHome;
+  else if (absolute(env.home)) dataHome = QDir(*env.home).filePath(".local/share");
+  else if (absolute(env.accountHome)) dataHome = QDir(env.accountHome).filePath(".local/share");
+  if (dataHome.isEmpty()) return {};
+  return QDir::cleanPath(QDir(dataHome).filePath(PlayerFolderName));
 }
 
 bool MakeWritableFolders(const GameFolders& folders, QString& error) {

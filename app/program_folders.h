@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "flow/game_folders.h"
 
@@ -34,6 +35,23 @@ ProgramFolders PortableFolders(const QString& programDir, const QString& workDir
 // programDir: the folder of the running program; workDir: the working directory; userDataDir: the
 // player's data folder for this program (used only by the installed layout).
 ProgramFolders ChooseFolders(const QString& programDir, const QString& workDir, const QString& userDataDir);
+
+// What the player's data folder is made from, as the XDG base directory rules read it.
+struct DataFolderEnvironment {
+  std::optional<QString> xdgDataHome;  // XDG_DATA_HOME, when set
+  std::optional<QString> home;         // HOME, when set
+  QString accountHome;                 // the home folder the password database gives the player
+  static DataFolderEnvironment OfThisProcess();
+};
+
+// The folder below the data home that holds the installed game's "Orvane.ini" and "tower".
+inline constexpr const char* PlayerFolderName = "Orvane";
+
+// "<data home>/Orvane". The data home is XDG_DATA_HOME when it is an absolute path (an empty or a
+// relative one is ignored, as the XDG rules say, so nothing lands in the working directory), else
+// ".local/share" in HOME when that is absolute, else in the account's home folder. Empty when no
+// absolute folder is known.
+QString PlayerDataFolder(const DataFolderEnvironment& env);
 
 // Makes the folders the game writes into; false (with the reason) when one cannot be made.
 bool MakeWritableFolders(const GameFolders& folders, QString& error);

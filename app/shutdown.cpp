@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/qt/qt_signals.h"
-
 namespace orvane {
 
 void CloseAllWindows() {
@@ -16,11 +14,6 @@ void CloseAllWindows() {
     modal->close();
   }
   QApplication::closeAllWindows();
-}
-
-void CloseAllWindowsOnTerminationSignals(QObject* owner) {
-  auto* termination = new TerminationSignals(owner);
-  QObject::connect(termination, &TerminationSignals::received, owner, [] { CloseAllWindows(); });
 }
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 
 #include "app/game_window.h"
 #include "app/japanese_buttons.h"
+#include "app/shutdown.h"
 #include "app/title_window.h"
 #include "files/paths.h"
 #include "flow/game.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_shell.h"
+#include "platform/qt/qt_signals.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace orvane {
@@ -83,24 +85,52 @@ Mode Program::ShowTitle() {
   });
   title.show();
   wait.exec();
-  return mode;
+  return ending_ ? Mode::Quit : mode;
 }
 
-void Program::Begin(Mode mode) {
+void Program::EndOnTerminationSignals() {
+  signals_ = std::make_unique<TerminationSignals>();
+  QObject::connect(signals_.get(), &TerminationSignals::received, signals_.get(), [this] { EndFromOutside(); });
+}
+
+void Program::EndFromOutside() {
+  ending_ = true;
+  if (parts_) parts_->dialogs.StopAsking();
+  CloseAllWindows();
+  // The start-up is not in the event loop yet: it sees ending_ after the box it waits on.
+  if (running_) QCoreApplication::exit(0);
+}
+
+// Each box of the start-up runs an event loop, in which a termination signal may arrive: after each
+// one the start-up looks whether the game is to end.
+bool Program::Begin(Mode mode) {
+  if (ending_) return false;
   parts_ = std::make_unique<Parts>(icon_);
   Parts& p = *parts_;
   p.dialogs.SetParent(&p.window);
   QString folderError;
   if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
+  if (ending_) return false;
   p.game = std::make_unique<Game>(GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window},
                                   folders_.game);
   p.window.Attach(p.game.get());
   Game& g = *p.game;
   g.Startup();
   g.ChooseMode(mode);
-  parts_->window.show();
+  if (ending_) return false;
+  p.window.show();
   g.Begin();
-  new AfterFirstPaint(parts_->window.view(), [this] { OpenAudio(); });
+  if (ending_) return false;  // the signal closed the window, which saved
+  new AfterFirstPaint(p.window.view(), [this] { OpenAudio(); });
+  return true;
+}
+
+int Program::Run() {
+  if (ending_) return 0;
+  running_ = true;
+  const int code = QApplication::exec();
+  running_ = false;
+  return code;
 }
 
 void Program::OpenAudio() {

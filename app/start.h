@@ -13,6 +13,7 @@ namespace orvane {
 
 class GameWindow;
 class Game;
+class TerminationSignals;
 
 class Program {
  public:
@@ -21,12 +22,23 @@ class Program {
   // The portable layout: programDir holds the data and the settings, workDir the progress file.
   Program(const QString& programDir, const QString& workDir);
   ~Program();
+  // From now on SIGTERM, SIGINT and SIGHUP end the game from any state: the title, a box of the
+  // start-up, play, a box during play. Boxes stop waiting for the player, the open ones and every
+  // window close (the game window's close saves what it always saves) and Run returns. The
+  // handlers stay until the program object goes; one program object at a time installs them.
+  void EndOnTerminationSignals();
+  // A termination signal has asked the game to end.
+  bool Ending() const { return ending_; }
+
   // Shows the title and returns when it is decided: practice, tower or quit.
   Mode ShowTitle();
   // The mode chosen: makes the game (settings path, world state, turn table), opens the game
   // window and builds the first maze. Nothing of the game exists while the title is open, so
-  // quitting there touches no file and opens no sound device.
-  void Begin(Mode mode);
+  // quitting there touches no file and opens no sound device. False when a termination signal
+  // ended the game during a box of the start-up: nothing is left to run.
+  bool Begin(Mode mode);
+  // The event loop, until the last window closes or a termination signal ends the game.
+  int Run();
 
   // The sound device is open and the game's tune handed to it (after the first frame).
   bool AudioReady() const;
@@ -37,12 +49,16 @@ class Program {
 
  private:
   void OpenAudio();
+  void EndFromOutside();
 
   struct Parts;
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;
   QIcon icon_;
   QTranslator japaneseButtons_;
+  std::unique_ptr<TerminationSignals> signals_;
+  bool ending_ = false;
+  bool running_ = false;  // inside Run's event loop
 };
 
 }  // namespace orvane

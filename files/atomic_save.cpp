@@ -128,10 +128,10 @@ bool IsTemporaryNameOf(const std::string& candidate, const std::string& fileName
 }
 
 void RemoveLeftoverSaves(const std::string& path) {
-  fs::path target = path;
-  if (!FollowLinks(target).ok()) return;
-  const std::string name = target.filename().string();
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  // Only the game's own folder: where a link points is someone else's, whatever lies beside it.
+  const fs::path file = path;
+  const std::string name = file.filename().string();
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();

@@ -15,8 +15,10 @@ namespace orvane {
 // is untouched, the temporary file is removed and the status says why.
 FileStatus ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
-// Removes the temporary files an interrupted save of this file left beside it (and the fixed-name
-// "<file>.tmp" of earlier versions). What cannot be removed is left; it never blocks a save.
+// Removes the temporary files an interrupted save of this file left beside it in its own folder (and
+// the fixed-name "<file>.tmp" of earlier versions). A file that is a symbolic link is not followed:
+// nothing beside the file it points at is touched. What cannot be removed is left; it never blocks a
+// save.
 void RemoveLeftoverSaves(const std::string& path);
 
 // True for a name ReplaceFileAtomically gives its temporary files for this file name.

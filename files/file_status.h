@@ -11,8 +11,10 @@ enum class FileFault {
   TooLarge,        // bigger than the reader takes
   Unreadable,      // an existing file that could not be read (systemError holds errno, if any)
   Utf16,           // a settings file in UTF-16, which this game never mixes with its own text
+  NotText,         // a settings file holding bytes no text file holds (NULs, control codes)
   ReadOnly,        // the player marked it read-only: never replaced
   System,          // the system refused; systemError holds its errno
+  Busy,            // another running game held the file's lock for too long
 };
 
 struct FileStatus {

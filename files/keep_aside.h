@@ -7,6 +7,9 @@
 
 namespace orvane {
 
+// The suffix a damaged file of the game's is kept under.
+inline constexpr const char* DamagedSuffix = ".bad";
+
 // Renames path to the first free name of "<path><suffix>", "<path><suffix>.1", "<path><suffix>.2",
 // ... without ever replacing an existing file; keptAs is then that name.
 FileStatus KeepAside(const std::string& path, const std::string& suffix, std::string& keptAs);

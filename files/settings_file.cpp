@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "files/atomic_save.h"
+#include "files/file_lock.h"
+#include "files/keep_aside.h"
 #include "files/paths.h"
 #include "files/text_encoding.h"
 #include "files/whole_file.h"
@@ -120,10 +122,11 @@ std::string LineEndOf(const std::vector<Line>& lines) {
   return "\r\n";
 }
 
-// One pair of double quotes around a value is not part of it, as the profile functions read it.
+// One pair of double or single quotes around a value is not part of it, as the profile functions
+// read it.
 std::string WithoutQuotes(const std::string& v) {
-  if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
-  return v;
+  const bool quoted = v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'');
+  return quoted ? v.substr(1, v.size() - 2) : v;
 }
 
 std::string OneLine(std::string v) {
@@ -175,21 +178,22 @@ std::string CutIniValue(const std::string& value) {
 
 void SettingsFile::SetFolder(const std::string& folder) { path_ = JoinPath(folder, SettingsFileName); }
 
-// A file that cannot be read as this game's text (too big, UTF-16, not a regular file) is never
-// written to, so nothing in it is lost.
+// A file that cannot be read as this game's text (too big, UTF-16, not text, not a regular file) is
+// never written to, so nothing in it is lost.
 FileStatus SettingsFile::LoadText(std::string& text) const {
   const FileStatus read = ReadWholeFile(path_, text, MaxSettingsFileBytes);
   if (read.fault == FileFault::NotRegularFile || read.fault == FileFault::System)
     return {FileFault::Unreadable, read.systemError};
   if (!read.ok()) return read;
-  if (HasUtf16Bom(text)) {
-    text.clear();
-    return FileStatus::Because(FileFault::Utf16);
-  }
-  return read;
+  FileFault notUsable = FileFault::None;
+  if (HasUtf16Bom(text)) notUsable = FileFault::Utf16;
+  else if (!IsPlainText(text)) notUsable = FileFault::NotText;
+  if (notUsable == FileFault::None) return read;
+  text.clear();
+  return FileStatus::Because(notUsable);
 }
 
-std::optional<std::string> SettingsFile::Lookup(const std::string& section, const std::string& key) const {
+std::optional<std::string> SettingsFile::Stored(const std::string& section, const std::string& key) const {
   std::string text;
   if (!LoadText(text).ok()) return std::nullopt;
   std::string value = CutIniValue(FindIniValue(text, section, key).value_or(""));
@@ -198,12 +202,14 @@ std::optional<std::string> SettingsFile::Lookup(const std::string& section, cons
 }
 
 std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def) {
-  if (auto value = Lookup(section, key)) return *value;
+  if (auto value = Stored(section, key)) return *value;
   Write(section, key, def);
   return def;
 }
 
 FileStatus SettingsFile::Write(const std::string& section, const std::string& key, const std::string& value) {
+  const FileLock lock(path_);
+  if (!lock.status().ok()) return lock.status();
   std::string text;
   const FileStatus load = LoadText(text);
   if (!load.ok() && load.fault != FileFault::Missing) return load;
@@ -216,6 +222,17 @@ FileStatus SettingsFile::Problem() const {
   std::string text;
   const FileStatus load = LoadText(text);
   return load.fault == FileFault::Missing ? FileStatus::Ok() : load;
+}
+
+SettingsFile::SetAside SettingsFile::SetAsideIfNotText() {
+  const FileLock lock(path_);  // another game may be replacing it with good text right now
+  SetAside result;
+  std::string text;
+  const FileFault fault = LoadText(text).fault;
+  if (fault != FileFault::TooLarge && fault != FileFault::Utf16 && fault != FileFault::NotText) return result;
+  result.reason = fault;
+  result.failure = KeepAside(path_, DamagedSuffix, result.keptAs);
+  return result;
 }
 
 bool SettingsFile::HoldsLegacyText() const {

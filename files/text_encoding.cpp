@@ -72,6 +72,13 @@ bool IsValidUtf8(std::string_view text) {
 
 bool HasUtf16Bom(std::string_view text) { return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"); }
 
+bool IsPlainText(std::string_view bytes) {
+  constexpr std::string_view TextControls = "\t\n\v\f\r\x1A";
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) < 0x20 && TextControls.find(c) == std::string_view::npos) return false;
+  return true;
+}
+
 std::string DisplayText(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return std::string(bytes);
   Converter cp932("UTF-8", "CP932");

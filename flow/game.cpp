@@ -36,17 +36,34 @@ void Game::ChooseMode(Mode mode) {
   NewTowerStart(world_);
   if (load.status == TowerLoadStatus::Damaged)
     ports_.dialogs.Message(BoxCaption, TowerDamagedText(TowerPath(), load.keptAs, load.keepFailure));
+  if (load.status == TowerLoadStatus::Unreadable)
+    ports_.dialogs.Message(BoxCaption, TowerUnreadableText(TowerPath(), load.readFailure));
+}
+
+// A file that is not text is kept aside whole and a fresh one started. One the game cannot use at
+// all is said once, so the player knows why the records read as new; that also tells of every
+// setting that will not be saved.
+void Game::OpenSettingsFile() {
+  const SettingsFile::SetAside aside = settings_.SetAsideIfNotText();
+  if (aside.reason != FileFault::None && aside.failure.ok())
+    ports_.dialogs.Message(BoxCaption,
+                           SettingsKeptAsideText(settings_.Path(), FileStatus::Because(aside.reason), aside.keptAs));
+  if (const FileStatus problem = settings_.Problem(); !problem.ok()) {
+    ports_.dialogs.Message(BoxCaption, SettingsUnusableText(settings_.Path(), problem));
+    settingSaves_.told.fill(true);
+  }
+  SetAnimation(ReadAnimationSetting(settings_));
+  settingSaves_.loadedAnimation = animation_;
+  ApplySoundSwitches(ReadSoundSwitches(settings_));
+}
+
+void Game::ReportSettingSave(PlayerSetting setting, const FileStatus& saved) {
+  if (saved.ok() || !FirstFailedSave(settingSaves_, setting)) return;
+  ports_.dialogs.Message(BoxCaption, SettingSaveFailedText(setting, settings_.Path(), saved));
 }
 
 void Game::Begin() {
-  SetAnimation(ReadAnimationSetting(settings_));
-  ApplySoundSwitches(ReadSoundSwitches(settings_));
-  MenuState withHint = menus_;
-  withHint.goalHintOn = ReadGoalHint(settings_);
-  SetMenus(withHint);
-  // Said once, so the player knows why the records read as new and nothing will be kept.
-  if (const FileStatus problem = settings_.Problem(); !problem.ok())
-    ports_.dialogs.Message(BoxCaption, SettingsUnusableText(settings_.Path(), problem));
+  OpenSettingsFile();
   if (world_.mode != Mode::Practice) {
     MenuState m = menus_;
     m.createEnabled = false;
@@ -70,7 +87,11 @@ void Game::Begin() {
 
 void Game::End() {
   FinishAnimation();
-  WriteAnimationSetting(settings_, animation_);
+  if (animation_ != settingSaves_.loadedAnimation) {
+    const FileStatus saved = WriteAnimationSetting(settings_, animation_);
+    if (saved.ok()) settingSaves_.loadedAnimation = animation_;
+    ReportSettingSave(PlayerSetting::Animation, saved);
+  }
   sound_.StopTune();
 }
 

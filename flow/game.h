@@ -11,6 +11,7 @@
 #include "flow/game_folders.h"
 #include "flow/move_player.h"
 #include "flow/records.h"
+#include "flow/setting_saves.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
@@ -46,10 +47,10 @@ class Game {
   void Startup();
   // The title's choice; the tower reads the progress file.
   void ChooseMode(Mode mode);
-  // Play begins (the game window is up): the saved settings come back, "作成" is off in the tower,
-  // and the first maze is built, drawn and timed.
+  // Play begins (the game window is up): a settings file that is not text is kept aside, the saved
+  // settings come back, "作成" is off in the tower, and the first maze is built, drawn and timed.
   void Begin();
-  // Play ends: the animation setting is saved and the tune stops.
+  // Play ends: the animation setting is saved if the player changed it, and the tune stops.
   void End();
 
   // A step or turn runs now, or waits (one deep) behind a running animation.
@@ -74,7 +75,8 @@ class Game {
   void ReturnToStart();
   void NewFigure(Figure figure);
   void SetAnimation(AnimationSetting animation);
-  // "音楽" and "効果音": kept in the settings file at once.
+  // "音楽" and "効果音": kept in the settings file at once. A failed save of a setting is said once
+  // a session.
   void SetMusicOn(bool on);
   void SetEffectsOn(bool on);
   // "ゴールの方向": the map's status line tells where the goal lies; kept in the settings file.
@@ -110,6 +112,8 @@ class Game {
   void SetMenus(const MenuState& m);
   void KeepRepeatInStep();
   void ApplySoundSwitches(SoundSwitches switches);
+  void OpenSettingsFile();
+  void ReportSettingSave(PlayerSetting setting, const FileStatus& saved);
 
   GamePorts ports_;
   World world_;
@@ -121,6 +125,7 @@ class Game {
   GameFolders folders_;
   MovePlayer moves_;
   Exploration explored_;  // for the map: reset by every build
+  SettingSaves settingSaves_;
 };
 
 }  // namespace orvane

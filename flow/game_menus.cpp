@@ -77,12 +77,12 @@ void Game::SetAnimation(AnimationSetting animation) {
 
 void Game::SetMusicOn(bool on) {
   ApplySoundSwitches({on, sound_.EffectsOn()});
-  WriteSoundSwitches(settings_, {sound_.MusicOn(), sound_.EffectsOn()});
+  ReportSettingSave(PlayerSetting::Music, WriteSoundSwitch(settings_, SoundSwitch::Music, on));
 }
 
 void Game::SetEffectsOn(bool on) {
   ApplySoundSwitches({sound_.MusicOn(), on});
-  WriteSoundSwitches(settings_, {sound_.MusicOn(), sound_.EffectsOn()});
+  ReportSettingSave(PlayerSetting::Effects, WriteSoundSwitch(settings_, SoundSwitch::Effects, on));
 }
 
 void Game::ApplySoundSwitches(SoundSwitches switches) {
@@ -98,7 +98,7 @@ void Game::SetGoalHint(bool on) {
   MenuState m = menus_;
   m.goalHintOn = on;
   SetMenus(m);
-  WriteGoalHint(settings_, on);
+  ReportSettingSave(PlayerSetting::GoalHint, WriteGoalHint(settings_, on));
   ports_.display.MapChanged();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 
 #include "flow/records.h"
@@ -83,39 +82,108 @@ std::string StartCellRefusedText(const World& w) {
   return "スタート地点が不正なため、1階からやり直します。\n" + RefusalDetail(BuildRefusal::StartOffLattice, w);
 }
 
+std::string SystemErrorText(int systemError) {
+  struct Reason {
+    int error;
+    const char* text;
+  };
+  static constexpr Reason Reasons[] = {
+      {EACCES, "アクセスが許可されていません"},
+      {EPERM, "操作が許可されていません"},
+      {ENOENT, "ファイルまたはフォルダがありません"},
+      {ENOTDIR, "パスの途中にフォルダではないものがあります"},
+      {EISDIR, "フォルダです"},
+      {EROFS, "読み取り専用のドライブです"},
+      {ENOSPC, "ディスクの空きが足りません"},
+      {EDQUOT, "ディスクの使用量の上限に達しています"},
+      {EFBIG, "ファイルが大きすぎます"},
+      {EIO, "ディスクの読み書きに失敗しました"},
+      {ELOOP, "シンボリックリンクが多すぎるか、循環しています"},
+      {ENAMETOOLONG, "パスが長すぎます"},
+      {EMFILE, "開いているファイルが多すぎます"},
+      {ENFILE, "開いているファイルが多すぎます"},
+      {ENOMEM, "メモリが足りません"},
+      {EBUSY, "使用中です"},
+      {ETXTBSY, "使用中です"},
+      {EEXIST, "同じ名前のものがすでにあります"},
+      {EXDEV, "別のドライブへは移せません"},
+      {EINVAL, "この操作はできません"},
+  };
+  for (const Reason& r : Reasons)
+    if (r.error == systemError) return r.text;
+  return "システムエラー " + std::to_string(systemError);
+}
+
 std::string FileFaultText(const FileStatus& status) {
   switch (status.fault) {
     case FileFault::None: break;
-    case FileFault::Missing: return std::strerror(ENOENT);
+    case FileFault::Missing: return SystemErrorText(ENOENT);
     case FileFault::NotRegularFile: return "通常のファイルではありません";
     case FileFault::TooLarge: return "大きすぎます";
-    case FileFault::Unreadable: return "読み込めません";
-    case FileFault::Utf16: return "UTF-16 のファイルは扱えません";
+    case FileFault::Unreadable: return SystemErrorText(status.systemError);
+    case FileFault::Utf16: return "UTF-16 のファイルです";
+    case FileFault::NotText: return "テキストファイルではありません";
     case FileFault::ReadOnly: return "読み取り専用のファイルです";
-    case FileFault::System: return std::strerror(status.systemError);
+    case FileFault::System: return SystemErrorText(status.systemError);
+    case FileFault::Busy: return "ほかに起動している Orvane が使っています";
   }
   return "";
 }
 
+namespace {
+
+// The file could not be read at all, as against read and found to be no file of the game's.
+bool CouldNotRead(const FileStatus& s) {
+  return s.fault == FileFault::Unreadable || s.fault == FileFault::NotRegularFile || s.fault == FileFault::System;
+}
+
+std::string Reason(const FileStatus& s) { return "（" + FileFaultText(s) + "）"; }
+
+const char* const CheckWritable = "に書き込めるかどうかお確かめください。";
+
+// "<what>「name」が壊れていたため(reason)、「kept」という名前で残しました。\n<then>"
+std::string KeptAsideText(const std::string& what, const std::string& path, const std::string& reason,
+                          const std::string& keptName, const std::string& then) {
+  return what + "「" + FileName(path) + "」が壊れていたため" + reason + "、「" + FileName(keptName) +
+         "」という名前で残しました。\n" + then;
+}
+
+}  // namespace
+
 std::string SettingsUnusableText(const std::string& path, const FileStatus& problem) {
-  return "設定ファイル「" + path + "」を読み込めません (" + FileFaultText(problem) +
-         ")。\nこのファイルは変更せず、設定と記録は保存しません。";
+  const std::string file = "設定ファイル「" + path + "」";
+  const std::string what = CouldNotRead(problem) ? file + "を読み込めませんでした" : file + "は使えません";
+  return what + Reason(problem) + "。\nこのファイルは変更せず、設定と記録は保存しません。";
+}
+
+std::string SettingsKeptAsideText(const std::string& path, const FileStatus& reason, const std::string& keptName) {
+  return KeptAsideText("設定ファイル", path, Reason(reason), keptName, "新しい設定ファイルで始めます。");
 }
 
 std::string RecordSaveFailedText(const std::string& path, const FileStatus& failure) {
-  return "新記録を保存できませんでした。\n設定ファイル「" + path + "」に書き込めるかどうかお確かめください。\n(" +
-         FileFaultText(failure) + ")";
+  return "新記録を保存できませんでした" + Reason(failure) + "。\n設定ファイル「" + path + "」" + CheckWritable;
+}
+
+std::string SettingSaveFailedText(PlayerSetting setting, const std::string& path, const FileStatus& failure) {
+  static constexpr const char* Names[] = {"アニメーション", "音楽", "効果音", "ゴールの方向"};
+  return std::string(Names[static_cast<int>(setting)]) + "の設定を保存できませんでした" + Reason(failure) +
+         "。\n設定ファイル「" + path + "」" + CheckWritable;
 }
 
 std::string TowerDamagedText(const std::string& path, const std::string& keptName, const FileStatus& keepFailure) {
-  const std::string damaged = "塔の記録ファイル「" + FileName(path) + "」が壊れていたため、";
-  if (keepFailure.ok()) return damaged + "「" + FileName(keptName) + "」という名前で残しました。\n1階から始めます。";
-  return damaged + "1階から始めます。\n(" + FileFaultText(keepFailure) + ")";
+  if (keepFailure.ok()) return KeptAsideText("塔の記録ファイル", path, "", keptName, "1階から始めます。");
+  return "塔の記録ファイル「" + FileName(path) + "」が壊れていましたが、別の名前で残せませんでした" +
+         Reason(keepFailure) + "。\n1階から始めます。";
+}
+
+std::string TowerUnreadableText(const std::string& path, const FileStatus& readFailure) {
+  return "塔の記録ファイル「" + FileName(path) + "」を読み込めませんでした" + Reason(readFailure) +
+         "。\nこのファイルは変更せず、1階から始めます。";
 }
 
 std::string TowerSaveFailedText(const std::string& path, const FileStatus& failure) {
   return "進行状況を保存できなかったため、この階にとどまります。\n塔の記録ファイル「" + FileName(path) +
-         "」に保存できませんでした。\n(" + FileFaultText(failure) + ")\n階段は登らずに、この階にとどまります。";
+         "」に保存できませんでした" + Reason(failure) + "。";
 }
 
 std::string ClearTimeText(double elapsed) { return "Clear Time :   " + MinutesSeconds(WholeSeconds(elapsed)); }

@@ -10,6 +10,7 @@
 
 #include "files/file_status.h"
 #include "play/surroundings.h"
+#include "flow/setting_saves.h"
 #include "world/builders.h"
 #include "world/exploration.h"
 #include "world/maze_kind.h"
@@ -39,12 +40,20 @@ std::string StartCellRefusedText(const World& w);
 // The refusal alone, as the maze tool prints it.
 std::string RefusalDetail(BuildRefusal refusal, const World& w);
 
-// A file's fault in words: "読み取り専用のファイルです", the system's reason, ...
+// A file's fault in words: "読み取り専用のファイルです", the system's reason in Japanese, ...
 std::string FileFaultText(const FileStatus& status);
+// The system's reason (an errno) in Japanese; one the table does not know gives its number.
+std::string SystemErrorText(int systemError);
+// The settings file could not be read, or is not one the game can use, and could not be kept aside.
 std::string SettingsUnusableText(const std::string& path, const FileStatus& problem);
+// The settings file was not text (reason) and was kept aside under keptName.
+std::string SettingsKeptAsideText(const std::string& path, const FileStatus& reason, const std::string& keptName);
 std::string RecordSaveFailedText(const std::string& path, const FileStatus& failure);
+std::string SettingSaveFailedText(PlayerSetting setting, const std::string& path, const FileStatus& failure);
 // The damaged progress file, kept aside under keptName (empty when it could not be moved).
 std::string TowerDamagedText(const std::string& path, const std::string& keptName, const FileStatus& keepFailure);
+// A progress file that could not be read at all; it is left as it is.
+std::string TowerUnreadableText(const std::string& path, const FileStatus& readFailure);
 std::string TowerSaveFailedText(const std::string& path, const FileStatus& failure);
 
 inline constexpr const char* ClimbQuestion = "次の階へ向かう階段がある。\r\r登りますか？";

@@ -99,8 +99,9 @@ FileStatus WriteAnimationSetting(SettingsFile& settings, AnimationSetting animat
 namespace {
 constexpr const char* MusicKey = "Music";
 constexpr const char* EffectsKey = "Effects";
-bool ReadSwitch(SettingsFile& settings, const char* key) {
-  const std::optional<int16_t> v = ParseInt16(settings.Read(SettingsSection, key, "1"));
+// A switch missing from the file is on, and is not written back: only the player's switching writes.
+bool ReadSwitch(const SettingsFile& settings, const char* key) {
+  const std::optional<int16_t> v = ParseInt16(settings.Stored(SettingsSection, key).value_or("1"));
   return !(v && *v == 0);
 }
 }  // namespace
@@ -108,24 +109,25 @@ bool ReadSwitch(SettingsFile& settings, const char* key) {
 constexpr const char* GoalHintKey = "GoalHint";
 
 bool ReadGoalHint(const SettingsFile& settings) {
-  const std::optional<std::string> stored = settings.Lookup(SettingsSection, GoalHintKey);
+  const std::optional<std::string> stored = settings.Stored(SettingsSection, GoalHintKey);
   const std::optional<int16_t> v = stored ? ParseInt16(*stored) : std::nullopt;
   return v && *v == 1;
 }
 
 FileStatus WriteGoalHint(SettingsFile& settings, bool on) {
+  if (ReadGoalHint(settings) == on) return FileStatus::Ok();
   return settings.Write(SettingsSection, GoalHintKey, on ? "1" : "0");
 }
 
-SoundSwitches ReadSoundSwitches(SettingsFile& settings) {
+SoundSwitches ReadSoundSwitches(const SettingsFile& settings) {
   const bool music = ReadSwitch(settings, MusicKey);
   return {music, ReadSwitch(settings, EffectsKey)};
 }
 
-FileStatus WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches) {
-  const FileStatus music = settings.Write(SettingsSection, MusicKey, switches.music ? "1" : "0");
-  const FileStatus effects = settings.Write(SettingsSection, EffectsKey, switches.effects ? "1" : "0");
-  return music.ok() ? effects : music;
+FileStatus WriteSoundSwitch(SettingsFile& settings, SoundSwitch which, bool on) {
+  const char* key = which == SoundSwitch::Music ? MusicKey : EffectsKey;
+  if (ReadSwitch(settings, key) == on) return FileStatus::Ok();
+  return settings.Write(SettingsSection, key, on ? "1" : "0");
 }
 
 }  // namespace orvane

@@ -55,12 +55,15 @@ struct SoundSwitches {
   bool effects = true;
   bool operator==(const SoundSwitches&) const = default;
 };
-SoundSwitches ReadSoundSwitches(SettingsFile& settings);
+// Reading never writes: a missing switch is on and stays missing.
+SoundSwitches ReadSoundSwitches(const SettingsFile& settings);
+// The one switch the player just switched; nothing is written when the file already reads that way.
+enum class SoundSwitch { Music, Effects };
+FileStatus WriteSoundSwitch(SettingsFile& settings, SoundSwitch which, bool on);
 
 // "ゴールの方向", key "GoalHint": "1" on, anything else (or nothing) off, the default. Read without
 // writing anything back; written when the player switches it.
 bool ReadGoalHint(const SettingsFile& settings);
 FileStatus WriteGoalHint(SettingsFile& settings, bool on);
-FileStatus WriteSoundSwitches(SettingsFile& settings, SoundSwitches switches);
 
 }  // namespace orvane

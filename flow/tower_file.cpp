@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/atomic_save.h"
+#include "files/file_lock.h"
 #include "files/keep_aside.h"
 #include "files/whole_file.h"
 #include "files/whole_number.h"
@@ -50,7 +51,7 @@ std::string FormatTower(const TowerProgress& p) {
 }
 
 TowerLoad ParseTower(const std::string& text) {
-  const TowerLoad damaged{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}};
+  const TowerLoad damaged{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}, {}};
   const auto fields = Fields(text);
   // Anything after the 21st value is ignored, as the file was always read.
   if (fields.size() < TowerValues) return damaged;
@@ -66,19 +67,24 @@ TowerLoad ParseTower(const std::string& text) {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) At(p.start.facing, i, j) = v[5 + 4 * i + j];
   if (!Valid(p)) return damaged;
-  return {TowerLoadStatus::Loaded, p, "", {}};
+  return {TowerLoadStatus::Loaded, p, "", {}, {}};
 }
 
 TowerLoad LoadTower(const std::string& path) {
+  const FileLock lock(path);  // without it (a read-only folder) the file is still read
   std::string text;
   const FileStatus read = ReadWholeFile(path, text, MaxTowerFileBytes);
-  if (read.fault == FileFault::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), "", {}};
-  TowerLoad load = read.ok() ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}};
-  if (load.status == TowerLoadStatus::Damaged) load.keepFailure = KeepAside(path, ".bad", load.keptAs);
+  if (read.fault == FileFault::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), "", {}, {}};
+  if (read.fault == FileFault::NotRegularFile || read.fault == FileFault::System)
+    return {TowerLoadStatus::Unreadable, NewTowerProgress(), "", {}, read};
+  TowerLoad load = read.ok() ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}, {}};
+  if (load.status == TowerLoadStatus::Damaged) load.keepFailure = KeepAside(path, DamagedSuffix, load.keptAs);
   return load;
 }
 
 FileStatus SaveTower(const std::string& path, const TowerProgress& p) {
+  const FileLock lock(path);
+  if (!lock.status().ok()) return lock.status();
   return ReplaceFileAtomically(path, FormatTower(p));
 }
 

@@ -26,12 +26,15 @@ struct TowerProgress {
 // Floor 1 at the practice start cell facing +x: a new tower.
 TowerProgress NewTowerProgress();
 
-enum class TowerLoadStatus { Missing, Loaded, Damaged };
+// Unreadable: the file is there but could not be read (a folder, a FIFO, no permission); it is left
+// as it is.
+enum class TowerLoadStatus { Missing, Loaded, Damaged, Unreadable };
 struct TowerLoad {
   TowerLoadStatus status;
   TowerProgress progress;  // a new tower unless Loaded
   std::string keptAs;      // Damaged: where the file was kept aside
   FileStatus keepFailure;  // Damaged: why it could not be kept aside, when it could not
+  FileStatus readFailure;  // Unreadable: why
 };
 
 // The 21 lines: floor, start x y z w, then the facing's entry (i, j) for world axis i = 0..3
@@ -44,9 +47,11 @@ TowerLoad ParseTower(const std::string& text);
 
 // Missing file: a new tower. Damaged file (one bigger than MaxTowerFileBytes is not even read): a
 // new tower, and the file is kept under the first free name of "<path>.bad", "<path>.bad.1", ... so
-// neither the next climb nor a later damaged file overwrites it.
+// neither the next climb nor a later damaged file overwrites it. A file that cannot be read is not
+// touched: a new tower, and the reason. Reading and keeping aside hold the file's lock, so a good
+// file another game writes meanwhile is never the one moved away.
 TowerLoad LoadTower(const std::string& path);
-// Replaces the file atomically; on failure the old file is intact.
+// Replaces the file atomically, holding its lock; on failure the old file is intact.
 FileStatus SaveTower(const std::string& path, const TowerProgress& p);
 
 }  // namespace orvane

@@ -1,20 +1,66 @@
-// Feeds arbitrary settings files, as files on disk, to what the game reads from them: the animation
-// setting, a best time and its holder's name. Checks that every value the game takes is in range,
-// that a name is shown as valid UTF-8, that a file the game can use keeps its other bytes and reads
-// back what was written, and that one it cannot use is never changed.
+// Feeds arbitrary settings files, as files on disk, to what the game does with them at start and
+// on a record. Checks that a file that is not text is kept aside whole and a fresh one started, that
+// reading stored values never writes (the file keeps its bytes and is not even replaced), that every
+// value the game takes is in range and a name shows as valid UTF-8, and that writing a time keeps
+// every other line of a usable file byte for byte and reads back.
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "files/settings_file.h"
 #include "files/text_encoding.h"
 #include "flow/records.h"
+#include "testkit/line_changes.h"
 #include "testkit/temp_folder.h"
 
+namespace {
+
+using namespace orvane;
+
+// The file's identity: a replaced file is a new one even with the same bytes.
+struct FileStamp {
+  ino_t inode = 0;
+  timespec changed{};
+  std::string bytes;
+  bool operator==(const FileStamp& o) const {
+    return inode == o.inode && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec &&
+           bytes == o.bytes;
+  }
+};
+
+FileStamp Stamp(const TempFolder& folder) {
+  struct stat st {};
+  stat(folder.File(SettingsFileName).c_str(), &st);
+  return {st.st_ino, st.st_mtim, folder.Read(SettingsFileName)};
+}
+
+// A file the game cannot use as text goes whole to "Orvane.ini.bad"; a usable one stays.
+void CheckSetAside(SettingsFile& settings, const TempFolder& folder, const std::string& bytes) {
+  const SettingsFile::SetAside aside = settings.SetAsideIfNotText();
+  const bool notText = HasUtf16Bom(bytes) || !IsPlainText(bytes);
+  if (notText != (aside.reason != FileFault::None)) std::abort();
+  if (!notText) return;
+  if (!aside.failure.ok() || folder.Exists(SettingsFileName) || folder.Read("Orvane.ini.bad") != bytes) std::abort();
+  std::filesystem::remove(folder.Path() / "Orvane.ini.bad");
+}
+
+// Reading stored values, as the sound switches and the checks of a record do, never writes.
+void CheckReadsNeverWrite(const SettingsFile& settings, const TempFolder& folder, const std::string& timeKey,
+                          const std::string& nameKey) {
+  const FileStamp before = Stamp(folder);
+  for (const std::string& key : {std::string("Animation"), std::string("Music"), timeKey, nameKey})
+    if (const auto value = settings.Stored(SettingsSection, key); value && value->size() > IniValueLimit) std::abort();
+  if (!(Stamp(folder) == before)) std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace orvane;
   if (size < 1) return 0;
   const Dimension dimension = static_cast<Dimension>(2 + data[0] % 3);
   const Grade grade = static_cast<Grade>((data[0] >> 2) & 3);
@@ -24,20 +70,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scratch.Write(SettingsFileName, bytes);
   SettingsFile settings;
   settings.SetFolder(scratch.Path().string());
+  const std::string timeKey = RecordKey("Time", dimension, grade);
+  const std::string nameKey = RecordKey("Name", dimension, grade);
+
+  CheckSetAside(settings, scratch, bytes);
+  CheckReadsNeverWrite(settings, scratch, timeKey, nameKey);
 
   const int level = ReadAnimationSetting(settings).level();
-  if (level < -1 || level > 6) std::abort();
-  const std::string timeKey = RecordKey("Time", dimension, grade);
+  if (level < -1 || level > AnimationSetting::MaxLevel) std::abort();
   const double seconds = RecordSeconds(settings.Read(SettingsSection, timeKey, DefaultTime));
   if (!(std::nearbyint(seconds) >= 0 && std::nearbyint(seconds) <= 32767)) std::abort();
-  const std::string name = settings.Read(SettingsSection, RecordKey("Name", dimension, grade), DefaultName);
+  const std::string name = settings.Read(SettingsSection, nameKey, DefaultName);
   if (name.empty() || name.size() > IniValueLimit || !IsValidUtf8(DisplayText(name))) std::abort();
 
-  const bool usable = !HasUtf16Bom(bytes);
-  if (!usable && scratch.Read(SettingsFileName) != bytes) std::abort();
-  // A new time lands where the next read finds it.
-  const bool written = settings.Write(SettingsSection, timeKey, "95");
-  if (written != usable) std::abort();
-  if (usable && settings.Read(SettingsSection, timeKey, DefaultTime) != "95") std::abort();
+  // A new time lands where the next read finds it, and nothing else of the file changes.
+  const std::string beforeTime = scratch.Read(SettingsFileName);
+  if (!settings.Write(SettingsSection, timeKey, "95").ok()) std::abort();
+  if (settings.Read(SettingsSection, timeKey, DefaultTime) != "95") std::abort();
+  if (!OnlyOneKeyChanged(beforeTime, scratch.Read(SettingsFileName))) std::abort();
   return 0;
 }

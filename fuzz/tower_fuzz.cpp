@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "flow/player_words.h"
 #include "flow/tower_file.h"
 #include "testkit/temp_folder.h"
 #include "world/world.h"
@@ -33,15 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const TempFolder scratch("orvane-tower-fuzz-");
   scratch.Write("tower", bytes);
   const TowerLoad load = LoadTower(scratch.File("tower"));
-  if (load.status == TowerLoadStatus::Missing) std::abort();
   if (load.status == TowerLoadStatus::Loaded) {
     CheckLoaded(load.progress);
-    if (!load.message.empty() || ParseTower(bytes).status != TowerLoadStatus::Loaded) std::abort();
+    if (!load.keptAs.empty() || ParseTower(bytes).status != TowerLoadStatus::Loaded) std::abort();
     return 0;
   }
+  // A regular file the fuzzer wrote is always read: damaged, never missing or unreadable.
+  if (load.status != TowerLoadStatus::Damaged) std::abort();
   if (load.progress != NewTowerProgress() || scratch.Exists("tower") || scratch.Read("tower.bad") != bytes)
     std::abort();
-  if (load.message.find("「tower.bad」") == std::string::npos) std::abort();
+  const std::string message = TowerDamagedText(scratch.File("tower"), load.keptAs, load.keepFailure);
+  if (message.find("「tower.bad」") == std::string::npos) std::abort();
   std::filesystem::remove(scratch.Path() / "tower.bad");
   return 0;
 }

@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets and runs each for MINUTES minutes, one after the other (one process:
-# the machine is shared), starting from the seeds in fuzz/seeds/ with the dictionaries in fuzz/.
-# Prints runs, runs per second and findings per target; fails when anything was found.
-#   scripts/fuzz.sh MINUTES [TARGET...]
+# Builds the libFuzzer targets and runs each, one target after the other, starting from the seeds in
+# fuzz/seeds/ with the dictionaries in fuzz/. Prints runs, runs per second and findings per target;
+# fails when anything was found.
+#   scripts/fuzz.sh [--runs N] [--jobs J] MINUTES [TARGET...]
+# MINUTES caps each job; --runs N stops a target after N runs in all (split over the jobs); --jobs J
+# runs J libFuzzer jobs of a target side by side. A finding is a saved crashing input or any report
+# of the sanitizers or of libFuzzer in the logs (undefined behaviour is built to stop the run, so it
+# leaves both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-minutes="${1:?usage: scripts/fuzz.sh MINUTES [TARGET...]}"
+runs=0
+jobs=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    *) break ;;
+  esac
+done
+minutes="${1:?usage: scripts/fuzz.sh [--runs N] [--jobs J] MINUTES [TARGET...]}"
 shift
 scripts/setup.sh
 [ -f build-fuzz/build.ninja ] || cmake --preset fuzz >/dev/null
@@ -14,26 +27,35 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(ini_fuzz settings_fuzz tower_fuzz)
 # The file-level targets write small files; memory is faster than a disk for that.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
+root="$PWD/build-fuzz"
+reportPattern='runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|ERROR: libFuzzer'
 found=0
 printf '%-14s %12s %10s %9s\n' target runs runs/s findings
 for t in "${targets[@]}"; do
   kind="${t%_fuzz}"
   dict=fuzz/settings.dict
   [ "$kind" = tower ] && dict=fuzz/tower.dict
-  corpus="build-fuzz/corpus/$kind"
-  findings="build-fuzz/findings/$kind"
-  mkdir -p "$corpus" "$findings"
+  corpus="$root/corpus/$kind"
+  findings="$root/findings/$kind"
+  logs="$root/logs/$t"
+  rm -rf "$logs"
+  mkdir -p "$corpus" "$findings" "$logs"
   cp -n fuzz/seeds/"$kind"/* "$corpus"/ 2>/dev/null || true
-  log="build-fuzz/$t.log"
+  options=(-max_total_time=$((minutes * 60)) -max_len=1024 -dict="$PWD/$dict" -print_final_stats=1
+    -artifact_prefix="$findings/" -close_fd_mask=1)
+  [ "$runs" -gt 0 ] && options+=(-runs=$(((runs + jobs - 1) / jobs)))
+  # With -jobs libFuzzer writes each job's log as fuzz-N.log in the working directory.
+  [ "$jobs" -gt 1 ] && options+=(-jobs="$jobs" -workers="$jobs")
   start=$(date +%s.%N)
-  build-fuzz/bin/"$t" -max_total_time=$((minutes * 60)) -max_len=1024 -dict="$dict" -print_final_stats=1 \
-    -artifact_prefix="$findings/" -close_fd_mask=1 "$corpus" >"$log" 2>&1 || true
+  (cd "$logs" && "$root/bin/$t" "${options[@]}" "$corpus" >"$logs/main.log" 2>&1) || true
   end=$(date +%s.%N)
   rm -rf "${TMPDIR:-/tmp}"/orvane-"$kind"-fuzz-*  # the file-level targets' scratch folders
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  runs=${runs:-0}
-  crashes=$(find "$findings" -type f | wc -l)
-  found=$((found + crashes))
-  printf '%-14s %12s %10.0f %9s\n' "$t" "$runs" "$(awk -v r="$runs" -v a="$start" -v b="$end" 'BEGIN { print r / (b - a) }')" "$crashes"
+  done_runs=$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ s += $1 } END { print s + 0 }')
+  saved=$(find "$findings" -type f | wc -l)
+  reports=$(cat "$logs"/*.log | grep -cE "$reportPattern" || true)
+  findings_here=$((saved > reports ? saved : reports))
+  found=$((found + findings_here))
+  printf '%-14s %12s %10.0f %9s\n' "$t" "$done_runs" \
+    "$(awk -v r="$done_runs" -v a="$start" -v b="$end" 'BEGIN { print r / (b - a) }')" "$findings_here"
 done
-[ "$found" -eq 0 ] || { echo "findings in build-fuzz/findings/; logs in build-fuzz/*.log"; exit 1; }
+[ "$found" -eq 0 ] || { echo "findings in build-fuzz/findings/; logs in build-fuzz/logs/"; exit 1; }

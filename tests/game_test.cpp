@@ -282,15 +282,17 @@ TEST_F(GameTest, TowerInAnotherDimensionIsRefusedAndNothingChanges) {
   EXPECT_NE(dialogs_.shown.back().text.find("迷路を作れません"), std::string::npos);
 }
 
-TEST_F(GameTest, UnusableSettingsFileIsReportedOnceAndLeftAlone) {
+// A file that is not text is kept whole under a name of its own, said once, and a fresh file begins.
+TEST_F(GameTest, UnusableSettingsFileIsReportedOnceAndKeptAside) {
   const std::string utf16 = std::string("\xFF\xFE[\0O\0]\0", 8);
   std::ofstream(dir_ / "Orvane.ini", std::ios::binary) << utf16;
   Start(Mode::Practice);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_NE(dialogs_.shown[0].text.find("UTF-16"), std::string::npos);
-  EXPECT_NE(dialogs_.shown[0].text.find("Orvane.ini"), std::string::npos);
+  EXPECT_NE(dialogs_.shown[0].text.find("「Orvane.ini.bad」"), std::string::npos);
   game_->End();
-  EXPECT_EQ(ReadFile(dir_ / "Orvane.ini"), utf16);
+  EXPECT_EQ(ReadFile(dir_ / "Orvane.ini.bad"), utf16);
+  EXPECT_EQ(ReadFile(dir_ / "Orvane.ini"), "[Orvane]\r\nAnimation=3\r\n");
 }
 
 TEST_F(GameTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {

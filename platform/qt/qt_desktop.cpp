@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <cstdio>
 
 namespace orvane {
 
@@ -15,12 +16,27 @@ QString DialogText(const std::string& text) {
   return s;
 }
 
+namespace {
+
+// A box whose text is never read as markup.
+int ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const std::string& caption, const std::string& text,
+                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, QString::fromStdString(caption), DialogText(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+}  // namespace
+
 bool QtDialogs::YesNo(const std::string& caption, const std::string& text) {
-  return QMessageBox::question(parent_, QString::fromStdString(caption), DialogText(text),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  if (stopped_) return false;
+  return ShowPlainBox(parent_, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::string QtDialogs::Input(const std::string& prompt, const std::string& title) {
+  if (stopped_) return {};
   bool ok = false;
   const QString name = QInputDialog::getText(parent_, QString::fromStdString(title), DialogText(prompt),
                                              QLineEdit::Normal, QString(), &ok);
@@ -28,7 +44,11 @@ std::string QtDialogs::Input(const std::string& prompt, const std::string& title
 }
 
 void QtDialogs::Message(const std::string& caption, const std::string& text) {
-  QMessageBox::information(parent_, QString::fromStdString(caption), DialogText(text));
+  if (stopped_) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), DialogText(text).toStdString().c_str());
+    return;
+  }
+  ShowPlainBox(parent_, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 uint64_t QtClock::SeedTicks() {

@@ -9,15 +9,21 @@
 
 namespace orvane {
 
+// Modal boxes. Their texts are plain text: a path or a name in them is shown as it is, never taken
+// for markup.
 class QtDialogs : public Dialogs {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // The game is ending from outside: from now on no box waits for the player. Messages go to the
+  // error output, questions are answered No, and names are cancelled.
+  void StopAsking() { stopped_ = true; }
   bool YesNo(const std::string& caption, const std::string& text) override;
   std::string Input(const std::string& prompt, const std::string& title) override;
   void Message(const std::string& caption, const std::string& text) override;
 
  private:
   QPointer<QWidget> parent_;
+  bool stopped_ = false;
 };
 
 // One monotonic clock for the clock label and the clear times.

@@ -1,0 +1,29 @@
+// What one session keeps of the player's settings: the animation setting as it was read when play
+// began (closing saves it only when it changed), and which settings' failed saves the player has
+// already been told of (once a session each; a save that works says nothing).
+#pragma once
+
+#include <array>
+
+#include "play/animation.h"
+
+namespace orvane {
+
+// The settings the player switches and the game keeps in the settings file.
+enum class PlayerSetting { Animation, Music, Effects, GoalHint };
+inline constexpr int PlayerSettingCount = 4;
+
+struct SettingSaves {
+  AnimationSetting loadedAnimation;
+  std::array<bool, PlayerSettingCount> told{};
+};
+
+// True the first time a save of this setting failed in the session: the player is to be told now.
+inline bool FirstFailedSave(SettingSaves& saves, PlayerSetting setting) {
+  bool& told = saves.told[static_cast<int>(setting)];
+  const bool first = !told;
+  told = true;
+  return first;
+}
+
+}  // namespace orvane
