@@ -55,3 +55,10 @@ target_include_directories(save_kill_test PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(save_kill_test PRIVATE orvane_flow orvane_files orvane_testkit GTest::gtest GTest::gtest_main)
 add_test(NAME KillDuringSave COMMAND save_kill_test)
 set_tests_properties(KillDuringSave PROPERTIES TIMEOUT 120)
+
+# Two games saving into the same files at once, as two processes.
+add_executable(two_games_test tests/kill/two_games_test.cpp)
+target_include_directories(two_games_test PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(two_games_test PRIVATE orvane_flow orvane_files orvane_testkit GTest::gtest GTest::gtest_main)
+add_test(NAME TwoGamesSaving COMMAND two_games_test)
+set_tests_properties(TwoGamesSaving PROPERTIES TIMEOUT 120 ENVIRONMENT "${ORVANE_TEST_TMPDIR}")

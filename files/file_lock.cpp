@@ -30,8 +30,8 @@ bool IsLockNameOf(const std::string& candidate, const std::string& fileName) {
   return candidate == fileName + LockSuffix;
 }
 
-FileLock::FileLock(const std::string& path) : lockPath_(path + LockSuffix) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
+FileLock::FileLock(const std::string& path, int waitMilliseconds) : lockPath_(path + LockSuffix) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
   for (;;) {
     fd_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, LockFileMode);
     if (fd_ < 0) {

@@ -18,10 +18,11 @@ bool IsLockNameOf(const std::string& candidate, const std::string& fileName);
 
 // An exclusive lock on "<path>.lock" beside the file (flock, so a game that dies lets go at once).
 // The lock file is removed again when the lock is let go. status() says why no lock was had: the
-// folder refused the lock file, or another game held it longer than LockWaitMilliseconds (Busy).
+// folder refused the lock file, or another game held it longer than the wait (Busy). On a file
+// system that has no locks the save goes on without one, as it did before.
 class FileLock {
  public:
-  explicit FileLock(const std::string& path);
+  explicit FileLock(const std::string& path, int waitMilliseconds = LockWaitMilliseconds);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

@@ -182,8 +182,7 @@ void SettingsFile::SetFolder(const std::string& folder) { path_ = JoinPath(folde
 // never written to, so nothing in it is lost.
 FileStatus SettingsFile::LoadText(std::string& text) const {
   const FileStatus read = ReadWholeFile(path_, text, MaxSettingsFileBytes);
-  if (read.fault == FileFault::NotRegularFile || read.fault == FileFault::System)
-    return {FileFault::Unreadable, read.systemError};
+  if (read.fault == FileFault::System) return {FileFault::Unreadable, read.systemError};
   if (!read.ok()) return read;
   FileFault notUsable = FileFault::None;
   if (HasUtf16Bom(text)) notUsable = FileFault::Utf16;

@@ -95,6 +95,23 @@ TEST(AtomicSave, LeftoversAreRemovedAndNeverBlockASave) {
   EXPECT_EQ(dir.Read("tower"), "new");
 }
 
+// A file of the game's that is a link to someone else's file: the clean-up stays in the game's own
+// folder, whatever lies beside the file the link points at.
+TEST(AtomicSave, CleanUpNeverTouchesTheFolderOfALinksTarget) {
+  TempFolder game, elsewhere;
+  elsewhere.Write("notes", "the stranger's file");
+  elsewhere.Write("notes.tmp", "the stranger's");
+  elsewhere.Write("notes.Ab12Cd.tmp", "the stranger's too");
+  fs::create_symlink(elsewhere.File("notes"), game.File("tower"));
+  game.Write("tower.Qx81Zk.tmp", "ours");
+  RemoveLeftoverSaves(game.File("tower"));
+  auto strangers = elsewhere.Temporaries();
+  std::sort(strangers.begin(), strangers.end());
+  EXPECT_EQ(strangers, (std::vector<std::string>{"notes.Ab12Cd.tmp", "notes.tmp"}));
+  EXPECT_TRUE(game.Temporaries().empty());
+  EXPECT_TRUE(fs::is_symlink(game.File("tower")));
+}
+
 TEST(AtomicSave, TemporaryNamesAreOurShapeOnly) {
   EXPECT_TRUE(IsTemporaryNameOf("tower.Ab12Cd.tmp", "tower"));
   EXPECT_FALSE(IsTemporaryNameOf("tower.Ab12C.tmp", "tower"));

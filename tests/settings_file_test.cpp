@@ -74,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "[Orvane]\r\nName11=Pellion\r\n"},
         IniCase{"OnlyOnePairOfQuotes", true, "[Orvane]\r\nName11= \"\"Bob\"\" \r\n", "Name11", "P", "\"Bob\"",
                 "[Orvane]\r\nName11= \"\"Bob\"\" \r\n"},
+        IniCase{"SingleQuotedTime", true, "[Orvane]\r\nTime10='95'\r\n", "Time10", "3600", "95",
+                "[Orvane]\r\nTime10='95'\r\n"},
+        IniCase{"SingleQuotedName", true, "[Orvane]\r\nName10= 'Taro' \r\n", "Name10", "P", "Taro",
+                "[Orvane]\r\nName10= 'Taro' \r\n"},
+        IniCase{"EmptySingleQuotesAreEmpty", true, "[Orvane]\r\nName11=''\r\n", "Name11", "Pellion", "Pellion",
+                "[Orvane]\r\nName11=Pellion\r\n"},
+        IniCase{"MismatchedQuotesStay", true, "[Orvane]\r\nName11='Bob\"\r\n", "Name11", "P", "'Bob\"",
+                "[Orvane]\r\nName11='Bob\"\r\n"},
+        IniCase{"OnlyOnePairOfSingleQuotes", true, "[Orvane]\r\nName11=''Bob''\r\n", "Name11", "P", "'Bob'",
+                "[Orvane]\r\nName11=''Bob''\r\n"},
         IniCase{"LoneQuoteStays", true, "[Orvane]\r\nName11=\"\r\n", "Name11", "P", "\"", "[Orvane]\r\nName11=\"\r\n"},
         IniCase{"FirstOfDuplicateSections", true, "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n", "Time10",
                 "3600", "90", "[Orvane]\r\nTime10=90\r\n[orvane]\r\nTime10=80\r\n"}),
@@ -129,27 +139,96 @@ TEST(IniWrite, HeaderEndedByLoneCrTakesTheNewKey) {
   EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "95");
 }
 
-// Files the game cannot use as its text are left exactly as they are, and a write says why.
+// Settings files that are not this game's text, each with the reason it is not.
+struct NotTextCase {
+  const char* what;
+  std::string bytes;
+  FileFault reason;
+};
+
+std::vector<NotTextCase> NotTextFiles() {
+  const std::string text = "[Orvane]\r\nTime10=95\r\n";
+  std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF", utf16plain;
+  for (char c : text) {
+    utf16le += std::string{c, '\0'};
+    utf16be += std::string{'\0', c};
+    utf16plain += std::string{c, '\0'};
+  }
+  return {{"UTF-16 little-endian", utf16le, FileFault::Utf16},
+          {"UTF-16 big-endian", utf16be, FileFault::Utf16},
+          {"UTF-16 without a byte-order mark", utf16plain, FileFault::NotText},
+          {"binary garbage",
+           std::string("\x7F"
+                       "ELF\x02\x01\x01\0\0\0[Orvane]\r\nTime10=95\x03\x1B",
+                       25),
+           FileFault::NotText},
+          {"over 16 MB", text + std::string(MaxSettingsFileBytes, ';'), FileFault::TooLarge}};
+}
+
+// Files the game cannot use as its text are never written to, and a write says why.
 TEST(IniWrite, UnusableFilesAreNeverTouched) {
-  std::string utf16le = "\xFF\xFE";
-  for (char c : std::string("[Orvane]\r\nTime10=95\r\n")) utf16le += std::string{c, '\0'};
-  std::string utf16be = "\xFE\xFF";
-  for (char c : std::string("[Orvane]\r\nTime10=95\r\n")) utf16be += std::string{'\0', c};
-  std::string huge = "[Orvane]\r\nTime10=95\r\n";
-  huge += std::string(MaxSettingsFileBytes, ';');
-  const std::pair<const char*, std::string> cases[] = {
-      {"UTF-16 little-endian", utf16le}, {"UTF-16 big-endian", utf16be}, {"over 16 MB", huge}};
-  for (const auto& [what, bytes] : cases) {
-    SCOPED_TRACE(what);
+  for (const NotTextCase& c : NotTextFiles()) {
+    SCOPED_TRACE(c.what);
     TempFolder dir;
-    dir.Write("Orvane.ini", bytes);
+    dir.Write("Orvane.ini", c.bytes);
     SettingsFile ini;
     ini.SetFolder(dir.Path().string());
     EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "3600");
-    EXPECT_FALSE(ini.Write("Orvane", "Time10", "80").ok());
-    EXPECT_FALSE(ini.Problem().ok());
-    EXPECT_TRUE(dir.Read("Orvane.ini") == bytes);
+    EXPECT_EQ(ini.Write("Orvane", "Time10", "80"), FileStatus::Because(c.reason));
+    EXPECT_EQ(ini.Problem(), FileStatus::Because(c.reason));
+    EXPECT_TRUE(dir.Read("Orvane.ini") == c.bytes);
   }
+}
+
+// At the start such a file goes whole under the first free ".bad" name, and a fresh one can begin.
+TEST(IniWrite, FileThatIsNotTextIsKeptAsideWhole) {
+  for (const NotTextCase& c : NotTextFiles()) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    dir.Write("Orvane.ini", c.bytes);
+    dir.Write("Orvane.ini.bad", "an earlier one");
+    SettingsFile ini;
+    ini.SetFolder(dir.Path().string());
+    const SettingsFile::SetAside aside = ini.SetAsideIfNotText();
+    EXPECT_EQ(aside.reason, c.reason);
+    EXPECT_TRUE(aside.failure.ok());
+    EXPECT_EQ(aside.keptAs, dir.File("Orvane.ini.bad.1"));
+    EXPECT_TRUE(dir.Read("Orvane.ini.bad.1") == c.bytes);
+    EXPECT_EQ(dir.Read("Orvane.ini.bad"), "an earlier one");
+    EXPECT_TRUE(ini.Problem().ok());
+    EXPECT_TRUE(ini.Write("Orvane", "Time10", "80").ok());
+    EXPECT_EQ(dir.Read("Orvane.ini"), "[Orvane]\r\nTime10=80\r\n");
+  }
+}
+
+// Text, CP932 names and a file that could not be read at all stay where they are.
+TEST(IniWrite, TextAndUnreadableFilesStayWhereTheyAre) {
+  TempFolder dir;
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  EXPECT_EQ(ini.SetAsideIfNotText().reason, FileFault::None);  // no file at all
+  const std::string cp932 = "[Orvane]\r\nName10=\x8E\x52\x93\x63\r\n\x1A";
+  dir.Write("Orvane.ini", cp932);
+  EXPECT_EQ(ini.SetAsideIfNotText().reason, FileFault::None);
+  EXPECT_EQ(dir.Read("Orvane.ini"), cp932);
+  std::filesystem::remove(dir.File("Orvane.ini"));
+  std::filesystem::create_directory(dir.File("Orvane.ini"));
+  EXPECT_EQ(ini.SetAsideIfNotText().reason, FileFault::None);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("Orvane.ini")));
+  EXPECT_FALSE(dir.Exists("Orvane.ini.bad"));
+  EXPECT_EQ(ini.Problem(), FileStatus::Because(FileFault::NotRegularFile));
+}
+
+// Stored reads never write: a missing key stays missing.
+TEST(IniRead, StoredNeverWrites) {
+  TempFolder dir;
+  dir.Write("Orvane.ini", "[Orvane]\r\nMusic='0'\r\nName10=\r\n");
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  EXPECT_EQ(ini.Stored("Orvane", "Music"), "0");
+  EXPECT_EQ(ini.Stored("Orvane", "Name10"), std::nullopt);
+  EXPECT_EQ(ini.Stored("Orvane", "Effects"), std::nullopt);
+  EXPECT_EQ(dir.Read("Orvane.ini"), "[Orvane]\r\nMusic='0'\r\nName10=\r\n");
 }
 
 TEST(IniPath, OneSeparatorBetweenFolderAndName) {
