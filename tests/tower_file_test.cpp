@@ -136,6 +136,20 @@ TEST(TowerFile, HighestFloorAndExtraLinesAreAccepted) {
   EXPECT_EQ(ParseTower(std::string(Example) + "garbage\r\n").status, TowerLoadStatus::Loaded);
 }
 
+// A progress file that cannot be read at all is not ours to move: it stays, and the tower starts anew.
+TEST(TowerFile, UnreadableFileIsLeftWhereItIs) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir.File("tower"));
+  dir.Write("tower/inside", "the player's");
+  const TowerLoad load = LoadTower(dir.File("tower"));
+  EXPECT_EQ(load.status, TowerLoadStatus::Unreadable);
+  EXPECT_EQ(load.readFailure, FileStatus::Because(FileFault::NotRegularFile));
+  EXPECT_EQ(load.progress, NewTowerProgress());
+  EXPECT_TRUE(load.keptAs.empty());
+  EXPECT_FALSE(dir.Exists("tower.bad"));
+  EXPECT_EQ(dir.Read("tower/inside"), "the player's");
+}
+
 TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   TempFolder dir;
   dir.Write("tower", Example);
