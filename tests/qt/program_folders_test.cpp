@@ -40,6 +40,43 @@ class ProgramFoldersTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The player's data folder as the XDG rules read the environment: a relative or empty
+  // XDG_DATA_HOME is ignored, and so is a relative HOME.
+  void playerDataFolderFollowsTheXdgRules_data() {
+    QTest::addColumn<QVariant>("xdgDataHome");  // a null QVariant: not set
+    QTest::addColumn<QVariant>("home");
+    QTest::addColumn<QString>("accountHome");
+    QTest::addColumn<QString>("expected");
+    const QVariant unset;
+    QTest::newRow("absolute XDG_DATA_HOME") << QVariant("/data") << QVariant("/home/p") << "/home/a"
+                                            << "/data/Orvane";
+    QTest::newRow("relative XDG_DATA_HOME") << QVariant("data") << QVariant("/home/p") << "/home/a"
+                                            << "/home/p/.local/share/Orvane";
+    QTest::newRow("dot XDG_DATA_HOME") << QVariant("./") << QVariant("/home/p") << "/home/a"
+                                       << "/home/p/.local/share/Orvane";
+    QTest::newRow("empty XDG_DATA_HOME") << QVariant("") << QVariant("/home/p") << "/home/a"
+                                         << "/home/p/.local/share/Orvane";
+    QTest::newRow("no XDG_DATA_HOME") << unset << QVariant("/home/p/") << "/home/a"
+                                      << "/home/p/.local/share/Orvane";
+    QTest::newRow("HOME unset") << unset << unset << "/home/a"
+                                << "/home/a/.local/share/Orvane";
+    QTest::newRow("relative HOME") << QVariant("data") << QVariant("p") << "/home/a"
+                                   << "/home/a/.local/share/Orvane";
+    QTest::newRow("nothing absolute") << unset << QVariant("") << ""
+                                      << "";
+  }
+  void playerDataFolderFollowsTheXdgRules() {
+    QFETCH(QVariant, xdgDataHome);
+    QFETCH(QVariant, home);
+    QFETCH(QString, accountHome);
+    QFETCH(QString, expected);
+    DataFolderEnvironment env;
+    if (!xdgDataHome.isNull()) env.xdgDataHome = xdgDataHome.toString();
+    if (!home.isNull()) env.home = home.toString();
+    env.accountHome = accountHome;
+    QCOMPARE(PlayerDataFolder(env), expected);
+  }
+
   void layoutFollowsTheDataFiles_data() {
     QTest::addColumn<QStringList>("beside");     // data files beside the program
     QTest::addColumn<QStringList>("installed");  // data files in ../share/orvane
