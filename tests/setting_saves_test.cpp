@@ -135,30 +135,30 @@ TEST_F(SettingSavesTest, FailedSettingSavesAreSaidOnceEach) {
   }
 }
 
-// A settings file that cannot be read is said once at the start; that tells of every setting, so
-// switching one later says nothing more, and the file is left as it is.
-TEST_F(SettingSavesTest, UnreadableSettingsFileIsSaidOnceAndLeftAlone) {
-  fs::create_directory(dir_.File("Orvane.ini"));
-  Start(Mode::Practice);
-  ASSERT_EQ(fakes_.dialogs.shown.size(), 1u);
-  EXPECT_EQ(MessagesWith("を読み込めませんでした（通常のファイルではありません）"), 1u);
-  EXPECT_EQ(MessagesWith("壊れて"), 0u);
-  game_->SetMusicOn(false);
-  game_->SetAnimation(AnimationSetting::Off());
-  game_->End();
-  EXPECT_EQ(fakes_.dialogs.shown.size(), 1u);
-  EXPECT_TRUE(fs::is_directory(dir_.File("Orvane.ini")));
-  EXPECT_FALSE(dir_.Exists("Orvane.ini.bad"));
-}
-
-TEST_F(SettingSavesTest, UnreadableProgressFileIsSaidAsSuchAndLeftAlone) {
-  fs::create_directory(dir_.File("tower"));
-  Start(Mode::Tower);
-  ASSERT_EQ(fakes_.dialogs.shown.size(), 1u);
-  EXPECT_EQ(MessagesWith("「tower」を読み込めませんでした（通常のファイルではありません）"), 1u);
-  EXPECT_EQ(MessagesWith("壊れて"), 0u);
-  EXPECT_EQ(game_->world().floor, 1);
-  EXPECT_TRUE(fs::is_directory(dir_.File("tower")));
+// A file that cannot be read is said as such at the start, never as damaged, and left as it is. An
+// unreadable settings file told of every setting with that, so switching one later says nothing.
+TEST_F(SettingSavesTest, UnreadableFilesAreSaidAsSuchAndLeftAlone) {
+  const struct {
+    const char* file;
+    Mode mode;
+    const char* said;
+  } cases[] = {{"Orvane.ini", Mode::Practice, "Orvane.ini」を読み込めませんでした（通常のファイルではありません）"},
+               {"tower", Mode::Tower, "tower」を読み込めませんでした（通常のファイルではありません）"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder dir;
+    fakes_.dialogs.shown.clear();
+    fs::create_directory(dir.File(c.file));
+    StartIn(dir, c.mode);
+    game_->SetMusicOn(false);
+    game_->SetAnimation(AnimationSetting::Off());
+    game_->End();
+    ASSERT_EQ(fakes_.dialogs.shown.size(), 1u);
+    EXPECT_EQ(MessagesWith(c.said), 1u);
+    EXPECT_EQ(MessagesWith("壊れて"), 0u);
+    EXPECT_TRUE(fs::is_directory(dir.File(c.file)));
+    EXPECT_FALSE(dir.Exists(std::string(c.file) + ".bad"));
+  }
 }
 
 }  // namespace

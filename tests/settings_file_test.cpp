@@ -139,6 +139,13 @@ TEST(IniWrite, HeaderEndedByLoneCrTakesTheNewKey) {
   EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "95");
 }
 
+// The settings file of a scratch folder.
+SettingsFile IniIn(const TempFolder& dir) {
+  SettingsFile ini;
+  ini.SetFolder(dir.Path().string());
+  return ini;
+}
+
 // Settings files that are not this game's text, each with the reason it is not.
 struct NotTextCase {
   const char* what;
@@ -171,8 +178,7 @@ TEST(IniWrite, UnusableFilesAreNeverTouched) {
     SCOPED_TRACE(c.what);
     TempFolder dir;
     dir.Write("Orvane.ini", c.bytes);
-    SettingsFile ini;
-    ini.SetFolder(dir.Path().string());
+    SettingsFile ini = IniIn(dir);
     EXPECT_EQ(ini.Read("Orvane", "Time10", "3600"), "3600");
     EXPECT_EQ(ini.Write("Orvane", "Time10", "80"), FileStatus::Because(c.reason));
     EXPECT_EQ(ini.Problem(), FileStatus::Because(c.reason));
@@ -187,8 +193,7 @@ TEST(IniWrite, FileThatIsNotTextIsKeptAsideWhole) {
     TempFolder dir;
     dir.Write("Orvane.ini", c.bytes);
     dir.Write("Orvane.ini.bad", "an earlier one");
-    SettingsFile ini;
-    ini.SetFolder(dir.Path().string());
+    SettingsFile ini = IniIn(dir);
     const SettingsFile::SetAside aside = ini.SetAsideIfNotText();
     EXPECT_EQ(aside.reason, c.reason);
     EXPECT_TRUE(aside.failure.ok());
@@ -204,8 +209,7 @@ TEST(IniWrite, FileThatIsNotTextIsKeptAsideWhole) {
 // Text, CP932 names and a file that could not be read at all stay where they are.
 TEST(IniWrite, TextAndUnreadableFilesStayWhereTheyAre) {
   TempFolder dir;
-  SettingsFile ini;
-  ini.SetFolder(dir.Path().string());
+  SettingsFile ini = IniIn(dir);
   EXPECT_EQ(ini.SetAsideIfNotText().reason, FileFault::None);  // no file at all
   const std::string cp932 = "[Orvane]\r\nName10=\x8E\x52\x93\x63\r\n\x1A";
   dir.Write("Orvane.ini", cp932);
@@ -223,8 +227,7 @@ TEST(IniWrite, TextAndUnreadableFilesStayWhereTheyAre) {
 TEST(IniRead, StoredNeverWrites) {
   TempFolder dir;
   dir.Write("Orvane.ini", "[Orvane]\r\nMusic='0'\r\nName10=\r\n");
-  SettingsFile ini;
-  ini.SetFolder(dir.Path().string());
+  SettingsFile ini = IniIn(dir);
   EXPECT_EQ(ini.Stored("Orvane", "Music"), "0");
   EXPECT_EQ(ini.Stored("Orvane", "Name10"), std::nullopt);
   EXPECT_EQ(ini.Stored("Orvane", "Effects"), std::nullopt);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/game_window.h"
 #include "app/start.h"
@@ -31,6 +32,15 @@ bool AnyWindowVisible() {
   for (const QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible()) return true;
   return false;
+}
+
+// A program on a scratch folder, its handlers installed, play begun.
+std::unique_ptr<Program> PlayingProgram(const TempFolder& scratch) {
+  const QString dir = QString::fromStdString(scratch.Path().string());
+  auto program = std::make_unique<Program>(dir, dir);
+  program->EndOnTerminationSignals();
+  if (!program->Begin(Mode::Practice)) return nullptr;
+  return program;
 }
 
 // Sends the signal as soon as a modal box is open, and notes that one was.
@@ -87,9 +97,9 @@ class TerminationSignalTest : public QObject {
     QFETCH(int, signalNumber);
     TempFolder scratch;
     const QDir dir(QString::fromStdString(scratch.Path().string()));
-    Program program(dir.path(), dir.path());
-    program.EndOnTerminationSignals();
-    QVERIFY(program.Begin(Mode::Practice));
+    const auto playing = PlayingProgram(scratch);
+    QVERIFY(playing);
+    Program& program = *playing;
     QVERIFY(program.window().isVisible());
     program.game().SetAnimation(AnimationSetting::Off());
     QVERIFY(!FileText(dir.filePath("Orvane.ini")).contains("Animation=-1"));
@@ -114,9 +124,9 @@ class TerminationSignalTest : public QObject {
   void signalDuringAModalBoxClosesBoth() {
     TempFolder scratch;
     const QDir dir(QString::fromStdString(scratch.Path().string()));
-    Program program(dir.path(), dir.path());
-    program.EndOnTerminationSignals();
-    QVERIFY(program.Begin(Mode::Practice));
+    const auto playing = PlayingProgram(scratch);
+    QVERIFY(playing);
+    Program& program = *playing;
     program.game().SetAnimation(AnimationSetting::Level(6));
     QTimer::singleShot(200, [] { kill(getpid(), SIGTERM); });
     QMessageBox box(QMessageBox::Information, "Orvane", "?", QMessageBox::Ok, &program.window());
@@ -156,10 +166,9 @@ class TerminationSignalTest : public QObject {
   // window, and the event loop ends.
   void signalDuringABoxInPlayEndsTheEventLoop() {
     TempFolder scratch;
-    const QDir dir(QString::fromStdString(scratch.Path().string()));
-    Program program(dir.path(), dir.path());
-    program.EndOnTerminationSignals();
-    QVERIFY(program.Begin(Mode::Practice));
+    const auto playing = PlayingProgram(scratch);
+    QVERIFY(playing);
+    Program& program = *playing;
     bool boxSeen = false;
     QTimer::singleShot(0, [&] {
       std::filesystem::create_directory(scratch.File("Orvane.ini.lock"));  // no save gets its lock
