@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <random>
 
+#include "files/file_lock.h"
+
 namespace orvane {
 namespace {
 
@@ -128,6 +130,9 @@ bool IsTemporaryNameOf(const std::string& candidate, const std::string& fileName
 }
 
 void RemoveLeftoverSaves(const std::string& path) {
+  // A lock file a game left as it died: taking the lock and letting go of it at once removes it.
+  // One another running game holds stays.
+  if (std::error_code ec; fs::exists(fs::symlink_status(path + ".lock", ec))) FileLock leftover(path, 0);
   // Only the game's own folder: where a link points is someone else's, whatever lies beside it.
   const fs::path file = path;
   const std::string name = file.filename().string();

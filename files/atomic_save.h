@@ -16,7 +16,8 @@ namespace orvane {
 FileStatus ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 // Removes the temporary files an interrupted save of this file left beside it in its own folder (and
-// the fixed-name "<file>.tmp" of earlier versions). A file that is a symbolic link is not followed:
+// the fixed-name "<file>.tmp" of earlier versions), and a lock file no running game holds. A file
+// that is a symbolic link is not followed:
 // nothing beside the file it points at is touched. What cannot be removed is left; it never blocks a
 // save.
 void RemoveLeftoverSaves(const std::string& path);

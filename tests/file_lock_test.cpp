@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "files/atomic_save.h"
 #include "files/file_lock.h"
 #include "files/settings_file.h"
 #include "testkit/temp_folder.h"
@@ -34,6 +35,18 @@ TEST(FileLock, FileLeftByADeadGameIsTakenOver) {
   dir.Write("tower.lock", "");
   const FileLock lock(dir.File("tower"), ShortWait);
   EXPECT_TRUE(lock.status().ok());
+}
+
+// The clean-up at the start removes a lock file nobody holds, never one another game holds.
+TEST(FileLock, CleanUpRemovesOnlyALockNobodyHolds) {
+  TempFolder dir;
+  dir.Write("tower.lock", "");
+  RemoveLeftoverSaves(dir.File("tower"));
+  EXPECT_FALSE(dir.Exists("tower.lock"));
+  const FileLock held(dir.File("tower"), ShortWait);
+  ASSERT_TRUE(held.status().ok());
+  RemoveLeftoverSaves(dir.File("tower"));
+  EXPECT_TRUE(dir.Exists("tower.lock"));
 }
 
 // A save that cannot have the lock leaves the file as it was and says why.
