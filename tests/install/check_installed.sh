@@ -3,7 +3,7 @@
 # files; the desktop entry and the AppStream file validate; the manual page lists exactly the
 # options --help lists; the changelog's newest entry is this version; the program answers --help
 # and --version without a display and refuses an unknown option with exit code 2; started headless
-# it finds its data, builds the first floor and saves its settings under XDG_DATA_HOME, writing
+# it finds its data, builds the first floor and saves its settings under XDG_DATA_HOME (under HOME when that is relative), writing
 # nothing into the prefix or the working directory. A copied build folder (portable) keeps
 # "Orvane.ini" beside itself.
 #   check_installed.sh BUILD_DIR APP_ID VERSION
@@ -50,6 +50,14 @@ before="$(cd "$prefix" && find . -exec stat -c '%n %s %Y' {} + | sort)"
 check_installed_layout "$prefix" "$game" "$scratch"
 [ "$(cd "$prefix" && find . -exec stat -c '%n %s %Y' {} + | sort)" = "$before" ] ||
   fail "the game wrote into the install prefix"
+
+# A relative XDG_DATA_HOME is ignored, as the XDG rules say: the data go under HOME, never into the
+# working directory.
+mkdir -p "$scratch/work3" "$scratch/home3"
+report="$(cd "$scratch/work3" && HOME="$scratch/home3" XDG_DATA_HOME=data QT_QPA_PLATFORM=offscreen \
+  SDL_AUDIODRIVER=dummy "$game" --self-check 2>/dev/null)" || fail "self-check with a relative XDG_DATA_HOME: $report"
+[ -f "$scratch/home3/.local/share/Orvane/Orvane.ini" ] || fail "a relative XDG_DATA_HOME: no settings under HOME"
+[ -z "$(ls -A "$scratch/work3")" ] || fail "a relative XDG_DATA_HOME: wrote into the working directory"
 
 copy="$scratch/copy"
 mkdir -p "$copy"
