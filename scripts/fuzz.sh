@@ -6,7 +6,8 @@
 # MINUTES caps each job; --runs N stops a target after N runs in all (split over the jobs); --jobs J
 # runs J libFuzzer jobs of a target side by side. A finding is a saved crashing input or any report
 # of the sanitizers or of libFuzzer in the logs (undefined behaviour is built to stop the run, so it
-# leaves both).
+# leaves both). Inputs libFuzzer keeps as slow ("slow-unit-*": on a busy machine any input can be)
+# are not findings; their number is printed beside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=0
@@ -30,7 +31,7 @@ targets=("$@")
 root="$PWD/build-fuzz"
 reportPattern='runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|ERROR: libFuzzer'
 found=0
-printf '%-14s %12s %10s %9s\n' target runs runs/s findings
+printf '%-14s %12s %10s %9s %6s\n' target runs runs/s findings slow
 for t in "${targets[@]}"; do
   kind="${t%_fuzz}"
   dict=fuzz/settings.dict
@@ -51,11 +52,12 @@ for t in "${targets[@]}"; do
   end=$(date +%s.%N)
   rm -rf "${TMPDIR:-/tmp}"/orvane-"$kind"-fuzz-*  # the file-level targets' scratch folders
   done_runs=$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ s += $1 } END { print s + 0 }')
-  saved=$(find "$findings" -type f | wc -l)
+  saved=$(find "$findings" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$findings" -type f -name 'slow-unit-*' | wc -l)
   reports=$(cat "$logs"/*.log | grep -cE "$reportPattern" || true)
   findings_here=$((saved > reports ? saved : reports))
   found=$((found + findings_here))
-  printf '%-14s %12s %10.0f %9s\n' "$t" "$done_runs" \
-    "$(awk -v r="$done_runs" -v a="$start" -v b="$end" 'BEGIN { print r / (b - a) }')" "$findings_here"
+  printf '%-14s %12s %10.0f %9s %6s\n' "$t" "$done_runs" \
+    "$(awk -v r="$done_runs" -v a="$start" -v b="$end" 'BEGIN { print r / (b - a) }')" "$findings_here" "$slow"
 done
 [ "$found" -eq 0 ] || { echo "findings in build-fuzz/findings/; logs in build-fuzz/logs/"; exit 1; }
