@@ -1,13 +1,12 @@
 #include "app/address_box.h"
 
-#include <QPointer>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrlQuery>
 

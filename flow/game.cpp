@@ -53,8 +53,11 @@ void Game::OpenSettingsFile() {
     settingSaves_.told.fill(true);
   }
   SetAnimation(ReadAnimationSetting(settings_));
-  settingSaves_.loadedAnimation = animation_;
+  settingSaves_.loadedAnimation = animation();
   ApplySoundSwitches(ReadSoundSwitches(settings_));
+  MenuState withHint = menus_;
+  withHint.goalHintOn = ReadGoalHint(settings_);
+  SetMenus(withHint);
 }
 
 void Game::ReportSettingSave(PlayerSetting setting, const FileStatus& saved) {
@@ -87,9 +90,9 @@ void Game::Begin() {
 
 void Game::End() {
   FinishAnimation();
-  if (animation_ != settingSaves_.loadedAnimation) {
-    const FileStatus saved = WriteAnimationSetting(settings_, animation_);
-    if (saved.ok()) settingSaves_.loadedAnimation = animation_;
+  if (animation() != settingSaves_.loadedAnimation) {
+    const FileStatus saved = WriteAnimationSetting(settings_, animation());
+    if (saved.ok()) settingSaves_.loadedAnimation = animation();
     ReportSettingSave(PlayerSetting::Animation, saved);
   }
   sound_.StopTune();

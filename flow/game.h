@@ -91,7 +91,8 @@ class Game {
   const World& world() const { return world_; }
   World& world() { return world_; }
   const MenuState& menus() const { return menus_; }
-  AnimationSetting animation() const { return animation_; }
+  // The animation setting is the one the menu has checked.
+  AnimationSetting animation() const { return AnimationSetting::FromMenuItem(menus_.animationChecked); }
   const Exploration& exploration() const { return explored_; }
 
  private:
@@ -121,7 +122,6 @@ class Game {
   Sound sound_;
   SettingsFile settings_;
   MenuState menus_;
-  AnimationSetting animation_;
   GameFolders folders_;
   MovePlayer moves_;
   Exploration explored_;  // for the map: reset by every build

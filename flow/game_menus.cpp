@@ -71,7 +71,6 @@ void Game::SetAnimation(AnimationSetting animation) {
   MenuState m = menus_;
   m.animationChecked = animation.MenuItem();
   SetMenus(m);
-  animation_ = animation;
   Redraw();
 }
 

@@ -16,7 +16,7 @@ void Game::Submit(const Move& move) {
 void Game::RunMove(const Move& move) {
   std::vector<Frame> frames;
   if (const auto* direction = std::get_if<StepDirection>(&move)) {
-    StepPlan plan = PlanStep(world_, *direction, animation_);
+    StepPlan plan = PlanStep(world_, *direction, animation());
     if (plan.kind == StepKind::Bump) {
       sound_.PlayEffect(BumpSound);
       return;
@@ -31,7 +31,7 @@ void Game::RunMove(const Move& move) {
     frames = std::move(plan.frames);
     NoteStep(explored_, world_.position);
   } else {
-    frames = PlanTurn(world_, std::get<TurnId>(move), animation_);
+    frames = PlanTurn(world_, std::get<TurnId>(move), animation());
   }
   ports_.display.MapChanged();  // the map follows at once, not frame by frame
   if (frames.empty()) {

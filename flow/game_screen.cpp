@@ -9,7 +9,7 @@ constexpr int16_t PolygonViewDepth = 4;
 
 void Game::Redraw() {
   ports_.canvas.Clear();
-  if (animation_.IsOff()) DrawStillView();
+  if (animation().IsOff()) DrawStillView();
   else moves_.DrawStill(world_);
   UpdateReadouts();
   ports_.display.MapChanged();

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "files/file_status.h"
-#include "play/surroundings.h"
 #include "flow/setting_saves.h"
+#include "play/surroundings.h"
 #include "world/builders.h"
 #include "world/exploration.h"
 #include "world/maze_kind.h"
