@@ -54,7 +54,7 @@ AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent, Maker
       shell_(shell),
       addresses_(addresses) {
   setObjectName("aboutBox");
-  setWindowTitle("バージョン情報");
+  setWindowTitle(tr("バージョン情報"));
   setWindowIcon(icon);
   setModal(false);
   setMouseTracking(true);
@@ -62,13 +62,13 @@ AboutWindow::AboutWindow(Shell& shell, const QIcon& icon, QWidget* parent, Maker
   iconPicture_ = AddLabel("iconPicture", {}, font());
   iconPicture_->setScaledContents(true);
   iconPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  appName_ = AddLabel("appName", "テスト", GothicFont(NamePoints, true));
+  appName_ = AddLabel("appName", tr("テスト"), GothicFont(NamePoints, true));
   betaMark_ = AddLabel("betaMark", "β", GothicFont(BetaPoints, true));
   versionText_ = AddLabel("versionText", "", Courier(VersionPoints));
   makerName_ = AddLabel("makerName", "Pellion",
                         Font({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, MakerPoints, true, QFont::Serif));
-  mailLink_ = AddLabel("mailLink", "Send Mail ", Courier(MailPoints));
-  homeLink_ = AddLabel("homeLink", "Visit Home Page", Courier(HomePoints));
+  mailLink_ = AddLabel("mailLink", tr("Send Mail "), Courier(MailPoints));
+  homeLink_ = AddLabel("homeLink", tr("Visit Home Page"), Courier(HomePoints));
   for (QLabel* link : {homeLink_, mailLink_}) link->setCursor(Qt::PointingHandCursor);
 
   okButton_ = new QPushButton("OK", this);
@@ -199,7 +199,7 @@ void AboutWindow::OkReleased(Qt::MouseButton button) {
     close();
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, "バージョン情報表示フォーム", "Version 9 Corvel", QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, tr("バージョン情報表示フォーム"), tr("Version 9 Corvel"), QMessageBox::Ok, this);
   box.exec();
 }
 

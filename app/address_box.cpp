@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,11 +20,13 @@ bool HasNoRecipient(const QUrl& link) { return link.scheme() == "mailto" && link
 }  // namespace
 
 std::vector<std::pair<QString, QString>> AddressFields(const QUrl& link) {
-  if (link.scheme() != "mailto") return {{QStringLiteral("アドレス"), link.toString()}};
+  if (link.scheme() != "mailto")
+    return {{QCoreApplication::translate("orvane::AddressBox", "アドレス"), link.toString()}};
   std::vector<std::pair<QString, QString>> fields;
-  if (!link.path().isEmpty()) fields.emplace_back(QStringLiteral("宛先"), link.path());
+  if (!link.path().isEmpty())
+    fields.emplace_back(QCoreApplication::translate("orvane::AddressBox", "宛先"), link.path());
   const QString subject = QUrlQuery(link).queryItemValue("subject", QUrl::FullyDecoded);
-  if (!subject.isEmpty()) fields.emplace_back(QStringLiteral("件名"), subject);
+  if (!subject.isEmpty()) fields.emplace_back(QCoreApplication::translate("orvane::AddressBox", "件名"), subject);
   return fields;
 }
 
@@ -32,11 +35,14 @@ QDialog* ShowAddressBox(QWidget* parent, const QUrl& link) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowTitle(QStringLiteral("Orvane"));
   auto* grid = new QGridLayout(box);
-  auto* note = new QLabel(HasNoRecipient(link) ? QStringLiteral("メールの宛先は設定されていません。\n"
-                                                                "下の件名をコピーしてお使いください。")
-                                               : QStringLiteral("開くことのできるプログラムが見つかりませんでした。\n"
-                                                                "下の文字をコピーしてお使いください。"),
-                          box);
+  auto* note = new QLabel(
+      HasNoRecipient(link)
+          ? QCoreApplication::translate("orvane::AddressBox",
+                                        "メールの宛先は設定されていません。\n下の件名をコピーしてお使いください。")
+          : QCoreApplication::translate(
+                "orvane::AddressBox",
+                "開くことのできるプログラムが見つかりませんでした。\n下の文字をコピーしてお使いください。"),
+      box);
   note->setObjectName(QStringLiteral("note"));
   grid->addWidget(note, 0, 0, 1, 3);
   int row = 1;
@@ -45,7 +51,7 @@ QDialog* ShowAddressBox(QWidget* parent, const QUrl& link) {
     field->setReadOnly(true);
     field->setObjectName(QStringLiteral("field%1").arg(row));
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(text) + 16);
-    auto* copy = new QPushButton(QStringLiteral("コピー"), box);
+    auto* copy = new QPushButton(QCoreApplication::translate("orvane::AddressBox", "コピー"), box);
     QObject::connect(copy, &QPushButton::clicked, field, [field] {
       QApplication::clipboard()->setText(field->text());
       field->selectAll();

@@ -59,9 +59,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription("A first-person maze game on grids of two, three and four dimensions.");
   const QCommandLineOption help({"h", "help"}, "Show this help and quit.");
   const QCommandLineOption version({"v", "version"}, "Show the version and quit.");
+  const QCommandLineOption language("lang", "Play this run in ja (Japanese) or en (English).", "ja|en");
   QCommandLineOption selfCheck("self-check");
   selfCheck.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({help, version, selfCheck});
+  parser.addOptions({help, version, language, selfCheck});
   AddQtOptions(parser);
 
   const bool parsed = parser.parse(arguments);
@@ -71,17 +72,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     // help comes before there is one: the line is written here.
     QString text = parser.helpText();
     text.replace(0, text.indexOf('\n'), QString("Usage: %1 [options]").arg(program));
-    return {CommandAction::ShowHelp, text};
+    return {CommandAction::ShowHelp, text, {}};
   }
-  if (parser.isSet(version)) return {CommandAction::ShowVersion, VersionLine()};
+  if (parser.isSet(version)) return {CommandAction::ShowVersion, VersionLine(), {}};
   QString error;
   if (!parsed) error = parser.errorText();
   else if (!parser.positionalArguments().isEmpty())
     error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+  else if (parser.isSet(language) && parser.value(language) != "ja" && parser.value(language) != "en")
+    error = QString("Unknown language '%1' (ja or en).").arg(parser.value(language));
   if (!error.isEmpty()) {
-    return {CommandAction::Fail, QString("%1: %2\nTry '%1 --help' for the options.\n").arg(program, error)};
+    return {CommandAction::Fail, QString("%1: %2\nTry '%1 --help' for the options.\n").arg(program, error), {}};
   }
-  return {parser.isSet(selfCheck) ? CommandAction::SelfCheck : CommandAction::Play, {}};
+  return {parser.isSet(selfCheck) ? CommandAction::SelfCheck : CommandAction::Play, {}, parser.value(language)};
 }
 
 int Answer(const CommandLine& line) {

@@ -18,7 +18,8 @@ enum class CommandAction {
 
 struct CommandLine {
   CommandAction action = CommandAction::Play;
-  QString text;  // the help, the version line or the error, ready for the terminal
+  QString text;      // the help, the version line or the error, ready for the terminal
+  QString language;  // "ja" or "en" from --lang, for this run only; empty when not given
 };
 
 inline constexpr int UsageErrorExitCode = 2;

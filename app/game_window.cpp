@@ -32,8 +32,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, Qt::A
   return l;
 }
 
-const char* const TurnCaptions[12] = {"左(4)",   "右(6)",   "上(8)",    "下(2)",    "奥未(S5)", "奥過(S0)",
-                                      "左振(7)", "右振(9)", "左未(S4)", "右未(S6)", "上未(S8)", "下未(S2)"};
+// The buttons' captions, translated where the buttons are made.
+const char* const TurnCaptions[12] = {
+    QT_TRANSLATE_NOOP("orvane::GameWindow", "左(4)"),    QT_TRANSLATE_NOOP("orvane::GameWindow", "右(6)"),
+    QT_TRANSLATE_NOOP("orvane::GameWindow", "上(8)"),    QT_TRANSLATE_NOOP("orvane::GameWindow", "下(2)"),
+    QT_TRANSLATE_NOOP("orvane::GameWindow", "奥未(S5)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "奥過(S0)"),
+    QT_TRANSLATE_NOOP("orvane::GameWindow", "左振(7)"),  QT_TRANSLATE_NOOP("orvane::GameWindow", "右振(9)"),
+    QT_TRANSLATE_NOOP("orvane::GameWindow", "左未(S4)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "右未(S6)"),
+    QT_TRANSLATE_NOOP("orvane::GameWindow", "上未(S8)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "下未(S2)")};
 const char* const PlaneCaptions[6] = {"xy", "xz", "xw", "yz", "yw", "zw"};
 
 // The step and turn buttons never take the keyboard focus: the keys play the game, and a focus
@@ -148,7 +154,7 @@ void GameWindow::BuildPanel() {
   const QFont boldFont = GothicFont(PlaneFontPoints, true);
   for (int i = 0; i < 2; ++i) {
     const StepDirection direction = i == 0 ? StepDirection::Forward : StepDirection::Back;
-    stepButtons_[i] = new QPushButton(i == 0 ? "前進(5)" : "後退(2)", controlPanel_);
+    stepButtons_[i] = new QPushButton(i == 0 ? tr("前進(5)") : tr("後退(2)"), controlPanel_);
     stepButtons_[i]->setFont(stepFont);
     PrepareMoveButton(stepButtons_[i], direction);
     PlaceTwips(stepButtons_[i], this, i == 0 ? places::ForwardButton : places::BackButton);
@@ -158,7 +164,7 @@ void GameWindow::BuildPanel() {
     TwipRect place = places::FirstTurnButton;
     place.left += (i % 2) * places::TurnColumnStep;
     place.top += (i / 2) * places::TurnRowStep;
-    turnButtons_[i] = new QPushButton(TurnCaptions[i], controlPanel_);
+    turnButtons_[i] = new QPushButton(tr(TurnCaptions[i]), controlPanel_);
     PrepareMoveButton(turnButtons_[i], TurnAt(i));
     PlaceTwips(turnButtons_[i], this, place);
     connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] { Submit(TurnAt(i)); });
@@ -168,17 +174,17 @@ void GameWindow::BuildPanel() {
     place.top += i * places::TurnRowStep;
     PlaceTwips(MakeLabel(controlPanel_, PlaneCaptions[i], boldFont), this, place);
   }
-  PlaceTwips(MakeLabel(controlPanel_, "方向", boldFont), this, places::DirectionCaption);
+  PlaceTwips(MakeLabel(controlPanel_, tr("方向"), boldFont), this, places::DirectionCaption);
   for (int i = 0; i < 7; ++i) {
-    directionLabels_[i] = MakeLabel(controlPanel_, "＋方向", GothicFont(DirectionFontPoints, true));
+    directionLabels_[i] = MakeLabel(controlPanel_, tr("＋方向"), GothicFont(DirectionFontPoints, true));
     PlaceTwips(directionLabels_[i], this, places::DirectionLabels[i]);
     if (DirectionLabelFramed[i]) {
       directionLabels_[i]->setFrameShape(QFrame::Box);
       directionLabels_[i]->setAutoFillBackground(true);
     }
   }
-  PlaceTwips(MakeLabel(controlPanel_, "を向いています。", font(), Qt::AlignRight), this, places::FacingSuffix);
-  PlaceTwips(MakeLabel(controlPanel_, "Time", GothicFont(ClockFontPoints, true)), this, places::TimeCaption);
+  PlaceTwips(MakeLabel(controlPanel_, tr("を向いています。"), font(), Qt::AlignRight), this, places::FacingSuffix);
+  PlaceTwips(MakeLabel(controlPanel_, tr("Time"), GothicFont(ClockFontPoints, true)), this, places::TimeCaption);
   clockLabel_ = MakeLabel(controlPanel_, "0:00", GothicFont(ClockFontPoints, true), Qt::AlignRight);
   PlaceTwips(clockLabel_, this, places::Clock);
 }
@@ -200,14 +206,14 @@ void GameWindow::BuildStrip() {
   const QFont f = GothicFont(StripFontPoints);
   positionLabel_ = MakeLabel(positionStrip_, "", f);
   PlaceTwips(positionLabel_, this, window_places::PositionLabel);
-  goalCaption_ = MakeLabel(positionStrip_, "ゴールは", f);
+  goalCaption_ = MakeLabel(positionStrip_, tr("ゴールは"), f);
   PlaceTwips(goalCaption_, this, window_places::GoalCaption);
   goalLabel_ = MakeLabel(positionStrip_, "", f);
   PlaceTwips(goalLabel_, this, window_places::GoalLabel);
 }
 
 void GameWindow::BuildOverlays() {
-  waitNotice_ = new QLabel("Please Wait", view_);
+  waitNotice_ = new QLabel(tr("Please Wait"), view_);
   waitNotice_->setFont(GothicFont(WaitFontPoints, true));
   waitNotice_->setAlignment(Qt::AlignCenter);
   waitNotice_->setStyleSheet("QLabel { background: black; color: white; border: 1px solid white; }");
@@ -224,11 +230,11 @@ void GameWindow::BuildOverlays() {
   clearText_ = new QWidget(clearPanel_);
   clearText_->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks fall through to the panel
   PlaceTwips(clearText_, this, window_places::ClearText);
-  clearTitle_ = MakeLabel(clearText_, "CLEAR!!", GothicFont(ClearTitlePoints, true), Qt::AlignHCenter);
+  clearTitle_ = MakeLabel(clearText_, tr("CLEAR!!"), GothicFont(ClearTitlePoints, true), Qt::AlignHCenter);
   PlaceTwips(clearTitle_, this, window_places::ClearTitle);
   for (int i = 0; i < 2; ++i) {
-    auto* l =
-        MakeLabel(clearText_, i == 0 ? "You are great!!" : "Clear time", GothicFont(ClearLinePoints), Qt::AlignHCenter);
+    auto* l = MakeLabel(clearText_, i == 0 ? tr("You are great!!") : tr("Clear time"), GothicFont(ClearLinePoints),
+                        Qt::AlignHCenter);
     TwipRect place = window_places::FirstClearLine;
     place.top += i * place.height;
     PlaceTwips(l, this, place);

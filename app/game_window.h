@@ -31,6 +31,8 @@ class Game;
 class QtCanvas;
 
 class GameWindow : public QMainWindow, public GameDisplay {
+  Q_OBJECT
+
  public:
   GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon);
   ~GameWindow() override;
@@ -88,7 +90,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void BuildStrip();
   void BuildOverlays();
   void BuildMenus();
-  QMenu* BuildDimensionMenu(QMenu* parent, const char* caption, Dimension dimension);
+  QMenu* BuildDimensionMenu(QMenu* parent, const QString& caption, Dimension dimension);
   void ArrangeControls();
   void CentreOverlays();
   void ResizeCanvasToDevicePixels();

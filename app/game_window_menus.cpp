@@ -1,4 +1,5 @@
 // The game window's menu bar: captions, separators, check marks and shortcuts.
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "app/game_window.h"
@@ -8,33 +9,40 @@
 namespace orvane {
 
 namespace {
-const char* const AnimationCaptions[8] = {
-    "アニメーション無し", "1段階", "2段階", "4段階", "8段階", "16段階", "32段階", "64段階"};
+const char* const AnimationCaptions[8] = {QT_TRANSLATE_NOOP("orvane::GameWindow", "アニメーション無し"),
+                                          QT_TRANSLATE_NOOP("orvane::GameWindow", "1段階"),
+                                          QT_TRANSLATE_NOOP("orvane::GameWindow", "2段階"),
+                                          QT_TRANSLATE_NOOP("orvane::GameWindow", "4段階"),
+                                          QT_TRANSLATE_NOOP("orvane::GameWindow", "8段階"),
+                                          QT_TRANSLATE_NOOP("orvane::GameWindow", "16段階"),
+                                          QT_TRANSLATE_NOOP("orvane::GameWindow", "32段階"),
+                                          QT_TRANSLATE_NOOP("orvane::GameWindow", "64段階")};
 struct DimensionItem {
   const char* caption;
   Dimension dimension;
 };
-constexpr DimensionItem DimensionItems[3] = {
-    {"2次元", Dimension::Two}, {"3次元", Dimension::Three}, {"4次元", Dimension::Four}};
+constexpr DimensionItem DimensionItems[3] = {{QT_TRANSLATE_NOOP("orvane::GameWindow", "2次元"), Dimension::Two},
+                                             {QT_TRANSLATE_NOOP("orvane::GameWindow", "3次元"), Dimension::Three},
+                                             {QT_TRANSLATE_NOOP("orvane::GameWindow", "4次元"), Dimension::Four}};
 }  // namespace
 
 void GameWindow::BuildMenus() {
-  QMenu* mazeMenu = menuBar()->addMenu("迷路");
-  QMenu* restartMenu = mazeMenu->addMenu("リスタート");
-  QAction* start = restartMenu->addAction("スタート地点に戻る");
+  QMenu* mazeMenu = menuBar()->addMenu(tr("迷路"));
+  QMenu* restartMenu = mazeMenu->addMenu(tr("リスタート"));
+  QAction* start = restartMenu->addAction(tr("スタート地点に戻る"));
   start->setShortcut(Qt::Key_F5);
   sharedActions_ << start;
   connect(start, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
-  repeatAction_ = restartMenu->addAction("同じ条件でもう一度");
+  repeatAction_ = restartMenu->addAction(tr("同じ条件でもう一度"));
   repeatAction_->setShortcut(Qt::Key_F6);
   sharedActions_ << repeatAction_;
   connect(repeatAction_, &QAction::triggered, this, [this] { Run([this] { game_->RebuildSameKind(); }); });
   mazeMenu->addSeparator();
-  createMenu_ = mazeMenu->addMenu("作成");
-  for (const DimensionItem& item : DimensionItems) BuildDimensionMenu(createMenu_, item.caption, item.dimension);
+  createMenu_ = mazeMenu->addMenu(tr("作成"));
+  for (const DimensionItem& item : DimensionItems) BuildDimensionMenu(createMenu_, tr(item.caption), item.dimension);
 
-  QMenu* otherMenu = menuBar()->addMenu("その他");
-  positionStripAction_ = otherMenu->addAction("座標を見る");
+  QMenu* otherMenu = menuBar()->addMenu(tr("その他"));
+  positionStripAction_ = otherMenu->addAction(tr("座標を見る"));
   positionStripAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   positionStripAction_->setCheckable(true);
   positionStripAction_->setChecked(true);
@@ -45,63 +53,66 @@ void GameWindow::BuildMenus() {
     Run([this] { TogglePositionStrip(); });
   });
   otherMenu->addSeparator();
-  connect(otherMenu->addAction("ランキング表"), &QAction::triggered, this,
+  connect(otherMenu->addAction(tr("ランキング表")), &QAction::triggered, this,
           [this] { Run([this] { game_->OpenRankingTable(); }); });
-  QAction* map = otherMenu->addAction("地図");
+  QAction* map = otherMenu->addAction(tr("地図"));
   map->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   connect(map, &QAction::triggered, this, [this] { ShowMap(); });
-  QAction* mark = otherMenu->addAction("印をつける・消す");
+  QAction* mark = otherMenu->addAction(tr("印をつける・消す"));
   mark->setShortcut(Qt::Key_M);
   connect(mark, &QAction::triggered, this, [this] {
     if (game_ && !sequence_) game_->ToggleMarkHere();
   });
   sharedActions_ << map << mark;
 
-  QMenu* settingsMenu = menuBar()->addMenu("設定");
+  QMenu* settingsMenu = menuBar()->addMenu(tr("設定"));
   for (int i = 0; i < 8; ++i) {
-    animationActions_[i] = settingsMenu->addAction(AnimationCaptions[i]);
+    animationActions_[i] = settingsMenu->addAction(tr(AnimationCaptions[i]));
     animationActions_[i]->setCheckable(true);
     connect(animationActions_[i], &QAction::triggered, this,
             [this, i] { Run([this, i] { game_->SetAnimation(AnimationSetting::FromMenuItem(i)); }); });
   }
   settingsMenu->addSeparator();
-  musicAction_ = settingsMenu->addAction("音楽");
+  musicAction_ = settingsMenu->addAction(tr("音楽"));
   musicAction_->setCheckable(true);
   musicAction_->setChecked(true);
   connect(musicAction_, &QAction::triggered, this, [this](bool on) {
     if (game_) game_->SetMusicOn(on);
   });
-  effectsAction_ = settingsMenu->addAction("効果音");
+  effectsAction_ = settingsMenu->addAction(tr("効果音"));
   effectsAction_->setCheckable(true);
   effectsAction_->setChecked(true);
   connect(effectsAction_, &QAction::triggered, this, [this](bool on) {
     if (game_) game_->SetEffectsOn(on);
   });
-  goalHintAction_ = settingsMenu->addAction("ゴールの方向");
+  goalHintAction_ = settingsMenu->addAction(tr("ゴールの方向"));
   goalHintAction_->setCheckable(true);
   connect(goalHintAction_, &QAction::triggered, this, [this](bool on) {
     if (game_) game_->SetGoalHint(on);
   });
 
-  QMenu* helpMenu = menuBar()->addMenu("ヘルプ");
-  connect(helpMenu->addAction("ヘルプ"), &QAction::triggered, this, [this] { Run([this] { game_->OpenHelp(); }); });
+  QMenu* helpMenu = menuBar()->addMenu(tr("ヘルプ"));
+  connect(helpMenu->addAction(tr("ヘルプ")), &QAction::triggered, this, [this] { Run([this] { game_->OpenHelp(); }); });
   helpMenu->addSeparator();
-  connect(helpMenu->addAction("バージョン情報"), &QAction::triggered, this, [this] { Run([this] { ShowAbout(); }); });
+  connect(helpMenu->addAction(tr("バージョン情報")), &QAction::triggered, this,
+          [this] { Run([this] { ShowAbout(); }); });
 }
 
 // Opening a dimension's menu selects that dimension; its items build a figure or a random maze.
-QMenu* GameWindow::BuildDimensionMenu(QMenu* parent, const char* caption, Dimension dimension) {
+QMenu* GameWindow::BuildDimensionMenu(QMenu* parent, const QString& caption, Dimension dimension) {
   QMenu* m = parent->addMenu(caption);
   connect(m, &QMenu::aboutToShow, this, [this, dimension] {
     if (game_) game_->SelectDimension(dimension);
   });
-  QMenu* figures = m->addMenu("図形");
-  for (const auto& [text, figure] : {std::pair{"ブランク", Figure::Blank}, std::pair{"球", Figure::Circle}})
-    connect(figures->addAction(text), &QAction::triggered, this,
+  QMenu* figures = m->addMenu(tr("図形"));
+  for (const auto& [text, figure] : {std::pair{QT_TRANSLATE_NOOP("orvane::GameWindow", "ブランク"), Figure::Blank},
+                                     std::pair{QT_TRANSLATE_NOOP("orvane::GameWindow", "球"), Figure::Circle}})
+    connect(figures->addAction(tr(text)), &QAction::triggered, this,
             [this, figure] { Run([this, figure] { game_->NewFigure(figure); }); });
   for (int g = 0; g < GradeCount; ++g) {
     const Grade grade = static_cast<Grade>(g);
-    connect(m->addAction(GradeCaption(grade)), &QAction::triggered, this,
+    const QString caption = QCoreApplication::translate(ListContext, GradeCaptions[GradeIndex(grade)]);
+    connect(m->addAction(caption), &QAction::triggered, this,
             [this, grade] { Run([this, grade] { game_->NewRandomMaze(grade); }); });
   }
   return m;

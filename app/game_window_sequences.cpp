@@ -1,4 +1,6 @@
 // The windows and sequences the game window opens: ranking table, About box, tower ending.
+#include <QCoreApplication>
+
 #include "about/version_info.h"
 #include "app/about_window.h"
 #include "app/address_box.h"
@@ -72,7 +74,8 @@ void GameWindow::LayOutEnding() {
     else f.setPointSizeF(firstSize);
     clearLines_[i]->setFont(f);
     clearLines_[i]->setGeometry(0, Px(this, EndingLineTop(i)), width, Px(this, EndingLineHeight));
-    clearLines_[i]->setText(QString::fromUtf8(EndingLines[i]));
+    const char* line = EndingLines[i];
+    clearLines_[i]->setText(line[0] == '\0' ? QString() : QCoreApplication::translate(ListContext, line));
     clearLines_[i]->show();
   }
   clearText_->resize(clearText_->width(), Px(this, EndingBoxHeight()));

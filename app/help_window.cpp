@@ -16,7 +16,7 @@ constexpr int HelpWidthTwips = 10500, HelpHeightTwips = 11000;
 }  // namespace
 
 HelpWindow::HelpWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Window), shell_(shell) {
-  setWindowTitle(QStringLiteral("Orvane ヘルプ"));
+  setWindowTitle(tr("Orvane ヘルプ"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   browser_ = new QTextBrowser(this);
@@ -31,7 +31,7 @@ void HelpWindow::ShowPage(const QString& path) {
   if (page.isFile() && page.isReadable()) {
     browser_->setSource(QUrl::fromLocalFile(page.absoluteFilePath()), QTextDocument::HtmlResource);
   } else {
-    browser_->setPlainText(QStringLiteral("ヘルプのページが見つかりません。\n\n%1").arg(path));
+    browser_->setPlainText(tr("ヘルプのページが見つかりません。\n\n%1").arg(path));
   }
 }
 

@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
   const orvane::ProgramFolders folders =
       orvane::ChooseFolders(QCoreApplication::applicationDirPath(), QDir::currentPath(),
                             orvane::PlayerDataFolder(orvane::DataFolderEnvironment::OfThisProcess()));
-  orvane::Program program(folders);
+  std::optional<orvane::Language> language;
+  if (!line.language.isEmpty()) language = orvane::LanguageNamed(line.language);
+  orvane::Program program(folders, language);
   program.EndOnTerminationSignals();
   if (check) return orvane::RunSelfCheck(program, folders);
   const orvane::Mode mode = program.ShowTitle();

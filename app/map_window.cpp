@@ -14,12 +14,14 @@
 namespace orvane {
 namespace {
 
-const char* const Legend =
+// The map's colours and marks; %1 is the mark key.
+const char* const Legend = QT_TRANSLATE_NOOP(
+    "orvane::MapWindow",
     "白: 立ったマス　灰: 見えた通路　青: 見えた壁　暗: まだ見ていない\n"
-    "橙: ゴール（塔では階段）　黄: 現在地　紫: 印（M キーかクリックでつける・消す）\n"
+    "橙: ゴール（塔では階段）　黄: 現在地　紫: 印（%1 キーかクリックでつける・消す）\n"
     "向き: ▶ 矢印は断面の中の向き、● +z　○ −z　◆ +w　◇ −w（横に軸を書く）\n"
     "近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面\n"
-    "ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ　Tab: 全体図と近くの図";
+    "ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ　Tab: 全体図と近くの図");
 
 // The first size gives the local map cells of about this many logical pixels; the screen's room
 // bounds it when the window is placed.
@@ -44,11 +46,11 @@ QSize SlicesOf(Dimension d) {
 }  // namespace
 
 MapWindow::MapWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Tool), game_(game) {
-  setWindowTitle("地図");
+  setWindowTitle(tr("地図"));
   setAttribute(Qt::WA_ShowWithoutActivating);  // the keyboard stays with the game window
   setMinimumSize(SmallestWindow);
   view_ = new MapView(game, this);
-  view_->setToolTip(QString::fromUtf8(Legend));
+  ShowMarkKey("M");
   surroundings_ = new SurroundingsView(game, this);
   status_ = new QLabel(this);
   status_->setWordWrap(true);
@@ -85,8 +87,10 @@ void MapWindow::AddZoomKeys() {
 
 void MapWindow::ShowOverview(bool overview) {
   view_->ShowOverview(overview);
-  overviewButton_->setText(overview ? "近くの図 (Tab)" : "全体図 (Tab)");
+  overviewButton_->setText(overview ? tr("近くの図 (Tab)") : tr("全体図 (Tab)"));
 }
+
+void MapWindow::ShowMarkKey(const QString& key) { view_->setToolTip(tr(Legend).arg(key)); }
 
 void MapWindow::ToggleOverview() { ShowOverview(!view_->ShowsOverview()); }
 
@@ -97,7 +101,8 @@ void MapWindow::Refresh() {
     ShowOverview(w.dimension == Dimension::Two);
     ArrangeSideColumn();
   }
-  status_->setText(QString::fromStdString(MapStatusText(game_.exploration(), w, game_.menus().goalHintOn)));
+  status_->setText(
+      QString::fromStdString(game_.words().MapStatusText(game_.exploration(), w, game_.menus().goalHintOn)));
   view_->update();
   surroundings_->update();
 }

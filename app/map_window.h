@@ -19,6 +19,8 @@ namespace orvane {
 class Game;
 
 class MapWindow : public QWidget {
+  Q_OBJECT
+
  public:
   MapWindow(Game& game, QWidget* owner);
   // The game changed: a step, a turn, a mark, a build or a return to the start.
@@ -27,6 +29,8 @@ class MapWindow : public QWidget {
   // coordinates), where the player left it afterwards; shown without taking the keyboard.
   void Present(QWidget& game, const QRect& keepClear);
   void ToggleOverview();
+  // The legend names the key that marks a cell.
+  void ShowMarkKey(const QString& key);
   // The map's own keys (zoom, overview), for the game window to hear as well.
   QList<QAction*> Keys() const { return keys_; }
 

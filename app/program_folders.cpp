@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,7 +93,9 @@ bool MakeWritableFolders(const GameFolders& folders, QString& error) {
   for (const std::string& folder : {folders.settings, folders.progress}) {
     const QString path = QString::fromStdString(folder);
     if (path.isEmpty() || QDir().mkpath(path)) continue;
-    error = QString("保存用のフォルダ %1 を作れません。設定と進み具合は保存されません。").arg(path);
+    error = QCoreApplication::translate("orvane::ProgramFolders",
+                                        "保存用のフォルダ %1 を作れません。設定と進み具合は保存されません。")
+                .arg(path);
     return false;
   }
   return true;

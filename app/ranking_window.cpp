@@ -1,5 +1,6 @@
 #include "app/ranking_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QString>
@@ -76,17 +77,17 @@ QSize RankingWindow::ClientSize(int dpiX, int dpiY) {
 RankingWindow::RankingWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("ランキング表"));
+  setWindowTitle(tr("ランキング表"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(0);
 
-  const QString dims[] = {QStringLiteral("２次元"), QStringLiteral("３次元"), QStringLiteral("４次元")};
+  const QString dims[] = {tr("２次元"), tr("３次元"), tr("４次元")};
   for (int g = 0; g < 4; ++g)
-    grid->addWidget(
-        MakeLabel(this, QStringLiteral("grade%1").arg(g), QString::fromUtf8(GradeCaptions[g]), Qt::AlignHCenter), 0,
-        1 + g);
+    grid->addWidget(MakeLabel(this, QStringLiteral("grade%1").arg(g),
+                              QCoreApplication::translate(ListContext, GradeCaptions[g]), Qt::AlignHCenter),
+                    0, 1 + g);
   for (int d = 0; d < 3; ++d) {
     // Each dimension takes two grid rows: the names, then the times under them.
     grid->addWidget(MakeLabel(this, QStringLiteral("dimension%1").arg(d), dims[d], Qt::AlignLeft), 1 + 2 * d, 0, 2, 1);

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_signals.h"
+#include "platform/qt/qt_words.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace orvane {
@@ -59,13 +60,15 @@ struct Program::Parts {
   QtDialogs dialogs;
   QtClock clock;
   QtBeep beep;
+  QtWords words;
   GameWindow window;
   std::unique_ptr<Game> game;
 };
 
-Program::Program(ProgramFolders folders)
+Program::Program(ProgramFolders folders, std::optional<Language> language)
     : folders_(std::move(folders)), icon_(QDir(folders_.data).filePath("orvane_icon.svg")) {
-  InstallJapaneseButtons(japaneseButtons_);
+  language_ = language ? *language : StoredLanguage(folders_.game.settings);
+  InstallLanguage(language_, folders_.data, translator_);
 }
 
 Program::Program(const QString& programDir, const QString& workDir) : Program(PortableFolders(programDir, workDir)) {}
@@ -111,8 +114,8 @@ bool Program::Begin(Mode mode) {
   QString folderError;
   if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
   if (ending_) return false;
-  p.game = std::make_unique<Game>(GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window},
-                                  folders_.game);
+  p.game = std::make_unique<Game>(
+      GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window, p.words}, folders_.game);
   p.window.Attach(p.game.get());
   Game& g = *p.game;
   g.Startup();

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
+#include "app/language.h"
 #include "app/program_folders.h"
 #include "world/maze_kind.h"
 
@@ -18,7 +20,8 @@ class TerminationSignals;
 class Program {
  public:
   // folders: where the data are and where the player's files go (see program_folders.h).
-  explicit Program(ProgramFolders folders);
+  // The language is the one the settings file names unless `language` (the command line) says.
+  explicit Program(ProgramFolders folders, std::optional<Language> language = std::nullopt);
   // The portable layout: programDir holds the data and the settings, workDir the progress file.
   Program(const QString& programDir, const QString& workDir);
   ~Program();
@@ -55,7 +58,8 @@ class Program {
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;
   QIcon icon_;
-  QTranslator japaneseButtons_;
+  Language language_ = Language::Japanese;
+  QTranslator translator_;
   std::unique_ptr<TerminationSignals> signals_;
   bool ending_ = false;
   bool running_ = false;  // inside Run's event loop

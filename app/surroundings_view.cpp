@@ -55,7 +55,7 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
   const World& w = game_.world();
   const QRect title(0, 0, BoxSize.width(), BoxSize.height());
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(title, Qt::AlignCenter, QString::fromUtf8("まわり"));
+  p.drawText(title, Qt::AlignCenter, tr("まわり"));
   for (const Neighbour& n : Surroundings(w)) {
     for (const Slot& s : Slots) {
       if (s.direction != n.direction) continue;
@@ -64,8 +64,9 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
       const Rgb c = KindColour(n.kind);
       p.fillRect(box, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
       p.setPen(TextOn(n.kind));
-      const QString name = QString::fromStdString(ViewDirectionName(n.direction));
-      const QString axis = QString::fromStdString(AxisCaption(w.facing, n.viewAxis, n.sign));
+      const Words words = game_.words();
+      const QString name = QString::fromStdString(words.ViewDirectionName(n.direction));
+      const QString axis = QString::fromStdString(words.AxisCaption(AxisOf(w.facing, n.viewAxis, n.sign)));
       p.drawText(box, Qt::AlignCenter, name + "\n" + axis);
     }
   }

@@ -10,6 +10,8 @@ namespace orvane {
 class Game;
 
 class SurroundingsView : public QWidget {
+  Q_OBJECT
+
  public:
   SurroundingsView(const Game& game, QWidget* parent);
   QSize sizeHint() const override;

@@ -34,13 +34,13 @@ TitleWindow::TitleWindow(const QIcon& icon, const QString& towerPicture) {
   auto* picture = new QSvgWidget(towerPicture, towerButton_);
   PlaceTwips(picture, this, TowerPicturePlace);
   picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* caption = new QLabel("塔に登る", towerButton_);
+  auto* caption = new QLabel(tr("塔に登る"), towerButton_);
   caption->setFont(GothicFont(CaptionPoints));
   caption->setAlignment(Qt::AlignCenter);
   PlaceTwips(caption, this, TowerCaptionPlace);
   caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  practiceButton_ = new QPushButton("練習", this);
+  practiceButton_ = new QPushButton(tr("練習"), this);
   practiceButton_->setFont(GothicFont(PracticePoints));
   PlaceTwips(practiceButton_, this, PracticeButtonPlace);
   practiceButton_->setAutoDefault(false);

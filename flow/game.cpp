@@ -35,9 +35,9 @@ void Game::ChooseMode(Mode mode) {
   }
   NewTowerStart(world_);
   if (load.status == TowerLoadStatus::Damaged)
-    ports_.dialogs.Message(BoxCaption, TowerDamagedText(TowerPath(), load.keptAs, load.keepFailure));
+    ports_.dialogs.Message(BoxCaption, words().TowerDamagedText(TowerPath(), load.keptAs, load.keepFailure));
   if (load.status == TowerLoadStatus::Unreadable)
-    ports_.dialogs.Message(BoxCaption, TowerUnreadableText(TowerPath(), load.readFailure));
+    ports_.dialogs.Message(BoxCaption, words().TowerUnreadableText(TowerPath(), load.readFailure));
 }
 
 // A file that is not text is kept aside whole and a fresh one started. One the game cannot use at
@@ -46,10 +46,10 @@ void Game::ChooseMode(Mode mode) {
 void Game::OpenSettingsFile() {
   const SettingsFile::SetAside aside = settings_.SetAsideIfNotText();
   if (aside.reason != FileFault::None && aside.failure.ok())
-    ports_.dialogs.Message(BoxCaption,
-                           SettingsKeptAsideText(settings_.Path(), FileStatus::Because(aside.reason), aside.keptAs));
+    ports_.dialogs.Message(
+        BoxCaption, words().SettingsKeptAsideText(settings_.Path(), FileStatus::Because(aside.reason), aside.keptAs));
   if (const FileStatus problem = settings_.Problem(); !problem.ok()) {
-    ports_.dialogs.Message(BoxCaption, SettingsUnusableText(settings_.Path(), problem));
+    ports_.dialogs.Message(BoxCaption, words().SettingsUnusableText(settings_.Path(), problem));
     settingSaves_.told.fill(true);
   }
   SetAnimation(ReadAnimationSetting(settings_));
@@ -62,7 +62,7 @@ void Game::OpenSettingsFile() {
 
 void Game::ReportSettingSave(PlayerSetting setting, const FileStatus& saved) {
   if (saved.ok() || !FirstFailedSave(settingSaves_, setting)) return;
-  ports_.dialogs.Message(BoxCaption, SettingSaveFailedText(setting, settings_.Path(), saved));
+  ports_.dialogs.Message(BoxCaption, words().SettingSaveFailedText(setting, settings_.Path(), saved));
 }
 
 void Game::Begin() {
@@ -106,12 +106,12 @@ bool Game::BuildRandomMaze() {
   sound_.StopTune();
   BuildResult built = orvane::BuildRandomMaze(world_, rng_, ports_.clock.SeedTicks());
   if (built.refusal == BuildRefusal::StartOffLattice) {
-    ports_.dialogs.Message(BoxCaption, StartCellRefusedText(world_));
+    ports_.dialogs.Message(BoxCaption, words().StartCellRefusedText(world_));
     NewTowerStart(world_);
     built = orvane::BuildRandomMaze(world_, rng_, ports_.clock.SeedTicks());
   }
   if (!built.Built()) {
-    ports_.dialogs.Message(BoxCaption, MazeRefusedText(built.refusal, world_));
+    ports_.dialogs.Message(BoxCaption, words().MazeRefusedText(built.refusal, world_));
     return false;
   }
   ShowBuild(built);
@@ -120,8 +120,8 @@ bool Game::BuildRandomMaze() {
 
 void Game::ShowBuild(const BuildResult& built) {
   if (!built.Built()) return;
-  if (const auto caption = BuildCaption(built, world_)) ports_.display.SetCaption(*caption);
-  ports_.display.SetGoalLabel(GoalText(built.goal));
+  if (const auto caption = words().BuildCaption(built, world_)) ports_.display.SetCaption(*caption);
+  ports_.display.SetGoalLabel(words().GoalText(built.goal));
   StartExploring(explored_, world_, built.goal);
   sound_.StartTune();
 }

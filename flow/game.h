@@ -10,12 +10,14 @@
 #include "files/settings_file.h"
 #include "flow/game_folders.h"
 #include "flow/move_player.h"
+#include "flow/player_words.h"
 #include "flow/records.h"
 #include "flow/setting_saves.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
 #include "platform/game_display.h"
+#include "platform/translator.h"
 #include "play/animation.h"
 #include "play/moves.h"
 #include "sound/sound.h"
@@ -36,6 +38,7 @@ struct GamePorts {
   Clock& clock;
   SystemBeep& beep;
   GameDisplay& display;
+  const Translator& translator;
 };
 
 class Game {
@@ -81,6 +84,8 @@ class Game {
   void SetEffectsOn(bool on);
   // "ゴールの方向": the map's status line tells where the goal lies; kept in the settings file.
   void SetGoalHint(bool on);
+  // The language of the next start, "ja" or "en": kept in the settings file.
+  void SaveLanguage(const std::string& code);
   // The player's marks on the map: on the player's cell, or on any cell of the maze.
   void ToggleMarkHere() { ToggleMark(world_.position); }
   void ToggleMark(const Vec4& cell);
@@ -88,6 +93,8 @@ class Game {
   void OpenHelp();
   void DismissClearPanel();
 
+  // The game's words, in the player's language.
+  Words words() const { return Words(ports_.translator); }
   const World& world() const { return world_; }
   World& world() { return world_; }
   const MenuState& menus() const { return menus_; }

@@ -31,7 +31,7 @@ void Game::RebuildSameKind() {
   ports_.display.SetBusy(false);
   ports_.display.HideClearPanel();
   if (world_.mode == Mode::Practice) {
-    ports_.display.SetCaption(PracticeCaption(world_.dimension, world_.grade));
+    ports_.display.SetCaption(words().PracticeCaption(world_.dimension, world_.grade));
     ports_.display.SetClockRunning(true);
   }
   world_.startTime = ports_.clock.Now();
@@ -53,7 +53,7 @@ void Game::NewFigure(Figure figure) {
   const BuildResult built = BuildFigure(world_, figure);
   if (!built.Built()) {
     ports_.display.SetBusy(false);
-    ports_.dialogs.Message(BoxCaption, FigureRefusedText(world_));
+    ports_.dialogs.Message(BoxCaption, words().FigureRefusedText(world_));
     return;
   }
   ShowBuild(built);
@@ -99,6 +99,10 @@ void Game::SetGoalHint(bool on) {
   SetMenus(m);
   ReportSettingSave(PlayerSetting::GoalHint, WriteGoalHint(settings_, on));
   ports_.display.MapChanged();
+}
+
+void Game::SaveLanguage(const std::string& code) {
+  ReportSettingSave(PlayerSetting::Language, WriteLanguage(settings_, code));
 }
 
 void Game::ToggleMark(const Vec4& cell) {

@@ -63,7 +63,7 @@ void Game::FinishMove() {
 
 void Game::UpdateDirectionLabels() {
   const DirectionReadout r = DirectionLabels(world_);
-  ports_.display.SetDirectionLabels(r.text, r.swatch3, r.swatch6);
+  ports_.display.SetDirectionLabels(words().DirectionTexts(r), r.swatch3, r.swatch6);
 }
 
 void Game::UpdateReadouts() {

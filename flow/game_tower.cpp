@@ -18,7 +18,7 @@ void Game::StairSequence(const Vec4& stairs) {
 }
 
 void Game::AskToClimb(const Vec4& stairs) {
-  if (ports_.dialogs.YesNo(BoxCaption, ClimbQuestion)) Climb(stairs);
+  if (ports_.dialogs.YesNo(BoxCaption, words().ClimbQuestion())) Climb(stairs);
   else ports_.display.HideClearPanel();
 }
 
@@ -26,7 +26,7 @@ void Game::AskToClimb(const Vec4& stairs) {
 // stays on this floor and the old file is left as it was.
 void Game::Climb(const Vec4& stairs) {
   if (world_.floor >= std::numeric_limits<decltype(world_.floor)>::max()) {
-    ports_.dialogs.Message(BoxCaption, TopFloorText);
+    ports_.dialogs.Message(BoxCaption, words().TopFloorText());
     return;
   }
   const TowerStart previousStart = world_.towerStart;
@@ -34,7 +34,7 @@ void Game::Climb(const Vec4& stairs) {
   const TowerProgress progress{static_cast<int16_t>(world_.floor + 1), world_.towerStart};
   if (const FileStatus saved = SaveTower(TowerPath(), progress); !saved.ok()) {
     world_.towerStart = previousStart;
-    ports_.dialogs.Message(BoxCaption, TowerSaveFailedText(TowerPath(), saved));
+    ports_.dialogs.Message(BoxCaption, words().TowerSaveFailedText(TowerPath(), saved));
     ports_.display.HideClearPanel();
     return;
   }

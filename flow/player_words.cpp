@@ -10,6 +10,10 @@
 namespace orvane {
 namespace {
 
+// Where the translation tools file the texts of the words.
+constexpr const char* WordsContext = "orvane::Words";
+constexpr int32_t SecondsPerMinute = 60;
+
 // A file as the player knows it: its name, without the folders.
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -36,25 +40,56 @@ std::string Signed(int n, bool plus) {
   return (plus && n > 0 ? "+" : "") + std::to_string(n);
 }
 
+// The file could not be read at all, as against read and found to be no file of the game's.
+bool CouldNotRead(const FileStatus& s) {
+  return s.fault == FileFault::Unreadable || s.fault == FileFault::NotRegularFile || s.fault == FileFault::System;
+}
+
+struct SystemReason {
+  int error;
+  const char* text;
+};
+constexpr SystemReason SystemReasons[] = {
+    {EACCES, Text("アクセスが許可されていません")},
+    {EPERM, Text("操作が許可されていません")},
+    {ENOENT, Text("ファイルまたはフォルダがありません")},
+    {ENOTDIR, Text("パスの途中にフォルダではないものがあります")},
+    {EISDIR, Text("フォルダです")},
+    {EROFS, Text("読み取り専用のドライブです")},
+    {ENOSPC, Text("ディスクの空きが足りません")},
+    {EDQUOT, Text("ディスクの使用量の上限に達しています")},
+    {EFBIG, Text("ファイルが大きすぎます")},
+    {EIO, Text("ディスクの読み書きに失敗しました")},
+    {ELOOP, Text("シンボリックリンクが多すぎるか、循環しています")},
+    {ENAMETOOLONG, Text("パスが長すぎます")},
+    {EMFILE, Text("開いているファイルが多すぎます")},
+    {ENFILE, Text("開いているファイルが多すぎます")},
+    {ENOMEM, Text("メモリが足りません")},
+    {EBUSY, Text("使用中です")},
+    {ETXTBSY, Text("使用中です")},
+    {EEXIST, Text("同じ名前のものがすでにあります")},
+    {EXDEV, Text("別のドライブへは移せません")},
+    {EINVAL, Text("この操作はできません")},
+};
+
+constexpr std::array<const char*, PlayerSettingCount> SettingNames = {
+    Text("アニメーション"), Text("音楽"), Text("効果音"), Text("ゴールの方向"), Text("言語"), Text("キー")};
+
 }  // namespace
 
-std::string PracticeCaption(Dimension dimension, std::optional<Grade> grade) {
-  return std::to_string(AxisCount(dimension)) + "次元迷路：難易度 " + (grade ? GradeCaption(*grade) : "");
+std::string Fill(const std::string& pattern, std::initializer_list<std::string> values) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const size_t n = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '1') : values.size();
+    if (pattern[i] == '%' && n < values.size()) {
+      out += *(values.begin() + n);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
 }
-
-std::string FigureCaption(Dimension dimension, Figure figure) {
-  return std::to_string(AxisCount(dimension)) + (figure == Figure::Circle ? "次元迷路： 球" : "次元迷路： ブランク");
-}
-
-std::string TowerCaption(int16_t floor) { return "5rodi：" + std::to_string(floor) + "階"; }
-
-std::optional<std::string> BuildCaption(const BuildResult& built, const World& w) {
-  if (built.figure) return FigureCaption(w.dimension, *built.figure);
-  if (built.towerFloor) return TowerCaption(w.floor);
-  return std::nullopt;
-}
-
-std::string GoalText(const std::optional<Vec4>& goal) { return goal ? PlayerCell(*goal) + "です" : "ありません"; }
 
 std::string RefusalDetail(BuildRefusal refusal, const World& w) {
   switch (refusal) {
@@ -70,159 +105,176 @@ std::string RefusalDetail(BuildRefusal refusal, const World& w) {
   return "";
 }
 
-std::string MazeRefusedText(BuildRefusal refusal, const World& w) {
-  return "この条件では迷路を作れません。\n" + RefusalDetail(refusal, w);
+std::string Words::Say(const char* source) const { return translator_.Translate(WordsContext, source); }
+
+std::string Words::GradeCaption(Grade g) const {
+  return translator_.Translate(ListContext, GradeCaptions[GradeIndex(g)]);
 }
 
-std::string FigureRefusedText(const World& w) {
-  return "この条件では図形を作れません。\na figure has 2, 3 or 4 dimensions, not " + Axes(w);
+std::string Words::NameBoxTitle() const { return Say("名前入力"); }
+
+std::string Words::PracticeCaption(Dimension dimension, std::optional<Grade> grade) const {
+  return Fill(Say("%1次元迷路：難易度 %2"), {std::to_string(AxisCount(dimension)), grade ? GradeCaption(*grade) : ""});
 }
 
-std::string StartCellRefusedText(const World& w) {
-  return "スタート地点が不正なため、1階からやり直します。\n" + RefusalDetail(BuildRefusal::StartOffLattice, w);
+std::string Words::FigureCaption(Dimension dimension, Figure figure) const {
+  const std::string text = figure == Figure::Circle ? Say("%1次元迷路： 球") : Say("%1次元迷路： ブランク");
+  return Fill(text, {std::to_string(AxisCount(dimension))});
 }
 
-std::string SystemErrorText(int systemError) {
-  struct Reason {
-    int error;
-    const char* text;
-  };
-  static constexpr Reason Reasons[] = {
-      {EACCES, "アクセスが許可されていません"},
-      {EPERM, "操作が許可されていません"},
-      {ENOENT, "ファイルまたはフォルダがありません"},
-      {ENOTDIR, "パスの途中にフォルダではないものがあります"},
-      {EISDIR, "フォルダです"},
-      {EROFS, "読み取り専用のドライブです"},
-      {ENOSPC, "ディスクの空きが足りません"},
-      {EDQUOT, "ディスクの使用量の上限に達しています"},
-      {EFBIG, "ファイルが大きすぎます"},
-      {EIO, "ディスクの読み書きに失敗しました"},
-      {ELOOP, "シンボリックリンクが多すぎるか、循環しています"},
-      {ENAMETOOLONG, "パスが長すぎます"},
-      {EMFILE, "開いているファイルが多すぎます"},
-      {ENFILE, "開いているファイルが多すぎます"},
-      {ENOMEM, "メモリが足りません"},
-      {EBUSY, "使用中です"},
-      {ETXTBSY, "使用中です"},
-      {EEXIST, "同じ名前のものがすでにあります"},
-      {EXDEV, "別のドライブへは移せません"},
-      {EINVAL, "この操作はできません"},
-  };
-  for (const Reason& r : Reasons)
-    if (r.error == systemError) return r.text;
-  return "システムエラー " + std::to_string(systemError);
+std::string Words::TowerCaption(int16_t floor) const { return Fill(Say("5rodi：%1階"), {std::to_string(floor)}); }
+
+std::optional<std::string> Words::BuildCaption(const BuildResult& built, const World& w) const {
+  if (built.figure) return FigureCaption(w.dimension, *built.figure);
+  if (built.towerFloor) return TowerCaption(w.floor);
+  return std::nullopt;
 }
 
-std::string FileFaultText(const FileStatus& status) {
+std::string Words::GoalText(const std::optional<Vec4>& goal) const {
+  return goal ? Fill(Say("%1です"), {PlayerCell(*goal)}) : Say("ありません");
+}
+
+std::string Words::AxisCaption(const AxisDirection& axis) const {
+  return Fill(Say("%1 軸 %2"), {AxisLetter(axis.axis), axis.sign > 0 ? "+" : "-"});
+}
+
+std::string Words::FacingCaption(const AxisDirection& axis) const {
+  return Fill(Say("%1 軸 %2方向"), {AxisLetter(axis.axis), axis.sign > 0 ? "+" : "-"});
+}
+
+std::array<std::string, DirectionLabelCount> Words::DirectionTexts(const DirectionReadout& readout) const {
+  std::array<std::string, DirectionLabelCount> texts;
+  texts[0] = FacingCaption(readout.axes[0]);
+  for (size_t i = 1; i < texts.size(); ++i) texts[i] = AxisCaption(readout.axes[i]);
+  return texts;
+}
+
+std::string Words::MazeRefusedText(BuildRefusal refusal, const World& w) const {
+  return Fill(Say("この条件では迷路を作れません。\n%1"), {RefusalDetail(refusal, w)});
+}
+
+std::string Words::FigureRefusedText(const World& w) const {
+  return Fill(Say("この条件では図形を作れません。\n%1"), {"a figure has 2, 3 or 4 dimensions, not " + Axes(w)});
+}
+
+std::string Words::StartCellRefusedText(const World& w) const {
+  return Fill(Say("スタート地点が不正なため、1階からやり直します。\n%1"),
+              {RefusalDetail(BuildRefusal::StartOffLattice, w)});
+}
+
+std::string Words::SystemErrorText(int systemError) const {
+  for (const SystemReason& r : SystemReasons)
+    if (r.error == systemError) return translator_.Translate(ListContext, r.text);
+  return Fill(Say("システムエラー %1"), {std::to_string(systemError)});
+}
+
+std::string Words::FileFaultText(const FileStatus& status) const {
   switch (status.fault) {
     case FileFault::None: break;
     case FileFault::Missing: return SystemErrorText(ENOENT);
-    case FileFault::NotRegularFile: return "通常のファイルではありません";
-    case FileFault::TooLarge: return "大きすぎます";
+    case FileFault::NotRegularFile: return Say("通常のファイルではありません");
+    case FileFault::TooLarge: return Say("大きすぎます");
     case FileFault::Unreadable: return SystemErrorText(status.systemError);
-    case FileFault::Utf16: return "UTF-16 のファイルです";
-    case FileFault::NotText: return "テキストファイルではありません";
-    case FileFault::ReadOnly: return "読み取り専用のファイルです";
+    case FileFault::Utf16: return Say("UTF-16 のファイルです");
+    case FileFault::NotText: return Say("テキストファイルではありません");
+    case FileFault::ReadOnly: return Say("読み取り専用のファイルです");
     case FileFault::System: return SystemErrorText(status.systemError);
-    case FileFault::Busy: return "ほかに起動している Orvane が使っています";
+    case FileFault::Busy: return Say("ほかに起動している Orvane が使っています");
   }
   return "";
 }
 
-namespace {
+std::string Words::Reason(const FileStatus& s) const { return FileFaultText(s); }
 
-// The file could not be read at all, as against read and found to be no file of the game's.
-bool CouldNotRead(const FileStatus& s) {
-  return s.fault == FileFault::Unreadable || s.fault == FileFault::NotRegularFile || s.fault == FileFault::System;
+std::string Words::SettingsUnusableText(const std::string& path, const FileStatus& problem) const {
+  const std::string pattern =
+      CouldNotRead(problem)
+          ? Say("設定ファイル「%1」を読み込めませんでした（%2）。\nこのファイルは変更せず、設定と記録は保存しません。")
+          : Say("設定ファイル「%1」は使えません（%2）。\nこのファイルは変更せず、設定と記録は保存しません。");
+  return Fill(pattern, {path, Reason(problem)});
 }
 
-std::string Reason(const FileStatus& s) { return "（" + FileFaultText(s) + "）"; }
-
-const char* const CheckWritable = "に書き込めるかどうかお確かめください。";
-
-// "<what>「name」が壊れていたため(reason)、「kept」という名前で残しました。\n<then>"
-std::string KeptAsideText(const std::string& what, const std::string& path, const std::string& reason,
-                          const std::string& keptName, const std::string& then) {
-  return what + "「" + FileName(path) + "」が壊れていたため" + reason + "、「" + FileName(keptName) +
-         "」という名前で残しました。\n" + then;
+std::string Words::SettingsKeptAsideText(const std::string& path, const FileStatus& reason,
+                                         const std::string& keptName) const {
+  return Fill(
+      Say("設定ファイル「%1」が壊れていたため（%2）、「%3」という名前で残しました。\n新しい設定ファイルで始めます。"),
+      {FileName(path), Reason(reason), FileName(keptName)});
 }
 
-}  // namespace
-
-std::string SettingsUnusableText(const std::string& path, const FileStatus& problem) {
-  const std::string file = "設定ファイル「" + path + "」";
-  const std::string what = CouldNotRead(problem) ? file + "を読み込めませんでした" : file + "は使えません";
-  return what + Reason(problem) + "。\nこのファイルは変更せず、設定と記録は保存しません。";
+std::string Words::RecordSaveFailedText(const std::string& path, const FileStatus& failure) const {
+  return Fill(Say("新記録を保存できませんでした（%1）。\n設定ファイル「%2」に書き込めるかどうかお確かめください。"),
+              {Reason(failure), path});
 }
 
-std::string SettingsKeptAsideText(const std::string& path, const FileStatus& reason, const std::string& keptName) {
-  return KeptAsideText("設定ファイル", path, Reason(reason), keptName, "新しい設定ファイルで始めます。");
+std::string Words::SettingSaveFailedText(PlayerSetting setting, const std::string& path,
+                                         const FileStatus& failure) const {
+  const std::string name = translator_.Translate(ListContext, SettingNames[static_cast<size_t>(setting)]);
+  return Fill(Say("%1の設定を保存できませんでした（%2）。\n設定ファイル「%3」に書き込めるかどうかお確かめください。"),
+              {name, Reason(failure), path});
 }
 
-std::string RecordSaveFailedText(const std::string& path, const FileStatus& failure) {
-  return "新記録を保存できませんでした" + Reason(failure) + "。\n設定ファイル「" + path + "」" + CheckWritable;
+std::string Words::TowerDamagedText(const std::string& path, const std::string& keptName,
+                                    const FileStatus& keepFailure) const {
+  if (keepFailure.ok())
+    return Fill(Say("塔の記録ファイル「%1」が壊れていたため、「%2」という名前で残しました。\n1階から始めます。"),
+                {FileName(path), FileName(keptName)});
+  return Fill(Say("塔の記録ファイル「%1」が壊れていましたが、別の名前で残せませんでした（%2）。\n1階から始めます。"),
+              {FileName(path), Reason(keepFailure)});
 }
 
-std::string SettingSaveFailedText(PlayerSetting setting, const std::string& path, const FileStatus& failure) {
-  static constexpr const char* Names[] = {"アニメーション", "音楽", "効果音", "ゴールの方向"};
-  return std::string(Names[static_cast<int>(setting)]) + "の設定を保存できませんでした" + Reason(failure) +
-         "。\n設定ファイル「" + path + "」" + CheckWritable;
+std::string Words::TowerUnreadableText(const std::string& path, const FileStatus& readFailure) const {
+  return Fill(Say("塔の記録ファイル「%1」を読み込めませんでした（%2）。\nこのファイルは変更せず、1階から始めます。"),
+              {FileName(path), Reason(readFailure)});
 }
 
-std::string TowerDamagedText(const std::string& path, const std::string& keptName, const FileStatus& keepFailure) {
-  if (keepFailure.ok()) return KeptAsideText("塔の記録ファイル", path, "", keptName, "1階から始めます。");
-  return "塔の記録ファイル「" + FileName(path) + "」が壊れていましたが、別の名前で残せませんでした" +
-         Reason(keepFailure) + "。\n1階から始めます。";
+std::string Words::TowerSaveFailedText(const std::string& path, const FileStatus& failure) const {
+  return Fill(
+      Say("進行状況を保存できなかったため、この階にとどまります。\n塔の記録ファイル「%1」に保存できませんでした（%2）。"),
+      {FileName(path), Reason(failure)});
 }
 
-std::string TowerUnreadableText(const std::string& path, const FileStatus& readFailure) {
-  return "塔の記録ファイル「" + FileName(path) + "」を読み込めませんでした" + Reason(readFailure) +
-         "。\nこのファイルは変更せず、1階から始めます。";
+std::string Words::ClimbQuestion() const { return Say("次の階へ向かう階段がある。\r\r登りますか？"); }
+
+std::string Words::TopFloorText() const { return Say("これより上の階はありません。"); }
+
+std::string Words::ClearTimeText(double elapsed) const {
+  return Fill(Say("Clear Time :   %1"), {MinutesSeconds(WholeSeconds(elapsed))});
 }
 
-std::string TowerSaveFailedText(const std::string& path, const FileStatus& failure) {
-  return "進行状況を保存できなかったため、この階にとどまります。\n塔の記録ファイル「" + FileName(path) +
-         "」に保存できませんでした" + Reason(failure) + "。";
-}
-
-std::string ClearTimeText(double elapsed) { return "Clear Time :   " + MinutesSeconds(WholeSeconds(elapsed)); }
-
-std::string NewRecordPrompt(int32_t w, double r) {
+std::string Words::NewRecordPrompt(int32_t w, double r) const {
   const auto old = static_cast<int32_t>(std::nearbyint(r));
   // The new figures carry the blank of a number's sign position, the old ones do not.
-  return std::string("新記録達成！！\r\nお名前をどうぞ。\r\n\r\n新記録は ") + " " + std::to_string(w / 60) + "分 " +
-         " " + std::to_string(w % 60) + "秒、旧記録は " + std::to_string(old / 60) + "分 " + std::to_string(old % 60) +
-         "秒でした。";
+  return Fill(Say("新記録達成！！\r\nお名前をどうぞ。\r\n\r\n新記録は  %1分  %2秒、旧記録は %3分 %4秒でした。"),
+              {std::to_string(w / SecondsPerMinute), std::to_string(w % SecondsPerMinute),
+               std::to_string(old / SecondsPerMinute), std::to_string(old % SecondsPerMinute)});
 }
 
-std::string RouteText(const Exploration& e) {
-  std::string text = "歩数 " + std::to_string(e.steps);
-  if (e.shortestRoute) text += "（最短 " + std::to_string(*e.shortestRoute) + "）";
+std::string Words::RouteText(const Exploration& e) const {
+  if (!e.shortestRoute) return Fill(Say("歩数 %1"), {std::to_string(e.steps)});
+  return Fill(Say("歩数 %1（最短 %2）"), {std::to_string(e.steps), std::to_string(*e.shortestRoute)});
+}
+
+std::string Words::MapStatusText(const Exploration& e, const World& w, bool goalHint) const {
+  std::string text = RouteText(e) + Fill(Say("　印 %1"), {std::to_string(e.marks)});
+  if (goalHint && e.goal) text += Fill(Say("　ゴール: %1"), {GoalDirectionText(OffsetInView(w, *e.goal))});
   return text;
 }
 
-std::string MapStatusText(const Exploration& e, const World& w, bool goalHint) {
-  std::string text = RouteText(e) + "　印 " + std::to_string(e.marks);
-  if (goalHint && e.goal) text += "　ゴール: " + GoalDirectionText(OffsetInView(w, *e.goal));
-  return text;
+std::string Words::GoalDirectionText(const ViewOffset& offset) const {
+  return Fill(Say("前 %1・右 %2・上 %3・第4軸 %4"), {Signed(offset.forward, false), Signed(offset.right, false),
+                                                     Signed(offset.up, false), Signed(offset.fourth, true)});
 }
 
-std::string GoalDirectionText(const ViewOffset& offset) {
-  return "前 " + Signed(offset.forward, false) + "・右 " + Signed(offset.right, false) + "・上 " +
-         Signed(offset.up, false) + "・第4軸 " + Signed(offset.fourth, true);
-}
-
-std::string ViewDirectionName(ViewDirection direction) {
+std::string Words::ViewDirectionName(ViewDirection direction) const {
   switch (direction) {
-    case ViewDirection::Forward: return "前";
-    case ViewDirection::Back: return "後";
-    case ViewDirection::Left: return "左";
-    case ViewDirection::Right: return "右";
-    case ViewDirection::Up: return "上";
-    case ViewDirection::Down: return "下";
-    case ViewDirection::FourthPlus: return "第4軸 +";
-    case ViewDirection::FourthMinus: return "第4軸 −";
+    case ViewDirection::Forward: return Say("前");
+    case ViewDirection::Back: return Say("後");
+    case ViewDirection::Left: return Say("左");
+    case ViewDirection::Right: return Say("右");
+    case ViewDirection::Up: return Say("上");
+    case ViewDirection::Down: return Say("下");
+    case ViewDirection::FourthPlus: return Say("第4軸 +");
+    case ViewDirection::FourthMinus: return Say("第4軸 −");
   }
   return "";
 }

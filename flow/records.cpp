@@ -54,7 +54,8 @@ double RecordSeconds(const std::string& text) {
   return ValidSeconds(r) ? r : DefaultSeconds;
 }
 
-ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dimension, Grade grade, double elapsed) {
+ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, const Words& words, Dimension dimension, Grade grade,
+                        double elapsed) {
   ClearRecord result;
   const std::string timeKey = RecordKey("Time", dimension, grade);
   const double r = RecordSeconds(settings.Read(SettingsSection, timeKey, DefaultTime));
@@ -63,7 +64,7 @@ ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dime
   const int32_t w = WholeSeconds(elapsed);
   result.saveFailure = settings.Write(SettingsSection, timeKey, std::to_string(w));
   if (!result.saveFailure.ok()) return result;
-  const std::string name = dialogs.Input(NewRecordPrompt(w, r), NameBoxTitle);
+  const std::string name = dialogs.Input(words.NewRecordPrompt(w, r), words.NameBoxTitle());
   // A file that already holds CP932 names gets this one in CP932 too.
   const std::string stored = settings.HoldsLegacyText() ? ToCp932(name) : name;
   result.saveFailure = settings.Write(SettingsSection, RecordKey("Name", dimension, grade), stored);
@@ -117,6 +118,17 @@ bool ReadGoalHint(const SettingsFile& settings) {
 FileStatus WriteGoalHint(SettingsFile& settings, bool on) {
   if (ReadGoalHint(settings) == on) return FileStatus::Ok();
   return settings.Write(SettingsSection, GoalHintKey, on ? "1" : "0");
+}
+
+constexpr const char* LanguageKey = "Language";
+
+std::string ReadLanguage(const SettingsFile& settings) {
+  return settings.Stored(SettingsSection, LanguageKey).value_or("");
+}
+
+FileStatus WriteLanguage(SettingsFile& settings, const std::string& code) {
+  if (ReadLanguage(settings) == code) return FileStatus::Ok();
+  return settings.Write(SettingsSection, LanguageKey, code);
 }
 
 SoundSwitches ReadSoundSwitches(const SettingsFile& settings) {

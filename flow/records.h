@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+class Words;
+
 inline constexpr const char* SettingsSection = "Orvane";
 inline constexpr const char* DefaultTime = "3600";
 inline constexpr const char* DefaultName = "Pellion";
@@ -33,7 +35,8 @@ struct ClearRecord {
 // After the beep: read the record, compare the unrounded time, write the new time, ask the name
 // (Dialogs::Input), write the name. When the time cannot be stored the name is not asked, so a
 // name never lands beside a time that is not its own.
-ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, Dimension dimension, Grade grade, double elapsed);
+ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, const Words& words, Dimension dimension, Grade grade,
+                        double elapsed);
 
 // Cell k = 4 d + g (d = 0..2 for 2-D..4-D, g the grade index): the time as m:ss and the name.
 struct RankingTable {
@@ -65,5 +68,10 @@ FileStatus WriteSoundSwitch(SettingsFile& settings, SoundSwitch which, bool on);
 // writing anything back; written when the player switches it.
 bool ReadGoalHint(const SettingsFile& settings);
 FileStatus WriteGoalHint(SettingsFile& settings, bool on);
+
+// The player's language, key "Language": "ja" or "en" as stored (empty when there is none); the
+// window reads it. Written when the player chooses one.
+std::string ReadLanguage(const SettingsFile& settings);
+FileStatus WriteLanguage(SettingsFile& settings, const std::string& code);
 
 }  // namespace orvane

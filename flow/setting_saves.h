@@ -10,8 +10,8 @@
 namespace orvane {
 
 // The settings the player switches and the game keeps in the settings file.
-enum class PlayerSetting { Animation, Music, Effects, GoalHint };
-inline constexpr int PlayerSettingCount = 4;
+enum class PlayerSetting { Animation, Music, Effects, GoalHint, Language, Keys };
+inline constexpr int PlayerSettingCount = 6;
 
 struct SettingSaves {
   AnimationSetting loadedAnimation;

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (load.status != TowerLoadStatus::Damaged) std::abort();
   if (load.progress != NewTowerProgress() || scratch.Exists("tower") || scratch.Read("tower.bad") != bytes)
     std::abort();
-  const std::string message = TowerDamagedText(scratch.File("tower"), load.keptAs, load.keepFailure);
+  const SourceTexts japanese;
+  const std::string message = Words(japanese).TowerDamagedText(scratch.File("tower"), load.keptAs, load.keepFailure);
   if (message.find("「tower.bad」") == std::string::npos) std::abort();
   std::filesystem::remove(scratch.Path() / "tower.bad");
   return 0;

@@ -14,19 +14,18 @@ Vec4 Along(const World& w, int viewAxis, int32_t sign) {
   return cell;
 }
 
-std::string Flipped(std::string caption) {
-  caption.back() = caption.back() == '+' ? '-' : '+';
-  return caption;
-}
-
 }  // namespace
 
-std::string AxisCaption(const Mat4& dir, int viewAxis, int sign) {
-  static constexpr std::array<const char*, 5> Letters = {"", "X", "Y", "Z", "W"};
-  int a = 0;  // (world axis + 1) x sign
+const char* AxisLetter(int axis) {
+  static constexpr std::array<const char*, 4> Letters = {"X", "Y", "Z", "W"};
+  return Letters[static_cast<size_t>(axis & 3)];
+}
+
+AxisDirection AxisOf(const Mat4& dir, int viewAxis, int sign) {
+  AxisDirection a;
   for (int j = 0; j < 4; ++j)
-    if (At(dir, j, viewAxis) != 0) a = (j + 1) * At(dir, j, viewAxis) * sign;
-  return std::string(Letters[static_cast<size_t>(std::abs(a))]) + (a > 0 ? " 軸 +" : " 軸 -");
+    if (At(dir, j, viewAxis) != 0) a = {j, At(dir, j, viewAxis) * sign};
+  return a;
 }
 
 Rgb SwatchColor(const World& w, int16_t code) {
@@ -38,10 +37,10 @@ Rgb SwatchColor(const World& w, int16_t code) {
 
 DirectionReadout DirectionLabels(const World& w) {
   DirectionReadout out{};
-  out.text[0] = AxisCaption(w.facing, 0) + "方向";
+  out.axes[0] = AxisOf(w.facing, 0);
   for (int b = 1; b <= 3; ++b) {
-    out.text[static_cast<size_t>(b)] = AxisCaption(w.facing, b);
-    out.text[static_cast<size_t>(b + 3)] = Flipped(out.text[static_cast<size_t>(b)]);
+    out.axes[static_cast<size_t>(b)] = AxisOf(w.facing, b);
+    out.axes[static_cast<size_t>(b + 3)] = AxisOf(w.facing, b, -1);
   }
   out.swatch3 = SwatchColor(w, w.CellOrBorder(Along(w, 3, 1)));
   out.swatch6 = SwatchColor(w, w.CellOrBorder(Along(w, 3, -1)));

@@ -10,20 +10,30 @@
 
 namespace orvane {
 
-// The seven direction labels: facing, left, up, fourth, right, down, opposite of fourth.
-// Labels 3 and 6 are coloured swatches: what lies one cell along the fourth view axis and one
-// cell against it.
+// A world axis and its way, as a label names it: axis 0..3 for X..W, sign +1 or -1.
+struct AxisDirection {
+  int axis = 0;
+  int sign = 1;
+  bool operator==(const AxisDirection&) const = default;
+};
+// The letter of a world axis: "X", "Y", "Z", "W".
+const char* AxisLetter(int axis);
+
+// The world axis a view axis points along; with a sign of -1 the way against it, as the panel's
+// right, down and opposite labels read.
+AxisDirection AxisOf(const Mat4& dir, int viewAxis, int sign = 1);
+
+// The seven direction labels: facing, left, up, fourth, right, down, opposite of fourth, as the
+// world axes they show. Labels 3 and 6 are coloured swatches: what lies one cell along the fourth
+// view axis and one cell against it.
+inline constexpr size_t DirectionLabelCount = 7;
 struct DirectionReadout {
-  std::array<std::string, 7> text;
+  std::array<AxisDirection, DirectionLabelCount> axes;
   Rgb swatch3;
   Rgb swatch6;
 };
 
 DirectionReadout DirectionLabels(const World& w);
-
-// The caption of one view axis, e.g. "Y 軸 -" (without the "方向" of the facing label); with a sign
-// of -1 the caption of the way against it, as the panel's right, down and opposite labels read.
-std::string AxisCaption(const Mat4& dir, int viewAxis, int sign = 1);
 
 // The back colour that tells the code of a cell: black free, the mixed colour for the goal or
 // staircase, the wall colour for anything else.

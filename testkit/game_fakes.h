@@ -3,6 +3,7 @@
 
 #include "flow/game.h"
 #include "platform/fake/fakes.h"
+#include "platform/translator.h"
 
 namespace orvane {
 
@@ -15,12 +16,13 @@ struct GameFakes {
   ManualClock clock;
   FakeBeep beep;
   FakeGameDisplay display;
+  SourceTexts texts;
 
   // The game keeps references: the fakes must outlive it.
   GamePorts Ports() { return Ports(canvas, display); }
   // The same with a real canvas and display, for tests of the game's windows.
   GamePorts Ports(Canvas& realCanvas, GameDisplay& realDisplay) {
-    return {realCanvas, music, waves, shell, dialogs, clock, beep, realDisplay};
+    return {realCanvas, music, waves, shell, dialogs, clock, beep, realDisplay, texts};
   }
 };
 

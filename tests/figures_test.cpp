@@ -2,6 +2,7 @@
 
 #include "flow/player_words.h"
 #include "testkit/maze_rig.h"
+#include "testkit/source_words.h"
 
 namespace orvane {
 namespace {
@@ -41,7 +42,7 @@ TEST(Figures, CircleBodySizes) {
     EXPECT_EQ(b.CountInBox(CellOpen), c.open) << c.dim;
     EXPECT_EQ(b.CountInBox(CellWall), 28561 - c.open) << c.dim;
     EXPECT_EQ(b.built.figure, Figure::Circle);
-    EXPECT_EQ(BuildCaption(b.built, b.w), std::to_string(c.dim + 1) + "次元迷路： 球");
+    EXPECT_EQ(JapaneseWords().BuildCaption(b.built, b.w), std::to_string(c.dim + 1) + "次元迷路： 球");
   }
 }
 
@@ -66,9 +67,9 @@ TEST(Figures, BlankInEachDimension) {
     b.Build(c.dim, "Blank");
     EXPECT_EQ(b.CountInBox(CellOpen), c.open);
     EXPECT_EQ(b.CountOutsideBoxNot(CellBorder), 0);
-    EXPECT_EQ(BuildCaption(b.built, b.w), std::to_string(c.dim + 1) + "次元迷路： ブランク");
+    EXPECT_EQ(JapaneseWords().BuildCaption(b.built, b.w), std::to_string(c.dim + 1) + "次元迷路： ブランク");
     EXPECT_EQ(b.built.goal, std::nullopt);
-    EXPECT_EQ(GoalText(b.built.goal), "ありません");
+    EXPECT_EQ(JapaneseWords().GoalText(b.built.goal), "ありません");
     EXPECT_EQ(b.w.wallColour, (std::array<int16_t, 3>{0, 255, 0}));
   }
 }

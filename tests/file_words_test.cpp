@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/player_words.h"
+#include "testkit/source_words.h"
 
 namespace orvane {
 namespace {
@@ -35,14 +36,14 @@ TEST(FileWords, SystemReasonsAreJapanese) {
                {EIO, "ディスクの読み書きに失敗しました"}, {9999, "システムエラー 9999"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    EXPECT_EQ(FileFaultText(FileStatus::FromErrno(c.error)), c.expected);
-    EXPECT_EQ(FileFaultText({FileFault::Unreadable, c.error}), c.expected);
-    EXPECT_FALSE(HasLatinLetters(FileFaultText(FileStatus::FromErrno(c.error))));
+    EXPECT_EQ(JapaneseWords().FileFaultText(FileStatus::FromErrno(c.error)), c.expected);
+    EXPECT_EQ(JapaneseWords().FileFaultText({FileFault::Unreadable, c.error}), c.expected);
+    EXPECT_FALSE(HasLatinLetters(JapaneseWords().FileFaultText(FileStatus::FromErrno(c.error))));
   }
   for (const FileFault f :
        {FileFault::Missing, FileFault::NotRegularFile, FileFault::TooLarge, FileFault::NotText, FileFault::ReadOnly}) {
     SCOPED_TRACE(static_cast<int>(f));
-    const std::string text = FileFaultText(FileStatus::Because(f));
+    const std::string text = JapaneseWords().FileFaultText(FileStatus::Because(f));
     EXPECT_FALSE(text.empty());
     EXPECT_FALSE(HasLatinLetters(text));
   }
@@ -50,31 +51,32 @@ TEST(FileWords, SystemReasonsAreJapanese) {
 
 TEST(FileWords, DamagedOnlyForFilesThatWereRead) {
   const FileStatus noPermission = FileStatus::FromErrno(EACCES);
-  const std::string unreadableTower = TowerUnreadableText("/home/p/tower", noPermission);
+  const std::string unreadableTower = JapaneseWords().TowerUnreadableText("/home/p/tower", noPermission);
   EXPECT_TRUE(Has(unreadableTower, "読み込めませんでした"));
   EXPECT_TRUE(Has(unreadableTower, "アクセスが許可されていません"));
   EXPECT_FALSE(Has(unreadableTower, "壊れて"));
 
-  const std::string unreadableSettings = SettingsUnusableText("/home/p/Orvane.ini", {FileFault::Unreadable, EACCES});
+  const std::string unreadableSettings =
+      JapaneseWords().SettingsUnusableText("/home/p/Orvane.ini", {FileFault::Unreadable, EACCES});
   EXPECT_TRUE(Has(unreadableSettings, "読み込めませんでした"));
   EXPECT_FALSE(Has(unreadableSettings, "壊れて"));
   EXPECT_EQ(Count(unreadableSettings, "読み込めません"), 1u);
-  EXPECT_TRUE(Has(SettingsUnusableText("/p/Orvane.ini", FileStatus::Because(FileFault::NotRegularFile)),
+  EXPECT_TRUE(Has(JapaneseWords().SettingsUnusableText("/p/Orvane.ini", FileStatus::Because(FileFault::NotRegularFile)),
                   "読み込めませんでした"));
 
-  EXPECT_TRUE(Has(TowerDamagedText("/p/tower", "/p/tower.bad", FileStatus::Ok()), "壊れていた"));
-  const std::string keptSettings =
-      SettingsKeptAsideText("/p/Orvane.ini", FileStatus::Because(FileFault::NotText), "/p/Orvane.ini.bad");
+  EXPECT_TRUE(Has(JapaneseWords().TowerDamagedText("/p/tower", "/p/tower.bad", FileStatus::Ok()), "壊れていた"));
+  const std::string keptSettings = JapaneseWords().SettingsKeptAsideText(
+      "/p/Orvane.ini", FileStatus::Because(FileFault::NotText), "/p/Orvane.ini.bad");
   EXPECT_TRUE(Has(keptSettings, "壊れていた"));
   EXPECT_TRUE(Has(keptSettings, "「Orvane.ini.bad」"));
   EXPECT_TRUE(Has(keptSettings, "テキストファイルではありません"));
 }
 
 TEST(FileWords, NoPhraseTwiceInOneMessage) {
-  const std::string climb = TowerSaveFailedText("/p/tower", FileStatus::FromErrno(ENOSPC));
+  const std::string climb = JapaneseWords().TowerSaveFailedText("/p/tower", FileStatus::FromErrno(ENOSPC));
   EXPECT_EQ(Count(climb, "この階にとどまります"), 1u);
   EXPECT_TRUE(Has(climb, "ディスクの空きが足りません"));
-  const std::string notKept = TowerDamagedText("/p/tower", "", FileStatus::FromErrno(EACCES));
+  const std::string notKept = JapaneseWords().TowerDamagedText("/p/tower", "", FileStatus::FromErrno(EACCES));
   EXPECT_EQ(Count(notKept, "1階から始めます"), 1u);
 }
 
@@ -86,7 +88,7 @@ TEST(FileWords, FailedSettingSavesNameTheSettingAndTheReason) {
       {PlayerSetting::Animation, "アニメーション"}, {PlayerSetting::Music, "音楽"}, {PlayerSetting::Effects, "効果音"}};
   for (const auto& c : cases) {
     const std::string text =
-        SettingSaveFailedText(c.setting, "/p/Orvane.ini", FileStatus::Because(FileFault::ReadOnly));
+        JapaneseWords().SettingSaveFailedText(c.setting, "/p/Orvane.ini", FileStatus::Because(FileFault::ReadOnly));
     EXPECT_EQ(text.rfind(c.name, 0), 0u) << text;
     EXPECT_TRUE(Has(text, "読み取り専用のファイルです"));
     EXPECT_TRUE(Has(text, "/p/Orvane.ini"));

@@ -10,6 +10,7 @@
 #include "flow/player_words.h"
 #include "play/keypad.h"
 #include "testkit/game_fakes.h"
+#include "testkit/source_words.h"
 #include "testkit/temp_folder.h"
 #include "world/shortest_route.h"
 
@@ -434,7 +435,8 @@ TEST_F(GameTest, SoundSwitchesActAtOnceAndAreKeptForTheNextRun) {
   // The next run reads both back: checks off, and its first build plays nothing.
   FakeMusic music;
   FakeGameDisplay display;
-  Game next(GamePorts{canvas_, music, waves_, shell_, dialogs_, clock_, beep_, display},
+  const SourceTexts texts;
+  Game next(GamePorts{canvas_, music, waves_, shell_, dialogs_, clock_, beep_, display, texts},
             GameFolders{dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});
   next.Startup();
   next.ChooseMode(Mode::Tower);
@@ -535,7 +537,7 @@ TEST_F(GameTest, GoalHintIsKeptOnlyOnceSwitched) {
   EXPECT_TRUE(display_.menus.goalHintOn);
   EXPECT_NE(ReadFile(dir_ / "Orvane.ini").find("GoalHint=1"), std::string::npos);
   const World& w = game_->world();
-  const std::string status = MapStatusText(game_->exploration(), w, true);
+  const std::string status = JapaneseWords().MapStatusText(game_->exploration(), w, true);
   const ViewOffset offset = OffsetInView(w, w.stairs);
   EXPECT_NE(status.find("ゴール: 前 " + std::to_string(offset.forward)), std::string::npos) << status;
   MakeGame({dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});  // the next run
@@ -552,11 +554,11 @@ TEST(MapStatus, StepsRouteMarksAndTheGoalInThePlayersTerms) {
   e.shortestRoute = 20;
   e.marks = 2;
   e.goal = Vec4{8, 6, 4, 6};
-  EXPECT_EQ(MapStatusText(e, w, false), "歩数 3（最短 20）　印 2");
-  EXPECT_EQ(MapStatusText(e, w, true), "歩数 3（最短 20）　印 2　ゴール: 前 4・右 −2・上 0・第4軸 +2");
+  EXPECT_EQ(JapaneseWords().MapStatusText(e, w, false), "歩数 3（最短 20）　印 2");
+  EXPECT_EQ(JapaneseWords().MapStatusText(e, w, true), "歩数 3（最短 20）　印 2　ゴール: 前 4・右 −2・上 0・第4軸 +2");
   e.goal.reset();  // a figure: no goal to point at
   e.shortestRoute.reset();
-  EXPECT_EQ(MapStatusText(e, w, true), "歩数 3　印 2");
+  EXPECT_EQ(JapaneseWords().MapStatusText(e, w, true), "歩数 3　印 2");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "flow/player_words.h"
 #include "testkit/maze_rig.h"
+#include "testkit/source_words.h"
 
 namespace orvane {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(PracticeMaze, InvariantsHold) {
   EXPECT_EQ(b.w.Cell(4, 4, 4, 4), CellOpen);
   EXPECT_GE(s.jumps, 1001);
   EXPECT_EQ(b.w.wallColour, (std::array<int16_t, 3>{0, 255, 0}));
-  EXPECT_EQ(BuildCaption(b.built, b.w), std::nullopt);  // practice leaves the caption to the menus
+  EXPECT_EQ(JapaneseWords().BuildCaption(b.built, b.w), std::nullopt);  // practice leaves the caption to the menus
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDimensionsAndGrades, PracticeMaze,
@@ -95,7 +96,7 @@ TEST(PracticeMaze, GoalLabels) {
   for (const auto& [dim, text] : cases) {
     Bench b;
     b.Practice(dim, 1, 5);
-    EXPECT_EQ(GoalText(b.built.goal), text);
+    EXPECT_EQ(JapaneseWords().GoalText(b.built.goal), text);
   }
 }
 
@@ -196,9 +197,10 @@ TEST(TowerFloor, InvariantsAndTexts) {
     EXPECT_TRUE(IsLatticeCell(stairs));
     EXPECT_TRUE(Reachable(b.w, {4, 4, 4, 4}, stairs)) << floor;
     EXPECT_EQ(b.built.goal, stairs);
-    EXPECT_EQ(BuildCaption(b.built, b.w), "5rodi：" + std::to_string(floor) + "階");
-    EXPECT_EQ(GoalText(b.built.goal), std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
-                                          std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
+    EXPECT_EQ(JapaneseWords().BuildCaption(b.built, b.w), "5rodi：" + std::to_string(floor) + "階");
+    EXPECT_EQ(JapaneseWords().GoalText(b.built.goal),
+              std::to_string(stairs[0] - 4) + "," + std::to_string(stairs[1] - 4) + "," +
+                  std::to_string(stairs[2] - 4) + "," + std::to_string(stairs[3] - 4) + "です");
     int sum = 0;
     for (int16_t ch : b.w.wallColour) {
       EXPECT_GE(ch, 1);

@@ -3,6 +3,7 @@
 #include "play/motion.h"
 #include "play/readouts.h"
 #include "testkit/maze_rig.h"
+#include "testkit/source_words.h"
 #include "world/builders.h"
 
 namespace orvane {
@@ -26,7 +27,7 @@ TEST(PlayReadouts, DirectionCaptionsForSeveralOrientations) {
     World w;
     InitWorld(w);
     for (int16_t k : c.turns) PlanTurn(w, TurnAt(k), AnimationSetting::Level(-1));
-    EXPECT_EQ(DirectionLabels(w).text, c.text) << c.text[0];
+    EXPECT_EQ(JapaneseWords().DirectionTexts(DirectionLabels(w)), c.text) << c.text[0];
   }
 }
 

@@ -7,6 +7,7 @@
 #include "play/readouts.h"
 #include "play/surroundings.h"
 #include "testkit/maze_rig.h"
+#include "testkit/source_words.h"
 
 namespace orvane {
 namespace {
@@ -73,8 +74,8 @@ TEST(Surroundings, EveryDirectionNamedAsThePlayerTurned) {
       EXPECT_EQ(around[i].direction, static_cast<ViewDirection>(i));
       EXPECT_EQ(around[i].kind, c.kinds[i]) << i;
     }
-    EXPECT_EQ(AxisCaption(w.facing, around[0].viewAxis, around[0].sign), c.forwardCaption);
-    EXPECT_EQ(AxisCaption(w.facing, around[3].viewAxis, around[3].sign), c.rightCaption);
+    EXPECT_EQ(JapaneseWords().AxisCaption(AxisOf(w.facing, around[0].viewAxis, around[0].sign)), c.forwardCaption);
+    EXPECT_EQ(JapaneseWords().AxisCaption(AxisOf(w.facing, around[3].viewAxis, around[3].sign)), c.rightCaption);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "flow/player_words.h"
 #include "flow/records.h"
 #include "platform/fake/fakes.h"
+#include "testkit/source_words.h"
 #include "testkit/temp_folder.h"
 
 namespace orvane {
@@ -35,9 +36,9 @@ TEST(RecordKeys, GradeDigitAndKeys) {
 }
 
 TEST(RecordKeys, ClearTimeText) {
-  EXPECT_EQ(ClearTimeText(95.4), "Clear Time :   1:35");
-  EXPECT_EQ(ClearTimeText(0.9), "Clear Time :   0:00");
-  EXPECT_EQ(ClearTimeText(3600), "Clear Time :   60:00");
+  EXPECT_EQ(JapaneseWords().ClearTimeText(95.4), "Clear Time :   1:35");
+  EXPECT_EQ(JapaneseWords().ClearTimeText(0.9), "Clear Time :   0:00");
+  EXPECT_EQ(JapaneseWords().ClearTimeText(3600), "Clear Time :   60:00");
 }
 
 struct ClearCase {
@@ -53,7 +54,7 @@ TEST_P(RecordCheck, ComparesTheUnroundedTimeWithTheStoredSeconds) {
   const ClearCase& c = GetParam();
   if (c.stored) dir.Write("Orvane.ini", std::string("[Orvane]\r\nTime23=") + c.stored + "\r\n");
   dialogs.inputs.push_back("Ann");
-  const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, c.elapsed);
+  const ClearRecord r = RecordClear(ini, dialogs, JapaneseWords(), Dimension::Three, Grade::Expert, c.elapsed);
   EXPECT_EQ(r.newRecord, c.newRecord);
   EXPECT_TRUE(r.saveFailure.ok());
   EXPECT_EQ(Stored("Time23"), c.storedAfter);
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Clears, RecordCheck,
                                            ClearCase{"-5", 100, true, "100"}));
 
 TEST_F(Records, PromptAndTitleOfTheNameBox) {
-  RecordClear(ini, dialogs, Dimension::Four, Grade::Beginner, 95.7);
+  RecordClear(ini, dialogs, JapaneseWords(), Dimension::Four, Grade::Beginner, 95.7);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, "input");
   EXPECT_EQ(dialogs.shown[0].caption, "名前入力");
@@ -94,13 +95,13 @@ class FileWatchingDialogs : public ScriptedDialogs {
 
 TEST_F(Records, TimeIsWrittenBeforeTheNameIsAsked) {
   FileWatchingDialogs watching(dir);
-  RecordClear(ini, watching, Dimension::Two, Grade::Beginner, 42.0);
+  RecordClear(ini, watching, JapaneseWords(), Dimension::Two, Grade::Beginner, 42.0);
   EXPECT_EQ(watching.fileDuringInput, "[Orvane]\r\nTime10=42\r\n");
 }
 
 TEST_F(Records, CancelledNameIsStoredEmptyAndShownAsPellion) {
   const ClearRecord r =
-      RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, 80.0);  // no answer queued: cancelled
+      RecordClear(ini, dialogs, JapaneseWords(), Dimension::Three, Grade::Expert, 80.0);  // no answer queued: cancelled
   EXPECT_TRUE(r.newRecord);
   EXPECT_EQ(Stored("Name23"), "");
   const RankingTable table = LoadRanking(ini);
@@ -112,21 +113,22 @@ TEST_F(Records, CancelledNameIsStoredEmptyAndShownAsPellion) {
 TEST_F(Records, SaveFailureIsReportedAndNoNameIsAsked) {
   SettingsFile broken;
   broken.SetFolder(dir.File("no-such-folder"));
-  const ClearRecord r = RecordClear(broken, dialogs, Dimension::Three, Grade::Expert, 80.0);
+  const ClearRecord r = RecordClear(broken, dialogs, JapaneseWords(), Dimension::Three, Grade::Expert, 80.0);
   EXPECT_TRUE(r.newRecord);
   EXPECT_FALSE(r.saveFailure.ok());
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_NE(RecordSaveFailedText(broken.Path(), r.saveFailure).find("no-such-folder"), std::string::npos);
+  EXPECT_NE(JapaneseWords().RecordSaveFailedText(broken.Path(), r.saveFailure).find("no-such-folder"),
+            std::string::npos);
 }
 
 TEST_F(Records, ReadOnlyFileKeepsItsRecordAndThePlayerIsToldWhy) {
   dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\n");
   std::filesystem::permissions(dir.File("Orvane.ini"), std::filesystem::perms(0444));
-  const ClearRecord r = RecordClear(ini, dialogs, Dimension::Three, Grade::Expert, 80.0);
+  const ClearRecord r = RecordClear(ini, dialogs, JapaneseWords(), Dimension::Three, Grade::Expert, 80.0);
   EXPECT_FALSE(r.saveFailure.ok());
   EXPECT_EQ(Stored("Time23"), "95");
   EXPECT_EQ(r.saveFailure, FileStatus::Because(FileFault::ReadOnly));
-  EXPECT_NE(RecordSaveFailedText(ini.Path(), r.saveFailure).find("読み取り専用"), std::string::npos);
+  EXPECT_NE(JapaneseWords().RecordSaveFailedText(ini.Path(), r.saveFailure).find("読み取り専用"), std::string::npos);
 }
 
 // "山田" and "太郎" as a Japanese Windows system writes them (CP932).
@@ -136,18 +138,18 @@ TEST_F(Records, Cp932NamesAreShownAndNewNamesJoinThemInCp932) {
   dir.Write("Orvane.ini", "[Orvane]\r\nTime23=95\r\nName23=" + YamadaCp932 + "\r\n");
   EXPECT_EQ(LoadRanking(ini).names[7], "山田");
   dialogs.inputs.push_back("太郎");
-  ASSERT_TRUE(RecordClear(ini, dialogs, Dimension::Two, Grade::Beginner, 30.0).saveFailure.ok());
+  ASSERT_TRUE(RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Beginner, 30.0).saveFailure.ok());
   EXPECT_EQ(Stored("Name10"), "\x91\xBE\x98\x59");
   EXPECT_EQ(LoadRanking(ini).names[0], "太郎");
   // A letter CP932 has no code for becomes "?", never UTF-8 bytes among CP932 ones.
   dialogs.inputs.push_back("Bob😀");
-  ASSERT_TRUE(RecordClear(ini, dialogs, Dimension::Two, Grade::Intermediate, 30.0).saveFailure.ok());
+  ASSERT_TRUE(RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Intermediate, 30.0).saveFailure.ok());
   EXPECT_EQ(Stored("Name11"), "Bob?");
 }
 
 TEST_F(Records, Utf8FileKeepsUtf8NamesAndBrokenBytesShowAsReplacement) {
   dialogs.inputs.push_back("太郎");
-  RecordClear(ini, dialogs, Dimension::Two, Grade::Beginner, 30.0);
+  RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Beginner, 30.0);
   EXPECT_EQ(Stored("Name10"), "太郎");
   // Neither UTF-8 nor CP932 (0xFF), then a CP932 letter cut off at the end of the value.
   dir.Write("Orvane.ini",

@@ -4,6 +4,7 @@
 
 #include "flow/player_words.h"
 #include "flow/tower_file.h"
+#include "testkit/source_words.h"
 #include "testkit/temp_folder.h"
 #include "world/world.h"
 
@@ -97,7 +98,7 @@ TEST(TowerFile, DamagedFilesAreKeptAsideAndStartANewTower) {
     EXPECT_FALSE(dir.Exists("tower"));
     EXPECT_EQ(dir.Read("tower.bad"), bytes);
     EXPECT_EQ(load.keptAs, dir.File("tower.bad"));
-    EXPECT_NE(TowerDamagedText(dir.File("tower"), load.keptAs, load.keepFailure).find("「tower.bad」"),
+    EXPECT_NE(JapaneseWords().TowerDamagedText(dir.File("tower"), load.keptAs, load.keepFailure).find("「tower.bad」"),
               std::string::npos);
   }
 }
@@ -160,7 +161,7 @@ TEST(TowerFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   const FileStatus readOnly = SaveTower(dir.File("tower"), next);
   EXPECT_EQ(readOnly, FileStatus::Because(FileFault::ReadOnly));
   EXPECT_EQ(dir.Read("tower"), Example);
-  EXPECT_NE(TowerSaveFailedText(dir.File("tower"), readOnly).find("「tower」"), std::string::npos);
+  EXPECT_NE(JapaneseWords().TowerSaveFailedText(dir.File("tower"), readOnly).find("「tower」"), std::string::npos);
 
   EXPECT_EQ(SaveTower(dir.File("no-such-folder/tower"), next), FileStatus::FromErrno(ENOENT));
 

@@ -128,8 +128,10 @@ int main(int argc, char** argv) {
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   // The window keeps its title "Orvane" unless the build names the maze.
-  const std::string caption = BuildCaption(*result, rig.w).value_or(ProgramName);
-  if (stats) PrintStats(rig.w, result->stats, ms, caption, GoalText(result->goal));
+  const SourceTexts japanese;
+  const Words words(japanese);
+  const std::string caption = words.BuildCaption(*result, rig.w).value_or(ProgramName);
+  if (stats) PrintStats(rig.w, result->stats, ms, caption, words.GoalText(result->goal));
   else PrintBox(rig.w);
   return 0;
 }

@@ -124,7 +124,8 @@ void Build(const Options& o, MazeRig& rig) {
   else if (o.mode == "figure") built = rig.Figure(dimension, *FigureNamed(o.figure));
   else built = rig.Practice(dimension, static_cast<Grade>(o.build[1] - 1), static_cast<uint64_t>(o.build[2]));
   ResetToStart(rig.w);
-  if (const auto caption = BuildCaption(built, rig.w)) std::printf("%s\n", caption->c_str());
+  const SourceTexts japanese;
+  if (const auto caption = Words(japanese).BuildCaption(built, rig.w)) std::printf("%s\n", caption->c_str());
 }
 
 // Every frame of one animated step or turn, each to its own numbered file.

@@ -1,0 +1,30 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "app/japanese_buttons.h"
+#include "files/settings_file.h"
+#include "flow/records.h"
+
+namespace orvane {
+
+Language LanguageNamed(const QString& code) {
+  return code.trimmed().compare("en", Qt::CaseInsensitive) == 0 ? Language::English : Language::Japanese;
+}
+
+const char* LanguageCode(Language language) { return language == Language::English ? "en" : "ja"; }
+
+bool InstallLanguage(Language language, const QString& dataFolder, QTranslator& translator) {
+  if (language == Language::Japanese) return InstallJapaneseButtons(translator);
+  return translator.load(QString::fromLatin1(EnglishTranslationFile), dataFolder) &&
+         QCoreApplication::installTranslator(&translator);
+}
+
+Language StoredLanguage(const std::string& settingsFolder) {
+  SettingsFile settings;
+  settings.SetFolder(settingsFolder);
+  return LanguageNamed(QString::fromStdString(ReadLanguage(settings)));
+}
+
+}  // namespace orvane

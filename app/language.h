@@ -1,0 +1,28 @@
+// The player's language: Japanese, the game's own, or English. Chosen in the settings file
+// ("Language=ja" or "en"), or for one run on the command line; installed before the first window.
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+#include <string>
+
+namespace orvane {
+
+enum class Language { Japanese, English };
+
+// "ja" or "en" as the settings file and the command line write them; anything else is Japanese.
+Language LanguageNamed(const QString& code);
+const char* LanguageCode(Language language);
+
+// The file of the English translation, made at build time, beside the other data.
+inline constexpr const char* EnglishTranslationFile = "orvane_en.qm";
+
+// Installs what the language needs: the game's English translation from the data folder; or, for
+// Japanese, Qt's own Japanese buttons (はい/いいえ, OK/キャンセル). False when the file is missing:
+// the game then speaks Japanese.
+bool InstallLanguage(Language language, const QString& dataFolder, QTranslator& translator);
+
+// The language the settings file in this folder names; Japanese when it names none.
+Language StoredLanguage(const std::string& settingsFolder);
+
+}  // namespace orvane
