@@ -51,10 +51,13 @@ for t in "${targets[@]}"; do
   (cd "$logs" && "$root/bin/$t" "${options[@]}" "$corpus" >"$logs/main.log" 2>&1) || true
   end=$(date +%s.%N)
   rm -rf "${TMPDIR:-/tmp}"/orvane-"$kind"-fuzz-*  # the file-level targets' scratch folders
-  done_runs=$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ s += $1 } END { print s + 0 }')
+  # The main log repeats each job's log once the job is done: read the jobs' own logs alone.
+  job_logs=("$logs"/main.log)
+  [ "$jobs" -gt 1 ] && job_logs=("$logs"/fuzz-*.log)
+  done_runs=$(cat "${job_logs[@]}" | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ s += $1 } END { print s + 0 }')
   saved=$(find "$findings" -type f ! -name 'slow-unit-*' | wc -l)
   slow=$(find "$findings" -type f -name 'slow-unit-*' | wc -l)
-  reports=$(cat "$logs"/*.log | grep -cE "$reportPattern" || true)
+  reports=$(cat "${job_logs[@]}" | grep -cE "$reportPattern" || true)
   findings_here=$((saved > reports ? saved : reports))
   found=$((found + findings_here))
   printf '%-14s %12s %10.0f %9s %6s\n' "$t" "$done_runs" \
