@@ -11,7 +11,8 @@
 
 #include "app/about_window.h"
 #include "app/fonts.h"
-#include "app/keypad_keys.h"
+#include "app/key_dialog.h"
+#include "app/key_events.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
 #include "app/window_placement.h"
@@ -41,14 +42,6 @@ const char* const TurnCaptions[12] = {
     QT_TRANSLATE_NOOP("orvane::GameWindow", "左未(S4)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "右未(S6)"),
     QT_TRANSLATE_NOOP("orvane::GameWindow", "上未(S8)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "下未(S2)")};
 const char* const PlaneCaptions[6] = {"xy", "xz", "xw", "yz", "yw", "zw"};
-
-// The step and turn buttons never take the keyboard focus: the keys play the game, and a focus
-// ring walked over them by the arrow keys would let Space fire a turn nobody sees. The tooltip
-// lists the keys that do the same.
-void PrepareMoveButton(QPushButton* button, const Move& move) {
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setToolTip(QString::fromStdString(KeysForMove(move)));
-}
 
 // Fonts of the panel and the strip, in points.
 constexpr double StepFontPoints = 12, PlaneFontPoints = 12, DirectionFontPoints = 9.75, ClockFontPoints = 18;
@@ -104,11 +97,11 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   resize(Px(this, window_places::ClientWidth), Px(this, window_places::ClientHeight) + menuBar()->sizeHint().height());
   FitOnScreen(this);  // a large scale factor or a small screen would push it past the edges
 
-  auto* fullScreen = new QAction(this);
-  fullScreen->setShortcut(Qt::Key_F11);
-  connect(fullScreen, &QAction::triggered, this, &GameWindow::ToggleFullScreen);
-  addAction(fullScreen);
-  sharedActions_ << fullScreen;
+  fullScreenAction_ = new QAction(this);
+  connect(fullScreenAction_, &QAction::triggered, this, &GameWindow::ToggleFullScreen);
+  addAction(fullScreenAction_);
+  sharedActions_ << fullScreenAction_;
+  UseKeys(keys_);
 }
 
 // Window frames are known only once the window manager has framed the window, some time after
@@ -156,7 +149,7 @@ void GameWindow::BuildPanel() {
     const StepDirection direction = i == 0 ? StepDirection::Forward : StepDirection::Back;
     stepButtons_[i] = new QPushButton(i == 0 ? tr("前進(5)") : tr("後退(2)"), controlPanel_);
     stepButtons_[i]->setFont(stepFont);
-    PrepareMoveButton(stepButtons_[i], direction);
+    stepButtons_[i]->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(stepButtons_[i], this, i == 0 ? places::ForwardButton : places::BackButton);
     connect(stepButtons_[i], &QPushButton::clicked, this, [this, direction] { Submit(direction); });
   }
@@ -165,7 +158,7 @@ void GameWindow::BuildPanel() {
     place.left += (i % 2) * places::TurnColumnStep;
     place.top += (i / 2) * places::TurnRowStep;
     turnButtons_[i] = new QPushButton(tr(TurnCaptions[i]), controlPanel_);
-    PrepareMoveButton(turnButtons_[i], TurnAt(i));
+    turnButtons_[i]->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(turnButtons_[i], this, place);
     connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] { Submit(TurnAt(i)); });
   }
@@ -258,10 +251,66 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     ToggleFullScreen();
     return true;
   }
+  std::optional<Move> move;
   const KeyPress press = KeyPressFromQt(key->key(), key->modifiers());
-  if (!KeypadEquivalent(press)) return false;  // not a key of the game's: menus and shortcuts have it
-  if (const auto move = MoveForKey(press)) Submit(*move);
+  if (press.onKeypad) {
+    if (!KeypadEquivalent(press)) return false;
+    move = MoveForKey(press);  // a keypad key of the game's: 1 and 3 do nothing, yet are the game's
+  } else if (!press.ctrl && !press.alt) {
+    move = MoveForMainKey(keys_, PortableKeyName(key->key(), Qt::NoModifier), press.shift);
+    if (!move) return false;  // not a key of the game's: menus and shortcuts have it
+  } else {
+    return false;
+  }
+  if (move) Submit(*move);
   return true;
+}
+
+void GameWindow::TakeStoredSettings() {
+  if (!game_) return;
+  UseKeys(game_->StoredKeys());
+  ShowLanguages();
+}
+
+QPushButton* GameWindow::MoveButton(const Move& move) const {
+  if (move == Move{StepDirection::Forward}) return stepButtons_[0];
+  if (move == Move{StepDirection::Back}) return stepButtons_[1];
+  return turnButtons_[static_cast<size_t>(TurnIndex(std::get<TurnId>(move)))];
+}
+
+QString GameWindow::MoveButtonTip(const Move& move) const { return MoveButton(move)->toolTip(); }
+
+// Every key that makes a button's move, keypad first: "テンキー 5 ・ W ・ ↑".
+void GameWindow::UseKeys(const KeyBindings& keys) {
+  keys_ = keys;
+  const auto tip = [this](const Move& move) {
+    QStringList names;
+    if (const auto keypad = KeypadKeyForMove(move))
+      names << (keypad->modified ? QStringLiteral("Shift+") : QString()) + tr("テンキー %1").arg(keypad->digit);
+    for (const std::string& k : MainKeysForMove(keys_, move)) names << KeyNameForPlayer(k);
+    return names.join(QString::fromUtf8(" ・ "));
+  };
+  stepButtons_[0]->setToolTip(tip(StepDirection::Forward));
+  stepButtons_[1]->setToolTip(tip(StepDirection::Back));
+  for (int i = 0; i < TurnCount; ++i) turnButtons_[i]->setToolTip(tip(TurnAt(i)));
+  const auto shortcut = [](const std::string& key) {
+    return QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText);
+  };
+  if (mapAction_) mapAction_->setShortcut(shortcut(keys_[KeyAction::Map]));
+  if (markAction_) markAction_->setShortcut(shortcut(keys_[KeyAction::Mark]));
+  fullScreenAction_->setShortcut(shortcut(keys_[KeyAction::FullScreen]));
+  if (map_) map_->ShowMarkKey(KeyNameForPlayer(keys_[KeyAction::Mark]));
+}
+
+void GameWindow::OpenKeyDialog() {
+  KeyDialog dialog(keys_, this);
+  if (dialog.exec() == QDialog::Accepted) KeepKeys(dialog.keys());
+}
+
+void GameWindow::KeepKeys(const KeyBindings& keys) {
+  if (keys == keys_) return;
+  UseKeys(keys);
+  if (game_) game_->SaveKeys(keys_);
 }
 
 // The first frame of a move is on screen: the rest follow by the steady clock.

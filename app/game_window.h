@@ -17,11 +17,13 @@
 #include "app/about_window.h"
 #include "app/frame_pacer.h"
 #include "app/help_window.h"
+#include "app/language.h"
 #include "app/map_window.h"
 #include "app/ranking_window.h"
 #include "app/view_widget.h"
 #include "flow/ending.h"
 #include "platform/game_display.h"
+#include "play/key_bindings.h"
 #include "play/moves.h"
 #include "world/maze_kind.h"
 
@@ -37,6 +39,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon);
   ~GameWindow() override;
   void Attach(Game* game) { game_ = game; }
+  // The keys and the language the game's settings file holds, once the game has opened it.
+  void TakeStoredSettings();
+  // The language this run speaks: the 言語 menu checks the stored one and says when they differ.
+  void SetRunningLanguage(Language language);
 
   // GameDisplay
   void SetCaption(const std::string& text) override;
@@ -66,6 +72,15 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ShowAbout();
   AboutWindow* aboutWindow() const { return about_; }
   QMenu* menu(const QString& title) const;
+  // The player's keys of the main keyboard: moves, shortcuts, tooltips and the map's legend.
+  void UseKeys(const KeyBindings& keys);
+  const KeyBindings& keys() const { return keys_; }
+  // 設定 → キー設定…: the keys the player leaves in the dialog are used and kept.
+  void OpenKeyDialog();
+  // Uses the keys and saves them in the settings file, when they changed.
+  void KeepKeys(const KeyBindings& keys);
+  // For tests: the tooltip of the button of this move.
+  QString MoveButtonTip(const Move& move) const;
   bool SequenceRunning() const { return sequence_; }
   RankingWindow* rankingWindow() const { return ranking_; }
   HelpWindow* helpWindow() const { return help_; }
@@ -91,6 +106,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void BuildOverlays();
   void BuildMenus();
   QMenu* BuildDimensionMenu(QMenu* parent, const QString& caption, Dimension dimension);
+  void BuildLanguageMenu(QMenu* settingsMenu);
+  void ShowLanguages();
+  QPushButton* MoveButton(const Move& move) const;
   void ArrangeControls();
   void CentreOverlays();
   void ResizeCanvasToDevicePixels();
@@ -138,6 +156,13 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QMenu* createMenu_ = nullptr;
   std::array<QAction*, 8> animationActions_{};
   QAction* positionStripAction_ = nullptr;
+  QAction* mapAction_ = nullptr;
+  QAction* markAction_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
+  KeyBindings keys_ = DefaultKeyBindings();
+  std::array<QAction*, 2> languageActions_{};  // 日本語, English
+  QAction* languageNote_ = nullptr;            // says the change waits for the next start
+  Language runningLanguage_ = Language::Japanese;
 
   QTimer clockTimer_, tuneTimer_, frameTimer_, sequenceTimer_;
   FramePacer pacer_;

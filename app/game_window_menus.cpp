@@ -1,8 +1,11 @@
 // The game window's menu bar: captions, separators, check marks and shortcuts.
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <utility>
 
 #include "app/game_window.h"
+#include "app/key_events.h"
 #include "flow/game.h"
 #include "flow/player_words.h"
 
@@ -55,15 +58,13 @@ void GameWindow::BuildMenus() {
   otherMenu->addSeparator();
   connect(otherMenu->addAction(tr("ランキング表")), &QAction::triggered, this,
           [this] { Run([this] { game_->OpenRankingTable(); }); });
-  QAction* map = otherMenu->addAction(tr("地図"));
-  map->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  connect(map, &QAction::triggered, this, [this] { ShowMap(); });
-  QAction* mark = otherMenu->addAction(tr("印をつける・消す"));
-  mark->setShortcut(Qt::Key_M);
-  connect(mark, &QAction::triggered, this, [this] {
+  mapAction_ = otherMenu->addAction(tr("地図"));
+  connect(mapAction_, &QAction::triggered, this, [this] { ShowMap(); });
+  markAction_ = otherMenu->addAction(tr("印をつける・消す"));
+  connect(markAction_, &QAction::triggered, this, [this] {
     if (game_ && !sequence_) game_->ToggleMarkHere();
   });
-  sharedActions_ << map << mark;
+  sharedActions_ << mapAction_ << markAction_;
 
   QMenu* settingsMenu = menuBar()->addMenu(tr("設定"));
   for (int i = 0; i < 8; ++i) {
@@ -90,6 +91,10 @@ void GameWindow::BuildMenus() {
   connect(goalHintAction_, &QAction::triggered, this, [this](bool on) {
     if (game_) game_->SetGoalHint(on);
   });
+  settingsMenu->addSeparator();
+  connect(settingsMenu->addAction(tr("キー設定…")), &QAction::triggered, this,
+          [this] { Run([this] { OpenKeyDialog(); }); });
+  BuildLanguageMenu(settingsMenu);
 
   QMenu* helpMenu = menuBar()->addMenu(tr("ヘルプ"));
   connect(helpMenu->addAction(tr("ヘルプ")), &QAction::triggered, this, [this] { Run([this] { game_->OpenHelp(); }); });
@@ -118,6 +123,41 @@ QMenu* GameWindow::BuildDimensionMenu(QMenu* parent, const QString& caption, Dim
   return m;
 }
 
+// Each language is named in its own words, the same in either. The choice is kept for the next
+// start: the windows' texts are made once, in the language the run began with.
+void GameWindow::BuildLanguageMenu(QMenu* settingsMenu) {
+  QMenu* languages = settingsMenu->addMenu(tr("言語 (Language)"));
+  auto* group = new QActionGroup(languages);
+  const std::pair<const char*, Language> choices[2] = {{"日本語", Language::Japanese}, {"English", Language::English}};
+  for (size_t i = 0; i < languageActions_.size(); ++i) {
+    const auto [name, language] = choices[i];
+    languageActions_[i] = languages->addAction(QString::fromUtf8(name));
+    languageActions_[i]->setCheckable(true);
+    group->addAction(languageActions_[i]);
+    connect(languageActions_[i], &QAction::triggered, this, [this, language] {
+      if (game_) game_->SaveLanguage(LanguageCode(language));
+      ShowLanguages();
+    });
+  }
+  languages->addSeparator();
+  languageNote_ = languages->addAction(tr("次の起動から切り替わります"));
+  languageNote_->setEnabled(false);
+  ShowLanguages();
+}
+
+void GameWindow::SetRunningLanguage(Language language) {
+  runningLanguage_ = language;
+  ShowLanguages();
+}
+
+void GameWindow::ShowLanguages() {
+  if (!languageNote_) return;
+  const Language stored = game_ ? LanguageNamed(QString::fromStdString(game_->StoredLanguageCode())) : runningLanguage_;
+  languageActions_[0]->setChecked(stored == Language::Japanese);
+  languageActions_[1]->setChecked(stored == Language::English);
+  languageNote_->setVisible(stored != runningLanguage_);
+}
+
 void GameWindow::SetMenus(const MenuState& menus) {
   for (int i = 0; i < 8; ++i) animationActions_[i]->setChecked(i == menus.animationChecked);
   repeatAction_->setEnabled(menus.repeatEnabled);
@@ -134,6 +174,7 @@ void GameWindow::ShowMap() {
     map_->setWindowIcon(icon_);
     map_->addActions(sharedActions_);  // the game's shortcuts work while the map is active too
     addActions(map_->Keys());          // and the map's own while the game is
+    map_->ShowMarkKey(KeyNameForPlayer(keys_[KeyAction::Mark]));
   }
   const QRect panel(controlPanel_->mapToGlobal(QPoint(0, 0)), controlPanel_->size());
   map_->Present(*this, panel);

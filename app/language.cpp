@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "app/japanese_buttons.h"
 #include "files/settings_file.h"
@@ -19,6 +21,12 @@ bool InstallLanguage(Language language, const QString& dataFolder, QTranslator& 
   if (language == Language::Japanese) return InstallJapaneseButtons(translator);
   return translator.load(QString::fromLatin1(EnglishTranslationFile), dataFolder) &&
          QCoreApplication::installTranslator(&translator);
+}
+
+std::string HelpPageIn(Language language, const std::string& japanesePage) {
+  if (language == Language::Japanese) return japanesePage;
+  const QString english = QFileInfo(QFile::decodeName(japanesePage.c_str())).dir().filePath(EnglishHelpPageFile);
+  return QFileInfo::exists(english) ? QFile::encodeName(english).toStdString() : japanesePage;
 }
 
 Language StoredLanguage(const std::string& settingsFolder) {

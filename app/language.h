@@ -22,6 +22,10 @@ inline constexpr const char* EnglishTranslationFile = "orvane_en.qm";
 // the game then speaks Japanese.
 bool InstallLanguage(Language language, const QString& dataFolder, QTranslator& translator);
 
+// The help page in the language: the English page beside the Japanese one, when it is there.
+inline constexpr const char* EnglishHelpPageFile = "orvane_en.html";
+std::string HelpPageIn(Language language, const std::string& japanesePage);
+
 // The language the settings file in this folder names; Japanese when it names none.
 Language StoredLanguage(const std::string& settingsFolder);
 

@@ -68,7 +68,9 @@ struct Program::Parts {
 Program::Program(ProgramFolders folders, std::optional<Language> language)
     : folders_(std::move(folders)), icon_(QDir(folders_.data).filePath("orvane_icon.svg")) {
   language_ = language ? *language : StoredLanguage(folders_.game.settings);
-  InstallLanguage(language_, folders_.data, translator_);
+  // Without its translation file the game speaks Japanese, and says it in the 言語 menu.
+  if (!InstallLanguage(language_, folders_.data, translator_)) language_ = Language::Japanese;
+  folders_.game.helpPage = HelpPageIn(language_, folders_.game.helpPage);
 }
 
 Program::Program(const QString& programDir, const QString& workDir) : Program(PortableFolders(programDir, workDir)) {}
@@ -116,9 +118,11 @@ bool Program::Begin(Mode mode) {
   if (ending_) return false;
   p.game = std::make_unique<Game>(
       GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window, p.words}, folders_.game);
+  p.window.SetRunningLanguage(language_);
   p.window.Attach(p.game.get());
   Game& g = *p.game;
   g.Startup();
+  p.window.TakeStoredSettings();
   g.ChooseMode(mode);
   if (ending_) return false;
   p.window.show();

@@ -9,6 +9,7 @@
 
 #include "files/settings_file.h"
 #include "flow/game_folders.h"
+#include "flow/key_settings.h"
 #include "flow/move_player.h"
 #include "flow/player_words.h"
 #include "flow/records.h"
@@ -86,6 +87,10 @@ class Game {
   void SetGoalHint(bool on);
   // The language of the next start, "ja" or "en": kept in the settings file.
   void SaveLanguage(const std::string& code);
+  std::string StoredLanguageCode() const { return ReadLanguage(settings_); }
+  // The player's keys of the main keyboard, as the settings file holds them, and their saving.
+  KeyBindings StoredKeys() const { return ReadKeyBindings(settings_); }
+  void SaveKeys(const KeyBindings& keys);
   // The player's marks on the map: on the player's cell, or on any cell of the maze.
   void ToggleMarkHere() { ToggleMark(world_.position); }
   void ToggleMark(const Vec4& cell);

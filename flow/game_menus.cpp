@@ -105,6 +105,10 @@ void Game::SaveLanguage(const std::string& code) {
   ReportSettingSave(PlayerSetting::Language, WriteLanguage(settings_, code));
 }
 
+void Game::SaveKeys(const KeyBindings& keys) {
+  ReportSettingSave(PlayerSetting::Keys, WriteKeyBindings(settings_, keys));
+}
+
 void Game::ToggleMark(const Vec4& cell) {
   orvane::ToggleMark(explored_, world_, cell);
   ports_.display.MapChanged();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "play/moves.h"
 
@@ -55,21 +56,34 @@ struct FixedKey {
 };
 // The fixed key a name stands for, if any.
 std::optional<FixedUse> FixedUseOf(const std::string& key);
+// The move action an arrow or page key makes too; nothing for the other fixed uses.
+std::optional<KeyAction> MoveActionOf(FixedUse use);
 
-// What already holds a key, apart from `self` (the action being rebound).
+// Whether a text is one of Qt's portable key names the game can bind: modifiers ("Ctrl+", "Shift+",
+// "Alt+", "Meta+") before one key, a single character or a named key ("F5", "PgUp", "Space").
+// Keypad keys ("Num+") are not: the keypad keeps its digits.
+bool IsBindableKey(const std::string& key);
+// Whether an action can have this key: a move's key has no modifier (Shift with it makes the
+// move's fourth-axis turn; Ctrl and Alt belong to the menus); the others may have any.
+bool KeyFitsAction(KeyAction action, const std::string& key);
+
+// What already holds a key, apart from `self` (the action being rebound). A move's key with Shift
+// is held by that move's fourth-axis turn (`shifted`).
 struct KeyHolder {
   std::optional<KeyAction> action;
   std::optional<FixedUse> fixed;
+  bool shifted = false;
   bool Free() const { return !action && !fixed; }
 };
 KeyHolder HolderOf(const KeyBindings& bindings, const std::string& key, std::optional<KeyAction> self = {});
 
 // Binds a key to an action, unless another action or a fixed use holds it; the holder says which.
+// The key must fit the action (KeyFitsAction): the caller checks that first.
 KeyHolder Bind(KeyBindings& bindings, KeyAction action, const std::string& key);
 
 // The bindings from what the settings file holds, an entry per action (nothing where it is missing
-// or is no key at all): a missing entry, or one another action already holds, falls back to the
-// action's default key; should that be taken too, every key is the default.
+// or empty): a missing entry, one that is no key for its action, or one another action already
+// holds, falls back to the action's default key; should that be taken too, every key is the default.
 using StoredKeys = std::array<std::optional<std::string>, KeyActionCount>;
 KeyBindings SettleKeyBindings(const StoredKeys& stored);
 
@@ -84,5 +98,9 @@ struct MoveKey {
   bool shift;
 };
 MoveKey KeyForMove(const Move& move);
+
+// The main keyboard's keys that make a move, bound key first, then a fixed arrow or page key:
+// {"W", "Up"}, {"Shift+W", "Shift+Up"} for the turn into the fourth axis, {"E"} for a roll.
+std::vector<std::string> MainKeysForMove(const KeyBindings& bindings, const Move& move);
 
 }  // namespace orvane

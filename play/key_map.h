@@ -1,6 +1,6 @@
-// Every key that plays the game, as the keypad digit it stands for. The numeric keypad works with
-// Num Lock on (digits) and off (the arrows and the like printed on its keys); laptops without a
-// keypad use letters and the arrow and page keys of the main keyboard.
+// The numeric keypad, the game's own controller: every key as the digit printed on it, with Num Lock
+// on (digits) and off (the arrows and the like). The main keyboard's keys are the player's own
+// (play/key_bindings.h).
 #pragma once
 
 #include <optional>
@@ -33,14 +33,6 @@ enum class GameKey {
   Home,
   Up,
   PageUp,
-  W,
-  S,
-  A,
-  D,
-  R,
-  F,
-  Q,
-  E,
 };
 
 struct KeyPress {
@@ -56,15 +48,15 @@ struct KeypadPress {
   bool operator==(const KeypadPress&) const = default;
 };
 
-// The keypad key a press acts as, or nothing. On the keypad every key is its printed digit and
-// Shift, Ctrl or Alt make it modified, as they always did. On the main keyboard only Shift
-// modifies; with Ctrl or Alt the keys are left to the menu shortcuts, and the digit row does nothing.
+// The keypad key a press acts as, or nothing: on the keypad every key is its printed digit and
+// Shift, Ctrl or Alt make it modified, as they always did. Keys of the main keyboard are none.
 std::optional<KeypadPress> KeypadEquivalent(const KeyPress& press);
 
 // The step or turn a press makes, or nothing.
 std::optional<Move> MoveForKey(const KeyPress& press);
 
-// The keys that make a move, for the buttons' tooltips: "テンキー 5 ・ W ・ ↑".
-std::string KeysForMove(const Move& move);
+// The keypad key that makes a move, for the buttons' tooltips: 5 for forward, modified 5 for the
+// turn into the fourth axis.
+std::optional<KeypadPress> KeypadKeyForMove(const Move& move);
 
 }  // namespace orvane

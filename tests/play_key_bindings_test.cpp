@@ -2,6 +2,8 @@
 // the moves the keys make.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "play/key_bindings.h"
 
 namespace orvane {
@@ -60,8 +62,10 @@ TEST(KeyBindings, StoredEntriesSettleWithDefaultsForTheBrokenOnes) {
 
   stored[static_cast<size_t>(KeyAction::Forward)] = "I";
   stored[static_cast<size_t>(KeyAction::Back)] = "K";
-  stored[static_cast<size_t>(KeyAction::Left)] = "K";    // taken by Back: its default A
-  stored[static_cast<size_t>(KeyAction::Right)] = "F5";  // a menu's key: its default D
+  stored[static_cast<size_t>(KeyAction::Left)] = "K";     // taken by Back: its default A
+  stored[static_cast<size_t>(KeyAction::Right)] = "F5";   // a menu's key: its default D
+  stored[static_cast<size_t>(KeyAction::Up)] = "Ctrl+R";  // a move with a modifier: its default R
+  stored[static_cast<size_t>(KeyAction::Down)] = "f";     // no key name: its default F
   stored[static_cast<size_t>(KeyAction::FullScreen)] = "F12";
   KeyBindings expected = defaults;
   expected[KeyAction::Forward] = "I";
@@ -73,6 +77,40 @@ TEST(KeyBindings, StoredEntriesSettleWithDefaultsForTheBrokenOnes) {
   StoredKeys clash{};
   clash[static_cast<size_t>(KeyAction::Forward)] = "S";
   EXPECT_EQ(SettleKeyBindings(clash), defaults);
+}
+
+TEST(KeyBindings, KeyNamesAreQtsPortableOnesAndMovesTakeNoModifiers) {
+  for (const char* good :
+       {"W", "É", "'", ";", "+", "F1", "F35", "PgDown", "Space", "Ctrl+M", "Ctrl++", "Meta+Ctrl+Alt+Shift+F5"})
+    EXPECT_TRUE(IsBindableKey(good)) << good;
+  for (const char* bad : {"", "w", "Num+5", "F0", "F36", "Shift+", "Shift+Ctrl+M", "Ctrl+Ctrl+M", "WW", "CapsLock", " ",
+                          "\x7f", "\xc3", "Foo"})
+    EXPECT_FALSE(IsBindableKey(bad)) << bad;
+  EXPECT_TRUE(KeyFitsAction(KeyAction::Map, "Ctrl+Shift+M"));
+  EXPECT_FALSE(KeyFitsAction(KeyAction::Forward, "Shift+W"));
+  EXPECT_FALSE(KeyFitsAction(KeyAction::RollLeft, "Alt+Q"));
+  EXPECT_TRUE(KeyFitsAction(KeyAction::RollLeft, "F3"));
+}
+
+// Shift with a move's key is that move's fourth-axis turn: no other action may take it.
+TEST(KeyBindings, AMovesKeyWithShiftIsHeldByItsFourthAxisTurn) {
+  KeyBindings b = DefaultKeyBindings();
+  const KeyHolder byLetter = Bind(b, KeyAction::Map, "Shift+W");
+  EXPECT_EQ(byLetter.action, KeyAction::Forward);
+  EXPECT_TRUE(byLetter.shifted);
+  const KeyHolder byArrow = Bind(b, KeyAction::Mark, "Shift+PgUp");
+  EXPECT_EQ(byArrow.fixed, FixedUse::UpToo);
+  EXPECT_TRUE(byArrow.shifted);
+  EXPECT_TRUE(Bind(b, KeyAction::Map, "Shift+M").Free());  // the mark is no move: Shift+M is free
+  EXPECT_TRUE(Bind(b, KeyAction::Mark, "Shift+F5").Free());
+}
+
+TEST(KeyBindings, TooltipKeysFollowTheBindings) {
+  KeyBindings b = DefaultKeyBindings();
+  ASSERT_TRUE(Bind(b, KeyAction::Up, "K").Free());
+  EXPECT_EQ(MainKeysForMove(b, TurnId::Up), (std::vector<std::string>{"K", "PgUp"}));
+  EXPECT_EQ(MainKeysForMove(b, TurnId::UpIntoFourth), (std::vector<std::string>{"Shift+K", "Shift+PgUp"}));
+  EXPECT_EQ(MainKeysForMove(b, TurnId::RollLeft), (std::vector<std::string>{"Q"}));
 }
 
 TEST(KeyBindings, ButtonsFindTheirKeys) {

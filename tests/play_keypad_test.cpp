@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "play/key_map.h"
 #include "play/keypad.h"
 
@@ -36,8 +38,8 @@ TEST(PlayKeypad, AnythingButADigitDoesNothing) {
     for (int digit : {-1, 10, 48, 96, 65535}) EXPECT_EQ(KeypadMove(digit, modifier), std::nullopt) << digit;
 }
 
-// Every key the game knows, on the keypad (Num Lock on: digits; off: the arrows and the like) and
-// on the main keyboard, with and without each modifier.
+// Every keypad key (Num Lock on: digits; off: the arrows and the like), and main keyboard keys of
+// the same names, with and without each modifier.
 TEST(PlayKeys, KeyTimesModifierTimesNumLock) {
   using T = TurnId;
   using K = GameKey;
@@ -73,21 +75,9 @@ TEST(PlayKeys, KeyTimesModifierTimesNumLock) {
       {K::End, true, None, None, None},
       {K::PageDown, true, None, None, None},
       {K::Other, true, None, None, None},
-      // Main keyboard: letters, arrows and page keys; Ctrl and Alt are left to the menus.
-      {K::W, false, Forward, T::IntoFourth, None},
-      {K::Up, false, Forward, T::IntoFourth, None},
-      {K::S, false, Back, T::OutOfFourth, None},
-      {K::Down, false, Back, T::OutOfFourth, None},
-      {K::A, false, T::Left, T::LeftIntoFourth, None},
-      {K::Left, false, T::Left, T::LeftIntoFourth, None},
-      {K::D, false, T::Right, T::RightIntoFourth, None},
-      {K::Right, false, T::Right, T::RightIntoFourth, None},
-      {K::R, false, T::Up, T::UpIntoFourth, None},
-      {K::PageUp, false, T::Up, T::UpIntoFourth, None},
-      {K::F, false, T::Down, T::DownIntoFourth, None},
-      {K::PageDown, false, T::Down, T::DownIntoFourth, None},
-      {K::Q, false, T::RollLeft, T::RollLeft, None},
-      {K::E, false, T::RollRight, T::RollRight, None},
+      // Main keyboard: its keys are the player's (KeyBindings), the keypad table has none of them.
+      {K::Up, false, None, None, None},
+      {K::PageDown, false, None, None, None},
       // The digit row and the main keyboard's Insert, Home, End and Clear do nothing.
       {K::Digit5, false, None, None, None},
       {K::Digit0, false, None, None, None},
@@ -107,13 +97,17 @@ TEST(PlayKeys, KeyTimesModifierTimesNumLock) {
   }
 }
 
-// The tooltips come from the same table, so they name exactly the keys that work.
-TEST(PlayKeys, TooltipsListTheKeysOfEachMove) {
-  EXPECT_EQ(KeysForMove(StepDirection::Forward), "テンキー 5 ・ W ・ ↑");
-  EXPECT_EQ(KeysForMove(StepDirection::Back), "テンキー 0 ・ S ・ ↓");
-  EXPECT_EQ(KeysForMove(TurnId::Down), "テンキー 2 ・ F ・ Page Down");
-  EXPECT_EQ(KeysForMove(TurnId::IntoFourth), "Shift+テンキー 5 ・ Shift+W ・ Shift+↑");
-  EXPECT_EQ(KeysForMove(TurnId::RollRight), "テンキー 9 ・ E");
+// The tooltips name the keypad key of each button's move: the one that makes it.
+TEST(PlayKeys, EveryButtonsMoveHasItsKeypadKey) {
+  std::vector<Move> moves{StepDirection::Forward, StepDirection::Back};
+  for (int i = 0; i < TurnCount; ++i) moves.push_back(TurnAt(i));
+  for (const Move& move : moves) {
+    const std::optional<KeypadPress> key = KeypadKeyForMove(move);
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(KeypadMove(key->digit, key->modified), move) << key->digit;
+  }
+  EXPECT_EQ(KeypadKeyForMove(TurnId::IntoFourth), (KeypadPress{5, true}));
+  EXPECT_EQ(KeypadKeyForMove(TurnId::RollRight), (KeypadPress{9, false}));  // plain before modified
 }
 
 }  // namespace

@@ -276,8 +276,12 @@ class GameWindowTest : public QObject {
     QMenu* settings = window().menu("設定");
     QVERIFY(settings);
     const auto items = settings->actions();
-    QCOMPARE(items.size(), 12);  // the animation items, a rule, the sound switches and the goal hint
+    // The animation items, a rule, the sound switches and the goal hint; a rule, the keys, the language.
+    QCOMPARE(items.size(), 15);
     QVERIFY(items[8]->isSeparator());
+    QVERIFY(items[12]->isSeparator());
+    QCOMPARE(items[13]->text(), QString("キー設定…"));
+    QVERIFY(items[14]->menu());
     QCOMPARE(items[11]->text(), QString("ゴールの方向"));
     QVERIFY(items[11]->isCheckable() && !items[11]->isChecked());
     QCOMPARE(items[9]->text(), QString("音楽"));

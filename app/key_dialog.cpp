@@ -1,0 +1,213 @@
+#include "app/key_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "app/key_events.h"
+#include "play/key_map.h"
+
+namespace orvane {
+namespace {
+
+// The rows: the panel's buttons in their order (the steps, then the twelve turns as TurnAt counts
+// them), then the keys that are no moves.
+const char* const StepCaptions[2] = {QT_TRANSLATE_NOOP("orvane::KeyDialog", "前進"),
+                                     QT_TRANSLATE_NOOP("orvane::KeyDialog", "後退")};
+const char* const TurnCaptions[TurnCount] = {
+    QT_TRANSLATE_NOOP("orvane::KeyDialog", "左"),   QT_TRANSLATE_NOOP("orvane::KeyDialog", "右"),
+    QT_TRANSLATE_NOOP("orvane::KeyDialog", "上"),   QT_TRANSLATE_NOOP("orvane::KeyDialog", "下"),
+    QT_TRANSLATE_NOOP("orvane::KeyDialog", "奥未"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "奥過"),
+    QT_TRANSLATE_NOOP("orvane::KeyDialog", "左振"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "右振"),
+    QT_TRANSLATE_NOOP("orvane::KeyDialog", "左未"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "右未"),
+    QT_TRANSLATE_NOOP("orvane::KeyDialog", "上未"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "下未")};
+struct OtherRow {
+  const char* caption;
+  KeyAction action;
+};
+constexpr OtherRow OtherRows[] = {{QT_TRANSLATE_NOOP("orvane::KeyDialog", "地図"), KeyAction::Map},
+                                  {QT_TRANSLATE_NOOP("orvane::KeyDialog", "印をつける・消す"), KeyAction::Mark},
+                                  {QT_TRANSLATE_NOOP("orvane::KeyDialog", "全画面"), KeyAction::FullScreen}};
+// What the fixed keys do, beyond the moves the arrows and page keys make.
+const char* const FixedUseCaptions[] = {QT_TRANSLATE_NOOP("orvane::KeyDialog", "スタート地点に戻る"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "同じ条件でもう一度"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "座標を見る"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "地図の全体図・近くの図"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "地図の拡大・縮小"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "ボックスの操作")};
+
+struct Row {
+  const char* caption;
+  std::optional<Move> move;  // the fourteen buttons' moves
+  KeyAction action;          // the key's action: for a move, the one whose key (with Shift) makes it
+  bool shift;
+};
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  const auto addMove = [&rows](const char* caption, const Move& move) {
+    const MoveKey key = KeyForMove(move);
+    rows.push_back({caption, move, key.action, key.shift});
+  };
+  addMove(StepCaptions[0], StepDirection::Forward);
+  addMove(StepCaptions[1], StepDirection::Back);
+  for (int i = 0; i < TurnCount; ++i) addMove(TurnCaptions[i], TurnAt(i));
+  for (const OtherRow& o : OtherRows) rows.push_back({o.caption, std::nullopt, o.action, false});
+  return rows;
+}
+
+// The row of an action's key, with Shift or without; a roll's with Shift is the roll's own.
+const Row& RowOf(const std::vector<Row>& rows, KeyAction action, bool shift) {
+  for (const Row& r : rows)
+    if (r.action == action && r.shift == shift) return r;
+  return shift ? RowOf(rows, action, false) : rows.front();
+}
+
+enum Column { MoveColumn, KeyColumn, KeypadColumn, ColumnCount };
+constexpr QSize FirstSize{460, 560};
+constexpr const char* KeySeparator = " ・ ";
+
+QString KeysText(const KeyBindings& keys, const Row& row) {
+  if (!row.move) return KeyNameForPlayer(keys[row.action]);
+  QStringList names;
+  for (const std::string& k : MainKeysForMove(keys, *row.move)) names << KeyNameForPlayer(k);
+  return names.join(QString::fromUtf8(KeySeparator));
+}
+
+QString KeypadText(const Row& row) {
+  const std::optional<KeypadPress> press = row.move ? KeypadKeyForMove(*row.move) : std::nullopt;
+  if (!press) return QString::fromUtf8("―");
+  return (press->modified ? QStringLiteral("Shift+") : QString()) + QString::number(press->digit);
+}
+
+}  // namespace
+
+KeyDialog::KeyDialog(const KeyBindings& keys, QWidget* parent) : QDialog(parent), keys_(keys) {
+  setWindowTitle(tr("キー設定"));
+  table_ = new QTableWidget(static_cast<int>(Rows().size()), ColumnCount, this);
+  table_->setHorizontalHeaderLabels({tr("動き"), tr("キー"), tr("テンキー")});
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->horizontalHeader()->setSectionResizeMode(KeyColumn, QHeaderView::Stretch);
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { AwaitKeyFor(row); });
+
+  notice_ = new QLabel(tr("変えるキーの行を選んで「キーを変える」を押し、新しいキーを押してください。"), this);
+  notice_->setWordWrap(true);
+  changeButton_ = new QPushButton(tr("キーを変える"), this);
+  connect(changeButton_, &QPushButton::clicked, this, [this] {
+    if (table_->currentRow() >= 0) AwaitKeyFor(table_->currentRow());
+  });
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  QPushButton* defaults = buttons->addButton(tr("既定に戻す"), QDialogButtonBox::ResetRole);
+  connect(defaults, &QPushButton::clicked, this, [this] {
+    StopAwaiting();
+    keys_ = DefaultKeyBindings();
+    FillRows();
+    notice_->setText(tr("既定のキーに戻しました。"));
+  });
+  buttons->addButton(changeButton_, QDialogButtonBox::ActionRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(notice_);
+  layout->addWidget(buttons);
+  FillRows();
+  table_->resizeColumnToContents(MoveColumn);
+  resize(FirstSize);
+}
+
+void KeyDialog::FillRows() {
+  const std::vector<Row> rows = Rows();
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const Row& row = rows[static_cast<size_t>(r)];
+    const QString texts[ColumnCount] = {tr(row.caption), KeysText(keys_, row), KeypadText(row)};
+    for (int c = 0; c < ColumnCount; ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      if (row.shift) item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+      table_->setItem(r, c, item);
+    }
+  }
+}
+
+void KeyDialog::AwaitKeyFor(int row) {
+  const std::vector<Row> rows = Rows();
+  if (row < 0 || row >= static_cast<int>(rows.size())) return;
+  StopAwaiting();
+  table_->selectRow(row);
+  const Row& r = rows[static_cast<size_t>(row)];
+  if (r.shift) {  // a fourth-axis turn is its move's key with Shift
+    const QString owner = tr(RowOf(rows, r.action, false).caption);
+    notice_->setText(
+        tr("「%1」は「%2」のキーを Shift と押します。「%2」のキーを変えてください。").arg(tr(r.caption), owner));
+    return;
+  }
+  awaiting_ = row;
+  table_->item(row, KeyColumn)->setText(tr("新しいキーを押してください（Esc でやめる）"));
+  notice_->setText(tr("「%1」の新しいキーを押してください。").arg(tr(r.caption)));
+  grabKeyboard();
+}
+
+void KeyDialog::StopAwaiting() {
+  if (!awaiting_) return;
+  awaiting_.reset();
+  releaseKeyboard();
+  FillRows();
+}
+
+bool KeyDialog::event(QEvent* event) {
+  if (awaiting_ && event->type() == QEvent::ShortcutOverride) {
+    event->accept();  // the key is the player's answer, no shortcut's
+    return true;
+  }
+  if (awaiting_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    TakeKey(key->key(), key->modifiers());
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void KeyDialog::TakeKey(int qtKey, Qt::KeyboardModifiers mods) {
+  if (!awaiting_) return;
+  const std::string name = PortableKeyName(qtKey, mods & ~Qt::KeypadModifier);
+  if (name.empty()) return;  // a modifier alone: wait for the key it goes with
+  if (qtKey == Qt::Key_Escape && mods == Qt::NoModifier) {
+    StopAwaiting();
+    notice_->setText(tr("キーは変わっていません。"));
+    return;
+  }
+  TakeName(name, mods.testFlag(Qt::KeypadModifier));
+}
+
+void KeyDialog::TakeName(const std::string& name, bool onKeypad) {
+  const Row row = Rows()[static_cast<size_t>(*awaiting_)];
+  const QString shown = KeyNameForPlayer(name);
+  StopAwaiting();
+  if (onKeypad) {
+    notice_->setText(tr("テンキーのキーはいつも印刷された数字として働くので、ほかの動きには使えません。"));
+  } else if (!IsBindableKey(name)) {
+    notice_->setText(tr("%1 は使えないキーです。").arg(shown));
+  } else if (!KeyFitsAction(row.action, name)) {
+    notice_->setText(
+        tr("動きのキーに Shift・Ctrl・Alt は添えられません（Shift はそのキーで第4軸に回すときに使います）。"));
+  } else if (const KeyHolder holder = Bind(keys_, row.action, name); !holder.Free()) {
+    notice_->setText(tr("%1 はすでに「%2」に使われています。").arg(shown, HolderName(holder)));
+  } else {
+    FillRows();
+    notice_->setText(tr("「%1」のキーを %2 にしました。").arg(tr(row.caption), shown));
+  }
+}
+
+QString KeyDialog::HolderName(const KeyHolder& holder) const {
+  const std::optional<KeyAction> action = holder.action ? holder.action : MoveActionOf(*holder.fixed);
+  if (action) return tr(RowOf(Rows(), *action, holder.shifted).caption);
+  return tr(FixedUseCaptions[static_cast<int>(*holder.fixed) - static_cast<int>(FixedUse::ReturnToStart)]);
+}
+
+}  // namespace orvane

@@ -1,0 +1,147 @@
+// The player's keys in the real windows: the キー設定 dialog binds, refuses and restores; the game
+// window plays the bound keys, names them in its tooltips and keeps them over a restart.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/game_window.h"
+#include "app/key_dialog.h"
+#include "app/start.h"
+#include "flow/game.h"
+#include "testkit/temp_folder.h"
+
+using namespace orvane;
+
+namespace {
+
+// The dialog's rows: the fourteen buttons' moves, then the map, the marks and full screen.
+constexpr int ForwardRow = 0, BackRow = 1, IntoFourthRow = 6, MapRow = 14, MarkRow = 15;
+
+QString ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}  // namespace
+
+class KeySettingsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempFolder> scratch_;
+  std::unique_ptr<Program> program_;
+
+  QString Folder() const { return QString::fromStdString(scratch_->Path()); }
+  void Start(const QByteArray& ini = {}) {
+    if (!ini.isEmpty()) {
+      QFile f(QDir(Folder()).filePath("Orvane.ini"));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(ini);
+    }
+    for (const char* picture : {"orvane_icon.svg", "tower_button.svg"})
+      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture), QDir(Folder()).filePath(picture));
+    program_ = std::make_unique<Program>(Folder(), Folder());
+    program_->Begin(Mode::Practice);
+    program_->game().SetAnimation(AnimationSetting::Off());
+  }
+  GameWindow& window() { return program_->window(); }
+  Vec4 Position() { return program_->game().world().position; }
+
+ private slots:
+  void init() { scratch_ = std::make_unique<TempFolder>(); }
+  void cleanup() {
+    program_.reset();
+    scratch_.reset();
+  }
+
+  void theDialogBindsRefusesAndRestores() {
+    KeyDialog dialog(DefaultKeyBindings(), nullptr);
+    QCOMPARE(dialog.table()->rowCount(), 17);
+    QCOMPARE(dialog.table()->item(IntoFourthRow, 1)->text(), QString("Shift+W ・ Shift+↑"));
+
+    dialog.AwaitKeyFor(ForwardRow);
+    QTest::keyClick(&dialog, Qt::Key_I);  // the next key, whatever has the focus
+    QCOMPARE(dialog.keys()[KeyAction::Forward], std::string("I"));
+    QCOMPARE(dialog.table()->item(ForwardRow, 1)->text(), QString("I ・ ↑"));
+    QCOMPARE(dialog.table()->item(IntoFourthRow, 1)->text(), QString("Shift+I ・ Shift+↑"));
+
+    struct Refusal {
+      int row;
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      const char* named;  // what the notice names
+    };
+    const Refusal refusals[] = {
+        {ForwardRow, Qt::Key_S, Qt::NoModifier, "後退"},             // another move's key
+        {MapRow, Qt::Key_I, Qt::ShiftModifier, "奥未"},              // Shift with a move's key
+        {MapRow, Qt::Key_F5, Qt::NoModifier, "スタート地点に戻る"},  // a menu's fixed key
+        {BackRow, Qt::Key_Up, Qt::NoModifier, "前進"},               // an arrow that walks too
+        {BackRow, Qt::Key_M, Qt::NoModifier, "印をつける・消す"},
+        {BackRow, Qt::Key_K, Qt::ControlModifier, "Ctrl"},     // moves take no modifiers
+        {BackRow, Qt::Key_5, Qt::KeypadModifier, "テンキー"},  // the keypad keeps its digits
+        {IntoFourthRow, Qt::Key_K, Qt::NoModifier, "Shift"},   // Shift rows follow their move
+    };
+    for (const Refusal& r : refusals) {
+      const KeyBindings before = dialog.keys();
+      dialog.AwaitKeyFor(r.row);
+      dialog.TakeKey(r.key, r.mods);
+      QCOMPARE(dialog.keys(), before);
+      QVERIFY2(dialog.notice()->text().contains(QString::fromUtf8(r.named)), qPrintable(dialog.notice()->text()));
+    }
+
+    dialog.AwaitKeyFor(MarkRow);
+    dialog.TakeKey(Qt::Key_Shift, Qt::ShiftModifier);  // a modifier alone waits for its key
+    dialog.TakeKey(Qt::Key_Escape, Qt::NoModifier);    // and Escape gives up
+    QCOMPARE(dialog.keys()[KeyAction::Mark], std::string("M"));
+    dialog.AwaitKeyFor(MapRow);
+    dialog.TakeKey(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialog.keys()[KeyAction::Map], std::string("Ctrl+Shift+M"));
+
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      if (b->text() == "既定に戻す") b->click();
+    QCOMPARE(dialog.keys(), DefaultKeyBindings());
+  }
+
+  void reboundKeysPlayAndShowInTheTooltipsAndMenus() {
+    Start("[Keys]\r\nForward=I\r\nMap=F2\r\nMark=N\r\n");
+    QCOMPARE(window().keys()[KeyAction::Forward], std::string("I"));
+    const Vec4 start = Position();
+    QTest::keyClick(&window(), Qt::Key_W);  // the old key does nothing now
+    QCOMPARE(Position(), start);
+    QTest::keyClick(&window(), Qt::Key_I);
+    QCOMPARE(Position(), (Vec4{5, 4, 4, 4}));
+    QTest::keyClick(&window(), Qt::Key_Up);  // the arrow stays
+    QCOMPARE(Position(), (Vec4{6, 4, 4, 4}));
+    QCOMPARE(window().MoveButtonTip(StepDirection::Forward), QString("テンキー 5 ・ I ・ ↑"));
+    QCOMPARE(window().MoveButtonTip(TurnId::IntoFourth), QString("Shift+テンキー 5 ・ Shift+I ・ Shift+↑"));
+    QCOMPARE(window().MoveButtonTip(TurnId::RollRight), QString("テンキー 9 ・ E"));
+    QCOMPARE(window().action("地図")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(window().action("印をつける・消す")->shortcut(), QKeySequence(Qt::Key_N));
+  }
+
+  void keptKeysOutliveARestartAndBrokenEntriesFallBack() {
+    Start("[Orvane]\r\nMusic=1\r\n[Keys]\r\nBack=Ctrl+S\r\nLeft=zz\r\nRight=\r\nUp=K\r\n");
+    KeyBindings expected = DefaultKeyBindings();
+    expected[KeyAction::Up] = "K";  // the broken ones read as their defaults
+    QCOMPARE(window().keys(), expected);
+
+    expected[KeyAction::Back] = "J";
+    expected[KeyAction::FullScreen] = "F12";
+    window().KeepKeys(expected);
+    const QString ini = ReadAll(QDir(Folder()).filePath("Orvane.ini"));
+    QVERIFY2(ini.contains("Back=J") && ini.contains("FullScreen=F12") && ini.contains("Up=K"), qPrintable(ini));
+    QVERIFY2(!ini.contains("Forward="), qPrintable(ini));  // keys left as they were are not written
+
+    program_.reset();
+    Start();
+    QCOMPARE(window().keys(), expected);
+    QTest::keyClick(&window(), Qt::Key_K);  // Up, as bound
+    const Mat4& facing = program_->game().world().facing;
+    QCOMPARE((Vec4{At(facing, 0, 0), At(facing, 1, 0), At(facing, 2, 0), At(facing, 3, 0)}), (Vec4{0, 0, 1, 0}));
+  }
+};
+
+QTEST_MAIN(KeySettingsTest)
+#include "key_settings_test.moc"
