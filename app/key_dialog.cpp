@@ -66,7 +66,8 @@ const Row& RowOf(const std::vector<Row>& rows, KeyAction action, bool shift) {
 }
 
 enum Column { MoveColumn, KeyColumn, KeypadColumn, ColumnCount };
-constexpr QSize FirstSize{460, 560};
+constexpr int FirstWidth = 480;
+constexpr int RowPadding = 8;  // pixels above and below a row's text, together
 constexpr const char* KeySeparator = " ・ ";
 
 QString KeysText(const KeyBindings& keys, const Row& row) {
@@ -119,7 +120,12 @@ KeyDialog::KeyDialog(const KeyBindings& keys, QWidget* parent) : QDialog(parent)
   layout->addWidget(buttons);
   FillRows();
   table_->resizeColumnToContents(MoveColumn);
-  resize(FirstSize);
+  table_->resizeColumnToContents(KeypadColumn);
+  // Every row in view at once: rows as high as their text, the list as high as its rows.
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + RowPadding);
+  table_->setMinimumHeight(table_->rowCount() * table_->verticalHeader()->defaultSectionSize() +
+                           table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth());
+  resize(FirstWidth, sizeHint().height());
 }
 
 void KeyDialog::FillRows() {
@@ -148,8 +154,8 @@ void KeyDialog::AwaitKeyFor(int row) {
     return;
   }
   awaiting_ = row;
-  table_->item(row, KeyColumn)->setText(tr("新しいキーを押してください（Esc でやめる）"));
-  notice_->setText(tr("「%1」の新しいキーを押してください。").arg(tr(r.caption)));
+  table_->item(row, KeyColumn)->setText(tr("（新しいキー）"));
+  notice_->setText(tr("「%1」の新しいキーを押してください（Esc でやめる）。").arg(tr(r.caption)));
   grabKeyboard();
 }
 
