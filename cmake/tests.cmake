@@ -30,7 +30,7 @@ if(ORVANE_APP)
     add_executable(${name} ${src})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE orvane_app orvane_fakes orvane_testkit Qt6::Test)
-    add_dependencies(${name} assets)
+    add_dependencies(${name} assets orvane_lrelease)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;${ORVANE_TEST_TMPDIR}")
