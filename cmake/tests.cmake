@@ -37,6 +37,13 @@ if(ORVANE_APP)
   endforeach()
 endif()
 
+if(ORVANE_APP)
+  # Every text the game shows is translated into English: nothing new, vanished or unfinished.
+  add_test(NAME EveryTextHasAFinishedEnglishTranslation
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/translations/check_complete.sh ${CMAKE_SOURCE_DIR}
+      $<TARGET_FILE:Qt6::lupdate> $<TARGET_FILE:Qt6::lrelease>)
+endif()
+
 # The layers hold: a file of view/ that includes the game object does not compile.
 add_library(wrong_way_include EXCLUDE_FROM_ALL tests/layers/view_includes_game.cpp)
 target_link_libraries(wrong_way_include PRIVATE orvane_view)
