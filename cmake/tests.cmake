@@ -35,6 +35,8 @@ if(ORVANE_APP)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;${ORVANE_TEST_TMPDIR}")
   endforeach()
+  target_compile_definitions(translation_words_test PRIVATE
+    ORVANE_ENGLISH_TRANSLATION="${CMAKE_SOURCE_DIR}/translations/orvane_en.ts")
 endif()
 
 if(ORVANE_APP)
