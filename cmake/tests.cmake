@@ -8,7 +8,8 @@ list(REMOVE_ITEM ORVANE_GAME_LIBS orvane_adapters orvane_app)
 file(GLOB ORVANE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(orvane_tests ${ORVANE_TEST_SOURCES})
 target_include_directories(orvane_tests PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(orvane_tests PRIVATE ORVANE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+target_compile_definitions(orvane_tests PRIVATE ORVANE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+  ORVANE_ENGLISH_TRANSLATION="${CMAKE_SOURCE_DIR}/translations/orvane_en.ts")
 target_link_libraries(orvane_tests PRIVATE ${ORVANE_GAME_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
 add_dependencies(orvane_tests assets)
 # One process for the whole suite: starting a process per test cost more than the tests, most of
