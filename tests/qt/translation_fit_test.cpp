@@ -126,14 +126,13 @@ class TranslationFitTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempFolder> scratch_;
+  TempFolder scratch_;  // the settings file and the progress file, for every test
   std::unique_ptr<Program> program_;
 
   // The game in the language of the test's row, its data (and translation) from beside the test.
   void Start(Mode mode) {
     QFETCH_GLOBAL(QString, language);
-    scratch_ = std::make_unique<TempFolder>();
-    const QString scratch = QString::fromStdString(scratch_->Path().string());
+    const QString scratch = QString::fromStdString(scratch_.Path().string());
     QDir::setCurrent(scratch);
     ProgramFolders folders = PortableFolders(QCoreApplication::applicationDirPath(), scratch);
     folders.game.settings = scratch.toStdString();  // no settings file beside the program
@@ -157,10 +156,7 @@ class TranslationFitTest : public QObject {
     QTest::newRow("English") << "en";
   }
 
-  void cleanup() {
-    program_.reset();
-    scratch_.reset();
-  }
+  void cleanup() { program_.reset(); }
 
   void gameWindowInPractice() {
     Start(Mode::Practice);
