@@ -8,7 +8,8 @@ list(REMOVE_ITEM ORVANE_GAME_LIBS orvane_adapters orvane_app)
 file(GLOB ORVANE_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(orvane_tests ${ORVANE_TEST_SOURCES})
 target_include_directories(orvane_tests PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(orvane_tests PRIVATE ORVANE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+target_compile_definitions(orvane_tests PRIVATE ORVANE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+  ORVANE_ENGLISH_TRANSLATION="${CMAKE_SOURCE_DIR}/translations/orvane_en.ts")
 target_link_libraries(orvane_tests PRIVATE ${ORVANE_GAME_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
 add_dependencies(orvane_tests assets)
 # One process for the whole suite: starting a process per test cost more than the tests, most of
@@ -30,11 +31,20 @@ if(ORVANE_APP)
     add_executable(${name} ${src})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE orvane_app orvane_fakes orvane_testkit Qt6::Test)
-    add_dependencies(${name} assets)
+    add_dependencies(${name} assets orvane_lrelease)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;${ORVANE_TEST_TMPDIR}")
   endforeach()
+  target_compile_definitions(translation_words_test PRIVATE
+    ORVANE_ENGLISH_TRANSLATION="${CMAKE_SOURCE_DIR}/translations/orvane_en.ts")
+endif()
+
+if(ORVANE_APP)
+  # Every text the game shows is translated into English: nothing new, vanished or unfinished.
+  add_test(NAME EveryTextHasAFinishedEnglishTranslation
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/translations/check_complete.sh ${CMAKE_SOURCE_DIR}
+      $<TARGET_FILE:Qt6::lupdate> $<TARGET_FILE:Qt6::lrelease>)
 endif()
 
 # The layers hold: a file of view/ that includes the game object does not compile.

@@ -338,5 +338,104 @@ TEST(AssetsHelp, PageCoversGoalModesKeypadTurnsAndReadouts) {
   for (const char* m : musts) EXPECT_NE(page.find(m), std::string::npos) << m;
 }
 
+// The translation of a text of the game, as translations/orvane_en.ts holds it.
+std::string EnglishOf(const std::string& context, const std::string& source) {
+  std::ifstream in(ORVANE_ENGLISH_TRANSLATION);
+  const std::string ts{std::istreambuf_iterator<char>(in), {}};
+  const size_t inContext = ts.find("<name>" + context + "</name>");
+  const size_t message = ts.find("<source>" + source + "</source>", inContext);
+  const size_t from = ts.find("<translation>", message), to = ts.find("</translation>", from);
+  if (inContext == std::string::npos || message == std::string::npos || to == std::string::npos) return "";
+  std::string text = ts.substr(from + 13, to - from - 13);
+  for (auto [escaped, plain] : {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+    for (size_t at = text.find(escaped); at != std::string::npos; at = text.find(escaped, at + 1))
+      text.replace(at, std::string(escaped).size(), plain);
+  return text;
+}
+
+// The English page names the buttons, menus and read-outs in the game's English words, exactly.
+TEST(AssetsHelp, EnglishPageUsesTheGamesEnglishWords) {
+  const std::string page = ReadText("orvane_en.html");
+  const std::pair<const char*, std::vector<const char*>> texts[] = {
+      {"orvane::GameWindow", {"左(4)",      "右(6)",
+                              "上(8)",      "下(2)",
+                              "奥未(S5)",   "奥過(S0)",
+                              "左振(7)",    "右振(9)",
+                              "左未(S4)",   "右未(S6)",
+                              "上未(S8)",   "下未(S2)",
+                              "後退(2)",    "迷路",
+                              "作成",       "その他",
+                              "座標を見る", "ランキング表",
+                              "地図",       "印をつける・消す",
+                              "設定",       "ゴールの方向",
+                              "図形",       "ブランク",
+                              "球",         "を向いています。",
+                              "ゴールは",   "Time"}},
+      {"orvane", {"初級", "中級", "上級", "特級"}},
+      {"orvane::TitleWindow", {"塔に登る", "練習"}},
+      {"orvane::SurroundingsView", {"まわり"}},
+  };
+  for (const auto& [context, sources] : texts) {
+    for (const char* source : sources) {
+      const std::string english = EnglishOf(context, source);
+      ASSERT_FALSE(english.empty()) << source << " has no English translation";
+      EXPECT_NE(page.find(english), std::string::npos) << source << " is \"" << english << "\" in the game";
+    }
+  }
+}
+
+// Both pages: the same structure in their own language, and the language and key settings.
+TEST(AssetsHelp, BothPagesTellTheLanguageAndKeySettings) {
+  struct Page {
+    const char* file;
+    std::vector<const char*> musts;
+  };
+  const Page pages[] = {
+      {"orvane.html",
+       {"<html lang=\"ja\">", "設定」→「言語", "日本語", "English", "Language=ja", "Language=en", "orvane --lang en",
+        "次にゲームを起動したとき", "キー設定…", "既定に戻す", "すでに使われているキーは受け付けません", "Ctrl+M",
+        "F11", "orvane_en.html"}},
+      {"orvane_en.html",
+       {"<html lang=\"en\">",
+        "\"Settings\" → \"Language\"",
+        "日本語",
+        "English",
+        "Language=ja",
+        "Language=en",
+        "orvane --lang ja",
+        "next time the game starts",
+        "\"Keys…\"",
+        "\"Restore defaults\"",
+        "already uses is refused",
+        "Ctrl+M",
+        "F11",
+        "orvane.html",
+        "ana",
+        "kata",
+        "W or ↑",
+        "R or Page Up",
+        "map_3d.png",
+        "</html>"}},
+  };
+  for (const Page& p : pages) {
+    const std::string page = ReadText(p.file);
+    for (const char* m : p.musts) EXPECT_NE(page.find(m), std::string::npos) << p.file << ": " << m;
+  }
+}
+
+// One structure: the same sections, tables, rows and list items in both languages.
+TEST(AssetsHelp, BothLanguagesShareOneStructure) {
+  const std::string japanese = ReadText("orvane.html"), english = ReadText("orvane_en.html");
+  const auto count = [](const std::string& page, const std::string& tag) {
+    size_t n = 0;
+    for (size_t at = page.find(tag); at != std::string::npos; at = page.find(tag, at + 1)) ++n;
+    return n;
+  };
+  for (const char* tag : {"<h2>", "<h3>", "<table", "<tr>", "<td", "<ul>", "<li>", "<img"}) {
+    EXPECT_GT(count(japanese, tag), 0u) << tag;
+    EXPECT_EQ(count(english, tag), count(japanese, tag)) << tag;
+  }
+}
+
 }  // namespace
 }  // namespace orvane

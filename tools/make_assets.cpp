@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   ok &= Write(dir + "Za.wav", orvane::EncodeWav(a::MakeSwish(), a::EffectRate));
   ok &= Write(dir + "orvane_icon.svg", a::IconSvg());
   ok &= Write(dir + "tower_button.svg", a::TowerButtonSvg());
-  ok &= Write(dir + "orvane.html", a::HelpPageHtml());
+  for (const a::HelpLanguage language : a::HelpLanguages)
+    ok &= Write(dir + a::HelpPageFileName(language), a::HelpPageHtml(language));
   return ok ? 0 : 1;
 }

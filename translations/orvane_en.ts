@@ -5,467 +5,471 @@
     <name>orvane</name>
     <message>
         <source>You are the greatest!!</source>
-        <translation type="unfinished"></translation>
+        <translation>You are the greatest!!</translation>
     </message>
     <message>
         <source>あなたは99層におよぶ塔を登りきりました。</source>
-        <translation type="unfinished"></translation>
+        <translation>You have climbed all 99 floors of the tower.</translation>
     </message>
     <message>
         <source>100層目には約束された世界が広がっています。</source>
-        <translation type="unfinished"></translation>
+        <translation>On the 100th floor lies the promised world,</translation>
     </message>
     <message>
         <source>そこはまさに絵にも描けない美しき世界。</source>
-        <translation type="unfinished"></translation>
+        <translation>a world more beautiful than any picture.</translation>
     </message>
     <message>
         <source>しかしそこにはあまりにも平板な時間が待っているだけだった。</source>
-        <translation type="unfinished"></translation>
+        <translation>But all that waited there was time, flat and dull.</translation>
     </message>
     <message>
         <source>やがてあなたは更なる刺激を求めて</source>
-        <translation type="unfinished"></translation>
+        <translation>Before long, looking for new thrills,</translation>
     </message>
     <message>
         <source>また塔へと戻り挑戦を続ける．．．。</source>
-        <translation type="unfinished"></translation>
+        <translation>you return to the tower and climb on...</translation>
     </message>
     <message>
         <source>まさかクリアする人がいるとは!!</source>
-        <translation type="unfinished"></translation>
+        <translation>I never thought anyone would clear it!!</translation>
     </message>
     <message>
         <source>是非メール下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please send me a mail.</translation>
     </message>
     <message>
         <source>このエンディングを見たあなたは</source>
-        <translation type="unfinished"></translation>
+        <translation>If you are reading this ending,</translation>
     </message>
     <message>
         <source>すでに世界有数の4次元マニアです。</source>
-        <translation type="unfinished"></translation>
+        <translation>you are one of the world&apos;s great 4-D fans.</translation>
     </message>
     <message>
         <source>ぜひメールください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Do write to me.</translation>
     </message>
     <message>
         <source>塔はこれから先も続きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The tower goes on from here,</translation>
     </message>
     <message>
         <source>難易度はランダムになりますが。</source>
-        <translation type="unfinished"></translation>
+        <translation>though its difficulty is random now.</translation>
     </message>
     <message>
         <source>それでは無限の高みを目指して</source>
-        <translation type="unfinished"></translation>
+        <translation>So aim for the endless heights</translation>
     </message>
     <message>
         <source>永遠に登り続けてください｡ </source>
-        <translation type="unfinished"></translation>
+        <translation>and keep climbing forever. </translation>
     </message>
     <message>
         <source>「Orvane」</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Orvane&quot;</translation>
     </message>
     <message>
         <source>アクセスが許可されていません</source>
-        <translation type="unfinished"></translation>
+        <translation>access denied</translation>
     </message>
     <message>
         <source>操作が許可されていません</source>
-        <translation type="unfinished"></translation>
+        <translation>operation not permitted</translation>
     </message>
     <message>
         <source>ファイルまたはフォルダがありません</source>
-        <translation type="unfinished"></translation>
+        <translation>no such file or folder</translation>
     </message>
     <message>
         <source>パスの途中にフォルダではないものがあります</source>
-        <translation type="unfinished"></translation>
+        <translation>a part of the path is not a folder</translation>
     </message>
     <message>
         <source>フォルダです</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>読み取り専用のドライブです</source>
-        <translation type="unfinished"></translation>
+        <translation>the drive is read-only</translation>
     </message>
     <message>
         <source>ディスクの空きが足りません</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough space on the disk</translation>
     </message>
     <message>
         <source>ディスクの使用量の上限に達しています</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk quota is used up</translation>
     </message>
     <message>
         <source>ファイルが大きすぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too large</translation>
     </message>
     <message>
         <source>ディスクの読み書きに失敗しました</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk could not be read or written</translation>
     </message>
     <message>
         <source>シンボリックリンクが多すぎるか、循環しています</source>
-        <translation type="unfinished"></translation>
+        <translation>too many symbolic links, or a loop of them</translation>
     </message>
     <message>
         <source>パスが長すぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>the path is too long</translation>
     </message>
     <message>
         <source>開いているファイルが多すぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>too many open files</translation>
     </message>
     <message>
         <source>メモリが足りません</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory</translation>
     </message>
     <message>
         <source>使用中です</source>
-        <translation type="unfinished"></translation>
+        <translation>in use</translation>
     </message>
     <message>
         <source>同じ名前のものがすでにあります</source>
-        <translation type="unfinished"></translation>
+        <translation>something of that name already exists</translation>
     </message>
     <message>
         <source>別のドライブへは移せません</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be moved to another drive</translation>
     </message>
     <message>
         <source>この操作はできません</source>
-        <translation type="unfinished"></translation>
+        <translation>the operation is not possible</translation>
     </message>
     <message>
         <source>アニメーション</source>
-        <translation type="unfinished"></translation>
+        <translation>animation</translation>
     </message>
     <message>
         <source>音楽</source>
-        <translation type="unfinished"></translation>
+        <translation>music</translation>
     </message>
     <message>
         <source>効果音</source>
-        <translation type="unfinished"></translation>
+        <translation>sound effects</translation>
     </message>
     <message>
         <source>ゴールの方向</source>
-        <translation type="unfinished"></translation>
+        <translation>goal direction</translation>
     </message>
     <message>
         <source>言語</source>
-        <translation type="unfinished"></translation>
+        <translation>language</translation>
     </message>
     <message>
         <source>キー</source>
-        <translation type="unfinished"></translation>
+        <translation>key</translation>
     </message>
     <message>
         <source>初級</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中級</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>上級</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>特級</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>orvane::AboutWindow</name>
     <message>
         <source>バージョン情報</source>
-        <translation type="unfinished"></translation>
+        <translation>About Orvane</translation>
     </message>
     <message>
         <source>テスト</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Send Mail </source>
-        <translation type="unfinished"></translation>
+        <translation>Send Mail </translation>
     </message>
     <message>
         <source>Visit Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visit Home Page</translation>
     </message>
     <message>
         <source>バージョン情報表示フォーム</source>
-        <translation type="unfinished"></translation>
+        <translation>Version information</translation>
     </message>
     <message>
         <source>Version 9 Corvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 9 Corvel</translation>
     </message>
 </context>
 <context>
     <name>orvane::AddressBox</name>
     <message>
         <source>アドレス</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>宛先</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>メールの宛先は設定されていません。
 下の件名をコピーしてお使いください。</source>
-        <translation type="unfinished"></translation>
+        <translation>No mail address has been set.
+Please copy the subject below.</translation>
     </message>
     <message>
         <source>開くことのできるプログラムが見つかりませんでした。
 下の文字をコピーしてお使いください。</source>
-        <translation type="unfinished"></translation>
+        <translation>No program was found to open it.
+Please copy the text below.</translation>
     </message>
     <message>
         <source>コピー</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
     <name>orvane::GameWindow</name>
     <message>
         <source>左(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Left(4)</translation>
     </message>
     <message>
         <source>右(6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Right(6)</translation>
     </message>
     <message>
         <source>上(8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Up(8)</translation>
     </message>
     <message>
         <source>下(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Down(2)</translation>
     </message>
     <message>
         <source>奥未(S5)</source>
-        <translation type="unfinished"></translation>
+        <translation>ana(S5)</translation>
     </message>
     <message>
         <source>奥過(S0)</source>
-        <translation type="unfinished"></translation>
+        <translation>kata(S0)</translation>
     </message>
     <message>
         <source>左振(7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roll◀(7)</translation>
     </message>
     <message>
         <source>右振(9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roll▶(9)</translation>
     </message>
     <message>
         <source>左未(S4)</source>
-        <translation type="unfinished"></translation>
+        <translation>L→a(S4)</translation>
     </message>
     <message>
         <source>右未(S6)</source>
-        <translation type="unfinished"></translation>
+        <translation>R→a(S6)</translation>
     </message>
     <message>
         <source>上未(S8)</source>
-        <translation type="unfinished"></translation>
+        <translation>U→a(S8)</translation>
     </message>
     <message>
         <source>下未(S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>D→a(S2)</translation>
     </message>
     <message>
         <source>前進(5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward(5)</translation>
     </message>
     <message>
         <source>後退(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Back(2)</translation>
     </message>
     <message>
         <source>方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes</translation>
     </message>
     <message>
         <source>＋方向</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>を向いています。</source>
-        <translation type="unfinished"></translation>
+        <translation>lies ahead.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>ゴールは</source>
-        <translation type="unfinished"></translation>
+        <translation>Goal:</translation>
     </message>
     <message>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Please Wait</translation>
     </message>
     <message>
         <source>CLEAR!!</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR!!</translation>
     </message>
     <message>
         <source>You are great!!</source>
-        <translation type="unfinished"></translation>
+        <translation>You are great!!</translation>
     </message>
     <message>
         <source>Clear time</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear time</translation>
     </message>
     <message>
         <source>アニメーション無し</source>
-        <translation type="unfinished"></translation>
+        <translation>No animation</translation>
     </message>
     <message>
         <source>1段階</source>
-        <translation type="unfinished"></translation>
+        <translation>1 frame</translation>
     </message>
     <message>
         <source>2段階</source>
-        <translation type="unfinished"></translation>
+        <translation>2 frames</translation>
     </message>
     <message>
         <source>4段階</source>
-        <translation type="unfinished"></translation>
+        <translation>4 frames</translation>
     </message>
     <message>
         <source>8段階</source>
-        <translation type="unfinished"></translation>
+        <translation>8 frames</translation>
     </message>
     <message>
         <source>16段階</source>
-        <translation type="unfinished"></translation>
+        <translation>16 frames</translation>
     </message>
     <message>
         <source>32段階</source>
-        <translation type="unfinished"></translation>
+        <translation>32 frames</translation>
     </message>
     <message>
         <source>64段階</source>
-        <translation type="unfinished"></translation>
+        <translation>64 frames</translation>
     </message>
     <message>
         <source>2次元</source>
-        <translation type="unfinished"></translation>
+        <translation>2-D</translation>
     </message>
     <message>
         <source>3次元</source>
-        <translation type="unfinished"></translation>
+        <translation>3-D</translation>
     </message>
     <message>
         <source>4次元</source>
-        <translation type="unfinished"></translation>
+        <translation>4-D</translation>
     </message>
     <message>
         <source>迷路</source>
-        <translation type="unfinished"></translation>
+        <translation>Maze</translation>
     </message>
     <message>
         <source>リスタート</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>スタート地点に戻る</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the start</translation>
     </message>
     <message>
         <source>同じ条件でもう一度</source>
-        <translation type="unfinished"></translation>
+        <translation>New maze of the same kind</translation>
     </message>
     <message>
         <source>作成</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>その他</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>座標を見る</source>
-        <translation type="unfinished"></translation>
+        <translation>Show coordinates</translation>
     </message>
     <message>
         <source>ランキング表</source>
-        <translation type="unfinished"></translation>
+        <translation>Rankings</translation>
     </message>
     <message>
         <source>地図</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>印をつける・消す</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark / unmark</translation>
     </message>
     <message>
         <source>設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>音楽</source>
-        <translation type="unfinished"></translation>
+        <translation>Music</translation>
     </message>
     <message>
         <source>効果音</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound effects</translation>
     </message>
     <message>
         <source>ゴールの方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Goal direction</translation>
     </message>
     <message>
         <source>ヘルプ</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>バージョン情報</source>
-        <translation type="unfinished"></translation>
+        <translation>About Orvane</translation>
     </message>
     <message>
         <source>図形</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures</translation>
     </message>
     <message>
         <source>ブランク</source>
-        <translation type="unfinished"></translation>
+        <translation>Blank</translation>
     </message>
     <message>
         <source>球</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball</translation>
     </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>
     <message>
         <source>Orvane ヘルプ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Help</translation>
     </message>
     <message>
         <source>ヘルプのページが見つかりません。
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The help page cannot be found.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -476,261 +480,280 @@
 向き: ▶ 矢印は断面の中の向き、● +z&#x3000;○ −z&#x3000;◆ +w&#x3000;◇ −w（横に軸を書く）
 近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面
 ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ&#x3000;Tab: 全体図と近くの図</source>
-        <translation type="unfinished"></translation>
+        <translation>White: cells stood on   Grey: passages seen   Blue: walls seen   Dark: not seen yet
+Orange: goal (stairs in the tower)   Yellow: you   Purple: marks (%1 key or a click sets or clears one)
+Facing: ▶ arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (the axis written beside)
+Nearby: your slice in the middle, z∓1 above and below, w∓1 left and right (z∓1 in 3-D). A yellow frame marks the slice you face
+Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map or nearby</translation>
     </message>
     <message>
         <source>地図</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>近くの図 (Tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nearby (Tab)</translation>
     </message>
     <message>
         <source>全体図 (Tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole map (Tab)</translation>
     </message>
 </context>
 <context>
     <name>orvane::ProgramFolders</name>
     <message>
         <source>保存用のフォルダ %1 を作れません。設定と進み具合は保存されません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot make the folder %1 to save in. Settings and progress will not be saved.</translation>
     </message>
 </context>
 <context>
     <name>orvane::RankingWindow</name>
     <message>
         <source>ランキング表</source>
-        <translation type="unfinished"></translation>
+        <translation>Rankings</translation>
     </message>
     <message>
         <source>２次元</source>
-        <translation type="unfinished"></translation>
+        <translation>2-D</translation>
     </message>
     <message>
         <source>３次元</source>
-        <translation type="unfinished"></translation>
+        <translation>3-D</translation>
     </message>
     <message>
         <source>４次元</source>
-        <translation type="unfinished"></translation>
+        <translation>4-D</translation>
     </message>
 </context>
 <context>
     <name>orvane::SurroundingsView</name>
     <message>
         <source>まわり</source>
-        <translation type="unfinished"></translation>
+        <translation>Around</translation>
     </message>
 </context>
 <context>
     <name>orvane::TitleWindow</name>
     <message>
         <source>塔に登る</source>
-        <translation type="unfinished"></translation>
+        <translation>Tower</translation>
     </message>
     <message>
         <source>練習</source>
-        <translation type="unfinished"></translation>
+        <translation>Train</translation>
     </message>
 </context>
 <context>
     <name>orvane::Words</name>
     <message>
         <source>名前入力</source>
-        <translation type="unfinished"></translation>
+        <translation>Your Name</translation>
     </message>
     <message>
         <source>%1次元迷路：難易度 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-D maze: %2</translation>
     </message>
     <message>
         <source>%1次元迷路： 球</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-D maze: Ball</translation>
     </message>
     <message>
         <source>%1次元迷路： ブランク</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-D maze: Blank</translation>
     </message>
     <message>
         <source>5rodi：%1階</source>
-        <translation type="unfinished"></translation>
+        <translation>5rodi: Floor %1</translation>
     </message>
     <message>
         <source>%1です</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>ありません</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>%1 軸 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2%1</translation>
     </message>
     <message>
         <source>%1 軸 %2方向</source>
-        <translation type="unfinished"></translation>
+        <translation>%2%1 direction</translation>
     </message>
     <message>
         <source>この条件では迷路を作れません。
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A maze cannot be made with these settings.
+%1</translation>
     </message>
     <message>
         <source>この条件では図形を作れません。
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A figure cannot be made with these settings.
+%1</translation>
     </message>
     <message>
         <source>スタート地点が不正なため、1階からやり直します。
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The start cell is not valid, so the tower starts again from floor 1.
+%1</translation>
     </message>
     <message>
         <source>システムエラー %1</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1</translation>
     </message>
     <message>
         <source>通常のファイルではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>大きすぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>too large</translation>
     </message>
     <message>
         <source>UTF-16 のファイルです</source>
-        <translation type="unfinished"></translation>
+        <translation>a UTF-16 file</translation>
     </message>
     <message>
         <source>テキストファイルではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a text file</translation>
     </message>
     <message>
         <source>読み取り専用のファイルです</source>
-        <translation type="unfinished"></translation>
+        <translation>a read-only file</translation>
     </message>
     <message>
         <source>ほかに起動している Orvane が使っています</source>
-        <translation type="unfinished"></translation>
+        <translation>in use by another running Orvane</translation>
     </message>
     <message>
         <source>設定ファイル「%1」を読み込めませんでした（%2）。
 このファイルは変更せず、設定と記録は保存しません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the settings file &quot;%1&quot; (%2).
+The file is left as it is; settings and records will not be saved.</translation>
     </message>
     <message>
         <source>設定ファイル「%1」は使えません（%2）。
 このファイルは変更せず、設定と記録は保存しません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file &quot;%1&quot; cannot be used (%2).
+The file is left as it is; settings and records will not be saved.</translation>
     </message>
     <message>
         <source>設定ファイル「%1」が壊れていたため（%2）、「%3」という名前で残しました。
 新しい設定ファイルで始めます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file &quot;%1&quot; was damaged (%2) and has been kept as &quot;%3&quot;.
+Starting with a new settings file.</translation>
     </message>
     <message>
         <source>新記録を保存できませんでした（%1）。
 設定ファイル「%2」に書き込めるかどうかお確かめください。</source>
-        <translation type="unfinished"></translation>
+        <translation>The new record could not be saved (%1).
+Please check that the settings file &quot;%2&quot; can be written.</translation>
     </message>
     <message>
         <source>%1の設定を保存できませんでした（%2）。
 設定ファイル「%3」に書き込めるかどうかお確かめください。</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 setting could not be saved (%2).
+Please check that the settings file &quot;%3&quot; can be written.</translation>
     </message>
     <message>
         <source>塔の記録ファイル「%1」が壊れていたため、「%2」という名前で残しました。
 1階から始めます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The tower&apos;s progress file &quot;%1&quot; was damaged and has been kept as &quot;%2&quot;.
+Starting from floor 1.</translation>
     </message>
     <message>
         <source>塔の記録ファイル「%1」が壊れていましたが、別の名前で残せませんでした（%2）。
 1階から始めます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The tower&apos;s progress file &quot;%1&quot; was damaged, but could not be kept under another name (%2).
+Starting from floor 1.</translation>
     </message>
     <message>
         <source>塔の記録ファイル「%1」を読み込めませんでした（%2）。
 このファイルは変更せず、1階から始めます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the tower&apos;s progress file &quot;%1&quot; (%2).
+The file is left as it is; starting from floor 1.</translation>
     </message>
     <message>
         <source>進行状況を保存できなかったため、この階にとどまります。
 塔の記録ファイル「%1」に保存できませんでした（%2）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Your progress could not be saved, so you stay on this floor.
+Could not save to the tower&apos;s progress file &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <source>次の階へ向かう階段がある。<byte value="xd"/><byte value="xd"/>登りますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>There are stairs up to the next floor.<byte value="xd"/><byte value="xd"/>Climb them?</translation>
     </message>
     <message>
         <source>これより上の階はありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no floor above this one.</translation>
     </message>
     <message>
         <source>Clear Time :   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Time :   %1</translation>
     </message>
     <message>
         <source>新記録達成！！<byte value="xd"/>
 お名前をどうぞ。<byte value="xd"/>
 <byte value="xd"/>
 新記録は  %1分  %2秒、旧記録は %3分 %4秒でした。</source>
-        <translation type="unfinished"></translation>
+        <translation>New record!!<byte value="xd"/>
+Please enter your name.<byte value="xd"/>
+<byte value="xd"/>
+New record  %1 min  %2 s, old record %3 min %4 s.</translation>
     </message>
     <message>
         <source>歩数 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps %1</translation>
     </message>
     <message>
         <source>歩数 %1（最短 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps %1 (shortest %2)</translation>
     </message>
     <message>
         <source>&#x3000;印 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Marks %1</translation>
     </message>
     <message>
         <source>&#x3000;ゴール: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Goal: %1</translation>
     </message>
     <message>
         <source>前 %1・右 %2・上 %3・第4軸 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ahead %1, right %2, up %3, ana %4</translation>
     </message>
     <message>
         <source>前</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahead</translation>
     </message>
     <message>
         <source>後</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>左</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>右</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>上</source>
-        <translation type="unfinished"></translation>
+        <translation>Up</translation>
     </message>
     <message>
         <source>下</source>
-        <translation type="unfinished"></translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>第4軸 +</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana</translation>
     </message>
     <message>
         <source>第4軸 −</source>
-        <translation type="unfinished"></translation>
+        <translation>Kata</translation>
     </message>
 </context>
 </TS>

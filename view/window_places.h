@@ -40,7 +40,11 @@ inline constexpr std::array<TwipRect, 7> DirectionLabels = {{{240, 3540, 1455, 2
                                                              {1020, 4260, 735, 255},
                                                              {600, 4500, 735, 255},
                                                              {120, 5100, 1575, 255}}};
-inline constexpr TwipRect FacingSuffix{540, 3780, 1455, 255};  // "を向いています。"
+// Right-aligned against the wide panel's right edge: placed at 540, it ran 60 past that edge, which
+// cut off the end of its text.
+inline constexpr int32_t FacingSuffixWidth = 1455;
+inline constexpr TwipRect FacingSuffix{WidePanelWidth - FacingSuffixWidth, 3780, FacingSuffixWidth,
+                                       255};  // "を向いています。"
 inline constexpr TwipRect TimeCaption{0, 5340, 855, 375};
 inline constexpr TwipRect Clock{720, 5640, 1095, 375};
 

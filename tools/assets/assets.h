@@ -1,4 +1,4 @@
-// The game's own assets, made by code: the tune, two effects, two pictures and the help page.
+// The game's own assets, made by code: the tune, two effects, two pictures and the help pages.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,10 @@ std::vector<float> MakeBump();   // dom.wav, at EffectRate
 std::vector<float> MakeSwish();  // Za.wav, at EffectRate
 std::string IconSvg();           // orvane_icon.svg
 std::string TowerButtonSvg();    // tower_button.svg, 48 x 69
-std::string HelpPageHtml();      // orvane.html
+// The help page, in Japanese or in English.
+enum class HelpLanguage { Japanese, English };
+inline constexpr HelpLanguage HelpLanguages[] = {HelpLanguage::Japanese, HelpLanguage::English};
+const char* HelpPageFileName(HelpLanguage language);  // orvane.html, orvane_en.html
+std::string HelpPageHtml(HelpLanguage language);
 
 }  // namespace orvane::assets

@@ -1,0 +1,96 @@
+// The English translation says what the Japanese says: every %1..%9 the game fills in and every
+// line break is there, and the texts the game already shows in English stay exactly as they are.
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <vector>
+
+namespace {
+
+struct Message {
+  QString context, source, translation;
+};
+
+// The text of a <source> or <translation>, with lupdate's <byte value="xd"/> for a carriage return.
+QString ReadText(QXmlStreamReader& xml) {
+  QString text;
+  for (int depth = 1; depth > 0 && !xml.atEnd();) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::StartElement:
+        ++depth;
+        if (xml.name() == u"byte") text += QChar(xml.attributes().value("value").mid(1).toUShort(nullptr, 16));
+        break;
+      case QXmlStreamReader::EndElement: --depth; break;
+      case QXmlStreamReader::Characters: text += xml.text(); break;
+      default: break;
+    }
+  }
+  return text;
+}
+
+std::vector<Message> ReadMessages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  std::vector<Message> messages;
+  QString context;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"name") context = xml.readElementText();
+    if (xml.name() == u"message") messages.push_back({context, {}, {}});
+    if (xml.name() == u"source") messages.back().source = ReadText(xml);
+    if (xml.name() == u"translation") messages.back().translation = ReadText(xml);
+  }
+  return xml.hasError() ? std::vector<Message>{} : messages;
+}
+
+QStringList Placeholders(const QString& text) {
+  QStringList found;
+  for (const auto& m : QRegularExpression("%[1-9]").globalMatch(text)) found << m.captured();
+  found.sort();
+  return found;
+}
+
+bool IsAscii(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() > 0x7F) return false;
+  return true;
+}
+
+}  // namespace
+
+class TranslationWordsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyMessageKeepsItsPlaceholdersAndLineBreaks() {
+    const auto messages = ReadMessages(ORVANE_ENGLISH_TRANSLATION);
+    QVERIFY(messages.size() > 100);
+    QStringList faults;
+    for (const Message& m : messages) {
+      const QString where = m.context + ": " + m.source.left(40);
+      if (Placeholders(m.translation) != Placeholders(m.source))
+        faults << where + " fills in " + Placeholders(m.translation).join(',') + ", not " +
+                      Placeholders(m.source).join(',');
+      for (QChar breakChar : {QChar('\n'), QChar('\r')})
+        if (m.translation.count(breakChar) != m.source.count(breakChar))
+          faults << where + QStringLiteral(" has %1 line breaks (U+%2), not %3")
+                                .arg(m.translation.count(breakChar))
+                                .arg(breakChar.unicode(), 4, 16, QChar('0'))
+                                .arg(m.source.count(breakChar));
+      if (IsAscii(m.source) && m.translation != m.source) faults << where + " is English already: kept as it is";
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
+  void theFourthDirectionIsAnaAndKata() {
+    QStringList seen;
+    for (const Message& m : ReadMessages(ORVANE_ENGLISH_TRANSLATION))
+      if (m.source == "第4軸 +" || m.source == "第4軸 −" || m.source == "5rodi：%1階") seen << m.translation;
+    QCOMPARE(seen, (QStringList{"5rodi: Floor %1", "Ana", "Kata"}));
+  }
+};
+
+QTEST_MAIN(TranslationWordsTest)
+#include "translation_words_test.moc"
