@@ -288,7 +288,7 @@ void GameWindow::UseKeys(const KeyBindings& keys) {
     if (const auto keypad = KeypadKeyForMove(move))
       names << (keypad->modified ? QStringLiteral("Shift+") : QString()) + tr("テンキー %1").arg(keypad->digit);
     for (const std::string& k : MainKeysForMove(keys_, move)) names << KeyNameForPlayer(k);
-    return names.join(QString::fromUtf8(" ・ "));
+    return names.join(tr(" ・ "));
   };
   stepButtons_[0]->setToolTip(tip(StepDirection::Forward));
   stepButtons_[1]->setToolTip(tip(StepDirection::Back));

@@ -32,7 +32,7 @@ void GameWindow::SetPositionText(const std::string& text) {
 }
 
 void GameWindow::ShowPosition() {
-  const QString prefix = positionPrefixed_ && !positionText_.empty() ? "現在地は " : "";
+  const QString prefix = positionPrefixed_ && !positionText_.empty() ? tr("現在地は ") : QString();
   positionLabel_->setText(prefix + QString::fromStdString(positionText_));
   positionStrip_->update();
 }

@@ -1,5 +1,6 @@
 #include "app/key_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -68,13 +69,13 @@ const Row& RowOf(const std::vector<Row>& rows, KeyAction action, bool shift) {
 enum Column { MoveColumn, KeyColumn, KeypadColumn, ColumnCount };
 constexpr int FirstWidth = 480;
 constexpr int RowPadding = 8;  // pixels above and below a row's text, together
-constexpr const char* KeySeparator = " ・ ";
+const char* const KeySeparator = QT_TRANSLATE_NOOP("orvane::KeyDialog", " ・ ");
 
 QString KeysText(const KeyBindings& keys, const Row& row) {
   if (!row.move) return KeyNameForPlayer(keys[row.action]);
   QStringList names;
   for (const std::string& k : MainKeysForMove(keys, *row.move)) names << KeyNameForPlayer(k);
-  return names.join(QString::fromUtf8(KeySeparator));
+  return names.join(QCoreApplication::translate("orvane::KeyDialog", KeySeparator));
 }
 
 QString KeypadText(const Row& row) {

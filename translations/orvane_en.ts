@@ -456,6 +456,30 @@ Please copy the text below.</translation>
         <source>球</source>
         <translation>Ball</translation>
     </message>
+    <message>
+        <source>テンキー %1</source>
+        <translation>Keypad %1</translation>
+    </message>
+    <message>
+        <source>キー設定…</source>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>言語 (Language)</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>次の起動から切り替わります</source>
+        <translation>Takes effect at the next start</translation>
+    </message>
+    <message>
+        <source>現在地は </source>
+        <translation>You are at </translation>
+    </message>
+    <message>
+        <source> ・ </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>
@@ -470,6 +494,173 @@ Please copy the text below.</translation>
         <translation>The help page cannot be found.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::KeyDialog</name>
+    <message>
+        <source>前進</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>後退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Turn up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Turn down</translation>
+    </message>
+    <message>
+        <source>奥未</source>
+        <translation>Turn to face ana</translation>
+    </message>
+    <message>
+        <source>奥過</source>
+        <translation>Turn to face kata</translation>
+    </message>
+    <message>
+        <source>左振</source>
+        <translation>Roll left</translation>
+    </message>
+    <message>
+        <source>右振</source>
+        <translation>Roll right</translation>
+    </message>
+    <message>
+        <source>左未</source>
+        <translation>Turn left side to ana</translation>
+    </message>
+    <message>
+        <source>右未</source>
+        <translation>Turn right side to ana</translation>
+    </message>
+    <message>
+        <source>上未</source>
+        <translation>Turn up side to ana</translation>
+    </message>
+    <message>
+        <source>下未</source>
+        <translation>Turn down side to ana</translation>
+    </message>
+    <message>
+        <source>地図</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>印をつける・消す</source>
+        <translation>Mark / unmark</translation>
+    </message>
+    <message>
+        <source>全画面</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>スタート地点に戻る</source>
+        <translation>Back to the start</translation>
+    </message>
+    <message>
+        <source>同じ条件でもう一度</source>
+        <translation>New maze of the same kind</translation>
+    </message>
+    <message>
+        <source>座標を見る</source>
+        <translation>Show coordinates</translation>
+    </message>
+    <message>
+        <source>地図の全体図・近くの図</source>
+        <translation>Map: whole or nearby</translation>
+    </message>
+    <message>
+        <source>地図の拡大・縮小</source>
+        <translation>Map zoom</translation>
+    </message>
+    <message>
+        <source>ボックスの操作</source>
+        <translation>Dialog boxes</translation>
+    </message>
+    <message>
+        <source>キー設定</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>動き</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>テンキー</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>変えるキーの行を選んで「キーを変える」を押し、新しいキーを押してください。</source>
+        <translation>Select a row, press &quot;Change key&quot;, then press the new key.</translation>
+    </message>
+    <message>
+        <source>キーを変える</source>
+        <translation>Change key</translation>
+    </message>
+    <message>
+        <source>既定に戻す</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>既定のキーに戻しました。</source>
+        <translation>The default keys are back.</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーを Shift と押します。「%2」のキーを変えてください。</source>
+        <translation>&quot;%1&quot; is the key of &quot;%2&quot; with Shift. Change the key of &quot;%2&quot; instead.</translation>
+    </message>
+    <message>
+        <source>（新しいキー）</source>
+        <translation>(new key)</translation>
+    </message>
+    <message>
+        <source>「%1」の新しいキーを押してください（Esc でやめる）。</source>
+        <translation>Press the new key for &quot;%1&quot; (Esc to cancel).</translation>
+    </message>
+    <message>
+        <source>キーは変わっていません。</source>
+        <translation>The key is unchanged.</translation>
+    </message>
+    <message>
+        <source>テンキーのキーはいつも印刷された数字として働くので、ほかの動きには使えません。</source>
+        <translation>Keypad keys always act as the digits printed on them, so they cannot be used for other moves.</translation>
+    </message>
+    <message>
+        <source>%1 は使えないキーです。</source>
+        <translation>%1 cannot be used as a key.</translation>
+    </message>
+    <message>
+        <source>動きのキーに Shift・Ctrl・Alt は添えられません（Shift はそのキーで第4軸に回すときに使います）。</source>
+        <translation>A move&apos;s key takes no Shift, Ctrl or Alt (Shift with it turns toward ana).</translation>
+    </message>
+    <message>
+        <source>%1 はすでに「%2」に使われています。</source>
+        <translation>%1 is already used for &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」のキーを %2 にしました。</source>
+        <translation>The key for &quot;%1&quot; is now %2.</translation>
+    </message>
+    <message>
+        <source> ・ </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,50 @@
 // The player's language: 設定 → 言語 keeps the choice for the next start and says so; a run in
 // English shows the title, the menus, a maze built through them and the stair question in English.
+// The English translation is the one the build made beside the test.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/game_window.h"
 #include "app/start.h"
+#include "app/title_window.h"
 #include "flow/game.h"
 #include "testkit/temp_folder.h"
 
 using namespace orvane;
 
 namespace {
+
+// Kana, kanji and the full-width forms: what an English player cannot read.
+bool HasJapanese(const QString& text) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef)) return true;
+  }
+  return false;
+}
+
+// Every text the window and its menus show, but the language menu's 日本語 (named in its own words).
+QStringList JapaneseTextsIn(const QWidget& window) {
+  QStringList found;
+  const auto check = [&found](const QString& text) {
+    if (HasJapanese(text) && text != "日本語") found << text;
+  };
+  check(window.windowTitle());
+  for (const QLabel* l : window.findChildren<QLabel*>()) check(l->text());
+  for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) check(b->text() + b->toolTip());
+  for (const QMenu* m : window.findChildren<QMenu*>()) {
+    check(m->title());
+    for (const QAction* a : m->actions()) check(a->text());
+  }
+  return found;
+}
+
+QString English(const char* context, const char* japanese) { return QCoreApplication::translate(context, japanese); }
 
 QString ReadAll(const QString& path) {
   QFile f(path);
@@ -29,12 +61,12 @@ class LanguageTest : public QObject {
 
   QString Folder() const { return QString::fromStdString(scratch_->Path()); }
   // The game as installed data and settings lie beside the program: the test's own data folder.
-  void Start(std::optional<Language> language = std::nullopt) {
+  void Start(std::optional<Language> language = std::nullopt, Mode mode = Mode::Practice) {
     const QDir data(QCoreApplication::applicationDirPath());
     ProgramFolders folders = PortableFolders(data.path(), Folder());
     folders.game.settings = scratch_->Path().string();
     program_ = std::make_unique<Program>(folders, language);
-    program_->Begin(Mode::Practice);
+    program_->Begin(mode);
   }
   GameWindow& window() { return program_->window(); }
 
@@ -66,6 +98,63 @@ class LanguageTest : public QObject {
     items[0]->trigger();
     QVERIFY(!note->isVisible());
     QVERIFY(ReadAll(QDir(Folder()).filePath("Orvane.ini")).contains("Language=ja"));
+  }
+
+  void anEnglishRunShowsNoJapanese() {
+    {
+      Start(Language::English);
+      TitleWindow title{QIcon(), QString()};
+      const QStringList left = JapaneseTextsIn(title);
+      QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+    }
+    // 迷路 → 作成 → 4次元 → 初級, found by their English names.
+    QMenu* maze = window().menu(English("orvane::GameWindow", "迷路"));
+    QVERIFY(maze && maze->title() != "迷路");
+    QMenu* create = window().menu(English("orvane::GameWindow", "作成"));
+    QMenu* four = window().menu(English("orvane::GameWindow", "4次元"));
+    QVERIFY(create && four);
+    emit four->aboutToShow();  // opening the menu selects the dimension
+    QAction* beginner = nullptr;
+    for (QAction* a : four->actions())
+      if (a->text() == English("orvane", "初級")) beginner = a;
+    QVERIFY(beginner);
+    beginner->trigger();
+    QCOMPARE(program_->game().world().dimension, Dimension::Four);
+    QVERIFY(program_->game().world().grade == Grade::Beginner);
+    const QStringList left = JapaneseTextsIn(window());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+    QVERIFY2(window().windowTitle().startsWith("4"), qPrintable(window().windowTitle()));
+  }
+
+  void theStairQuestionAsksInEnglish() {
+    Start(Language::English, Mode::Tower);
+    Game& game = program_->game();
+    game.SetAnimation(AnimationSetting::Off());
+    World& w = game.world();
+    // The staircase one step ahead: the cell before it along x opened, the player there facing +x.
+    const Vec4 stairs = w.stairs;
+    const int side = InBox(stairs[0] - 1) ? -1 : 1;
+    w.position = {stairs[0] + side, stairs[1], stairs[2], stairs[3]};
+    w.Cell(w.position) = CellOpen;
+    w.facing = IdentityDir();
+    if (side > 0) {  // face -x: two quarter turns
+      QTest::keyClick(&window(), Qt::Key_4, Qt::KeypadModifier);
+      QTest::keyClick(&window(), Qt::Key_4, Qt::KeypadModifier);
+    }
+    QString question;
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      question = box->text();
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      box->button(QMessageBox::No)->click();
+    });
+    QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
+    QVERIFY(!question.isEmpty());
+    QVERIFY2(!HasJapanese(question + buttons.join(" ")), qPrintable(question + buttons.join(" ")));
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(w.floor, 1);  // declined
   }
 };
 
