@@ -20,11 +20,6 @@ namespace {
 // The dialog's rows: the fourteen buttons' moves, then the map, the marks and full screen.
 constexpr int ForwardRow = 0, BackRow = 1, IntoFourthRow = 6, MapRow = 14, MarkRow = 15;
 
-QString ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 }  // namespace
 
 class KeySettingsTest : public QObject {
@@ -34,6 +29,7 @@ class KeySettingsTest : public QObject {
   std::unique_ptr<Program> program_;
 
   QString Folder() const { return QString::fromStdString(scratch_->Path()); }
+  QString Settings() const { return QString::fromStdString(scratch_->Read("Orvane.ini")); }
   void Start(const QByteArray& ini = {}) {
     if (!ini.isEmpty()) {
       QFile f(QDir(Folder()).filePath("Orvane.ini"));
@@ -130,7 +126,7 @@ class KeySettingsTest : public QObject {
     expected[KeyAction::Back] = "J";
     expected[KeyAction::FullScreen] = "F12";
     window().KeepKeys(expected);
-    const QString ini = ReadAll(QDir(Folder()).filePath("Orvane.ini"));
+    const QString ini = Settings();
     QVERIFY2(ini.contains("Back=J") && ini.contains("FullScreen=F12") && ini.contains("Up=K"), qPrintable(ini));
     QVERIFY2(!ini.contains("Forward="), qPrintable(ini));  // keys left as they were are not written
 

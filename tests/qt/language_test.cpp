@@ -46,11 +46,6 @@ QStringList JapaneseTextsIn(const QWidget& window) {
 
 QString English(const char* context, const char* japanese) { return QCoreApplication::translate(context, japanese); }
 
-QString ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -60,6 +55,7 @@ class LanguageTest : public QObject {
   std::unique_ptr<Program> program_;
 
   QString Folder() const { return QString::fromStdString(scratch_->Path()); }
+  QString Settings() const { return QString::fromStdString(scratch_->Read("Orvane.ini")); }
   // The game as installed data and settings lie beside the program: the test's own data folder.
   void Start(std::optional<Language> language = std::nullopt, Mode mode = Mode::Practice) {
     const QDir data(QCoreApplication::applicationDirPath());
@@ -92,12 +88,12 @@ class LanguageTest : public QObject {
     items[1]->trigger();
     QVERIFY(items[1]->isChecked() && !items[0]->isChecked());
     QVERIFY(note->isVisible() && !note->isEnabled());  // a note, not a command
-    QVERIFY(ReadAll(QDir(Folder()).filePath("Orvane.ini")).contains("Language=en"));
+    QVERIFY(Settings().contains("Language=en"));
     QCOMPARE(window().menu("設定")->title(), QString("設定"));  // this run stays in Japanese
 
     items[0]->trigger();
     QVERIFY(!note->isVisible());
-    QVERIFY(ReadAll(QDir(Folder()).filePath("Orvane.ini")).contains("Language=ja"));
+    QVERIFY(Settings().contains("Language=ja"));
   }
 
   void anEnglishRunShowsNoJapanese() {
