@@ -258,3 +258,6 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_about_window.cpp"

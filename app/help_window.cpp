@@ -61,3 +61,6 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_help_window.cpp"

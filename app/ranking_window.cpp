@@ -126,3 +126,6 @@ void RankingWindow::hideEvent(QHideEvent* event) {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_ranking_window.cpp"

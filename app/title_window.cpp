@@ -66,3 +66,6 @@ void TitleWindow::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_title_window.cpp"

@@ -4,6 +4,17 @@
 # finds no such file and fails the build.
 set(ORVANE_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 
+# A library compiles as a few large files rather than many small ones ("unity build"): most of
+# each small file's time went into the same headers (Qt's above all). Two parts a library, so that
+# both cores of a small machine have work; a change recompiles only its part.
+function(orvane_unity name)
+  set(sources ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  math(EXPR batch "(${count} + 1) / 2")
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+endfunction()
+
 # orvane_layer(NAME HEADERS globs... [SOURCES globs...] [LINKS libs...])
 function(orvane_layer name)
   cmake_parse_arguments(L "" "" "HEADERS;SOURCES;LINKS" ${ARGN})
@@ -25,6 +36,7 @@ function(orvane_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${L_LINKS})
+    orvane_unity(${name} ${sources})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${root})

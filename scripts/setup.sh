@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ lld pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libsdl2-mixer-dev timgm6mb-soundfont fluidsynth

@@ -1,12 +1,11 @@
 #include <array>
 
+#include "view/nint.h"
 #include "view/renderers.h"
 #include "view/wall_cells.h"
 
 namespace orvane {
 namespace {
-
-int Sign(int v) { return (v > 0) - (v < 0); }
 
 // Cell reached from the player's cell by n forward, a left and b up; view axis 3 of the facing is never read.
 Vec4 CellAt(const World& w, int n, int a, int b) {
@@ -33,8 +32,8 @@ void DrawCell(const World& w, Canvas& c, int16_t n, int16_t m, float side, Level
   c.SetOutlineColor(0);
   if (code == CellOpen) return;
   const CellFaces f = FacesOf(c.ScaleWidth(), c.ScaleHeight(), side, cell.a, cell.b);
-  if (cell.a != 0 && OpenBeside(w, at, 1, Sign(cell.a))) c.Polygon(f.lateral);
-  if (cell.b != 0 && OpenBeside(w, at, 2, Sign(cell.b))) c.Polygon(f.vertical);
+  if (cell.a != 0 && OpenBeside(w, at, 1, SignOf(cell.a))) c.Polygon(f.lateral);
+  if (cell.b != 0 && OpenBeside(w, at, 2, SignOf(cell.b))) c.Polygon(f.vertical);
   if (n >= 1) c.Polygon(f.nearFace);
 }
 

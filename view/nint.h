@@ -1,4 +1,4 @@
-// Rounding as the renderers need it: to the nearest integer, halves to the even neighbour.
+// Rounding as the renderers need it (to the nearest integer, halves to the even neighbour), and signs.
 #pragma once
 
 #include <cmath>
@@ -16,5 +16,8 @@ inline double NintD(double x) {
 }
 
 inline int32_t Nint32(double x) { return static_cast<int32_t>(NintD(x)); }
+
+// -1, 0 or 1.
+constexpr int SignOf(int32_t v) { return (v > 0) - (v < 0); }
 
 }  // namespace orvane

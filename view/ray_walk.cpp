@@ -5,11 +5,6 @@
 #include "view/nint.h"
 
 namespace orvane {
-namespace {
-
-int Sign(int32_t v) { return (v > 0) - (v < 0); }
-
-}  // namespace
 
 EyeShift EyeOf(const Vec4& glide, const Mat4& view) {
   EyeShift eye;
@@ -17,7 +12,7 @@ EyeShift EyeOf(const Vec4& glide, const Mat4& view) {
     if (glide[k] >= 0) {
       eye.behind[k] = glide[k];
     } else {
-      eye.cellShift[k] = -Sign(At(view, k, 0));
+      eye.cellShift[k] = -SignOf(At(view, k, 0));
       eye.behind[k] = glide[k] + FixedOne;
     }
   }
@@ -53,7 +48,7 @@ RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray) {
       return hit;
     }
     Vec4 cell{};
-    for (int k = 0; k < 4; ++k) cell[k] = w.position[k] + Sign(ray[k]) * (hit.counts[k] - 1) - eye.cellShift[k];
+    for (int k = 0; k < 4; ++k) cell[k] = w.position[k] + SignOf(ray[k]) * (hit.counts[k] - 1) - eye.cellShift[k];
     hit.code = w.CellOrBorder(cell);
     if (hit.code != CellOpen) {
       hit.dist = HitDistance(ray, hit.counts, hit.lastAxis, eye);

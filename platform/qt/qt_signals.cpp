@@ -51,3 +51,6 @@ void TerminationSignals::Drain() {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_qt_signals.cpp"
