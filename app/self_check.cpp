@@ -9,6 +9,7 @@
 
 #include "app/game_window.h"
 #include "flow/game.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace orvane {
 namespace {
@@ -44,6 +45,8 @@ int RunSelfCheck(Program& program, const ProgramFolders& folders) {
               text(folders.game.helpPage));
   bool ok = Report("data files", AllDataFilesThere(folders.data));
   ok &= Report("icon", !program.icon().pixmap(32).isNull());
+  // Loaded at run time, not linked: a missing library would otherwise only make the game silent.
+  ok &= Report("sound library", MixerLibraryLoads());
   program.Begin(Mode::Tower);
   const World& world = program.game().world();
   ok &= Report("maze", world.Cell(world.stairs) == CellGoal);  // a floor with its staircase

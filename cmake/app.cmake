@@ -5,7 +5,10 @@ pkg_check_modules(SDL2MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 set(CMAKE_AUTOMOC ON)
 
 orvane_layer(orvane_adapters HEADERS platform/qt/*.h platform/sdl/*.h SOURCES platform/qt/*.cpp platform/sdl/*.cpp
-  LINKS orvane_ports Qt6::Widgets Qt6::Gui Qt6::Svg Qt6::SvgWidgets PkgConfig::SDL2MIXER)
+  LINKS orvane_ports Qt6::Widgets Qt6::Gui Qt6::Svg Qt6::SvgWidgets ${CMAKE_DL_LIBS})
+# SDL2_mixer is loaded at run time (platform/sdl/mixer_library.h): its headers are used, the library
+# is not linked, so that it and its MIDI player's libraries do not load before the first window.
+target_include_directories(orvane_adapters SYSTEM PRIVATE ${SDL2MIXER_INCLUDE_DIRS})
 
 orvane_layer(orvane_app HEADERS app/*.h SOURCES app/*.cpp app/*.h LINKS orvane_flow orvane_adapters)
 # One id (reverse-DNS, naming no company) for the desktop entry, the icon, the AppStream file and the windows.

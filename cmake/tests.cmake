@@ -32,6 +32,9 @@ if(ORVANE_APP)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE orvane_app orvane_fakes orvane_testkit Qt6::Test)
     add_dependencies(${name} assets orvane_lrelease)
+    if(name STREQUAL "sdl_music_test")  # it asks the mixer itself what plays
+      target_link_libraries(${name} PRIVATE PkgConfig::SDL2MIXER)
+    endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0;${ORVANE_TEST_TMPDIR}")

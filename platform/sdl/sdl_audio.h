@@ -6,16 +6,18 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/sdl/mixer_library.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;
 
 namespace orvane {
 
-// Opens the mixer once; when that fails (no audio device) everything stays silent.
+// Loads the mixer library and opens the mixer once; when either fails (no library, no audio
+// device) everything stays silent. Meant to be made on the sound thread: loading takes a while.
 class SdlAudio {
  public:
-  explicit SdlAudio(std::function<void()> fallbackBeep);
+  explicit SdlAudio(std::function<void()> fallbackBeep, const char* mixerLibrary = MixerLibraryName);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -25,12 +27,12 @@ class SdlAudio {
   // Loads a tune ahead (the slow part: the MIDI player reads its sound font), so that the next
   // Open of the same path takes it at once. May run on another thread before the audio is used.
   void PreloadTune(const std::string& path) { music_.Preload(path); }
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const { return mix_ != nullptr; }
 
  private:
   class SdlMusic : public Music {
    public:
-    explicit SdlMusic(const bool& mixerOpen) : mixerOpen_(mixerOpen) {}
+    explicit SdlMusic(const MixerCalls* const& mix) : mix_(mix) {}
     ~SdlMusic() override;
     bool Open(const std::string& path) override;
     void PlayFromStart() override;
@@ -41,7 +43,7 @@ class SdlAudio {
     void DropPreloaded();
 
    private:
-    const bool& mixerOpen_;
+    const MixerCalls* const& mix_;  // none while the mixer is not open
     _Mix_Music* tune_ = nullptr;
     _Mix_Music* preloaded_ = nullptr;  // loaded ahead from preloadedPath_, not yet opened
     std::string preloadedPath_;
@@ -49,19 +51,20 @@ class SdlAudio {
 
   class SdlWaves : public Waves {
    public:
-    SdlWaves(const bool& mixerOpen, std::function<void()> beep) : mixerOpen_(mixerOpen), beep_(std::move(beep)) {}
+    SdlWaves(const MixerCalls* const& mix, std::function<void()> beep) : mix_(mix), beep_(std::move(beep)) {}
     ~SdlWaves() override { Release(); }
     void Play(const std::string& path) override;
     void Release();
 
    private:
-    const bool& mixerOpen_;
+    const MixerCalls* const& mix_;  // none while the mixer is not open
     std::function<void()> beep_;
     Mix_Chunk* current_ = nullptr;  // kept until the next sound replaces it
   };
 
-  bool open_ = false;
-  SdlMusic music_{open_};
+  std::unique_ptr<const MixerCalls> library_;
+  const MixerCalls* mix_ = nullptr;  // the library's calls, once the mixer is open
+  SdlMusic music_{mix_};
   SdlWaves waves_;
 };
 

@@ -133,15 +133,25 @@ class SdlMusicTest : public QObject {
     QCOMPARE(Mix_Playing(-1), 1);  // one channel: the second sound replaced the first
   }
 
-  void noAudioDeviceGivesASilentGame() {
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  // No audio device, no mixer library, or a library that is not the mixer: a silent game.
+  void withoutTheMixerTheGameIsSilent_data() {
+    QTest::addColumn<QByteArray>("driver");
+    QTest::addColumn<QByteArray>("library");
+    QTest::newRow("no audio device") << QByteArray("no-such-driver") << QByteArray(MixerLibraryName);
+    QTest::newRow("no mixer library") << QByteArray("dummy") << QByteArray("libno-such-mixer.so.0");
+    QTest::newRow("another library") << QByteArray("dummy") << QByteArray("libm.so.6");
+  }
+  void withoutTheMixerTheGameIsSilent() {
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, library);
+    qputenv("SDL_AUDIODRIVER", driver);
     TempFolder scratch;
     const QDir dir(scratch.Path());
     WriteFile(dir.filePath(TuneFile), ShortTune());
     int beeps = 0;
-    SdlAudio audio([&] { ++beeps; });
+    SdlAudio audio([&] { ++beeps; }, library.constData());
     QVERIFY(!audio.IsOpen());
-    QVERIFY(!audio.music().Open(dir.filePath("tune.mid").toStdString()));
+    QVERIFY(!audio.music().Open(dir.filePath(TuneFile).toStdString()));
     audio.music().PlayFromStart();
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
     audio.waves().Play("missing.wav");

@@ -1,0 +1,40 @@
+#include "platform/sdl/mixer_library.h"
+
+#include <dlfcn.h>
+
+#include "platform/sdl/mixer_calls.h"
+
+namespace orvane {
+namespace {
+
+// Looks `name` up and stores it in `call`; false when the library lacks it.
+template <typename Call>
+bool Find(void* library, const char* name, Call& call) {
+  call = reinterpret_cast<Call>(dlsym(library, name));
+  return call != nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<const MixerCalls> LoadMixer(const char* library) {
+  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return nullptr;
+  auto c = std::make_unique<MixerCalls>();
+  const bool complete =
+      Find(handle, "SDL_SetHint", c->setHint) && Find(handle, "SDL_InitSubSystem", c->initSubSystem) &&
+      Find(handle, "SDL_QuitSubSystem", c->quitSubSystem) && Find(handle, "Mix_Init", c->init) &&
+      Find(handle, "Mix_Quit", c->quit) && Find(handle, "Mix_OpenAudio", c->openAudio) &&
+      Find(handle, "Mix_CloseAudio", c->closeAudio) && Find(handle, "Mix_AllocateChannels", c->allocateChannels) &&
+      Find(handle, "Mix_LoadMUS", c->loadMusic) && Find(handle, "Mix_FreeMusic", c->freeMusic) &&
+      Find(handle, "Mix_PlayMusic", c->playMusic) && Find(handle, "Mix_PlayingMusic", c->playingMusic) &&
+      Find(handle, "Mix_HaltMusic", c->haltMusic) && Find(handle, "Mix_LoadWAV", c->loadWave) &&
+      Find(handle, "Mix_FreeChunk", c->freeChunk) && Find(handle, "Mix_PlayChannel", c->playChannel) &&
+      Find(handle, "Mix_HaltChannel", c->haltChannel);
+  if (complete) return c;
+  dlclose(handle);  // not the library we know, and nothing of it started: a silent game
+  return nullptr;
+}
+
+bool MixerLibraryLoads(const char* library) { return LoadMixer(library) != nullptr; }
+
+}  // namespace orvane
