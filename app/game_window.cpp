@@ -140,6 +140,11 @@ void GameWindow::ToggleFullScreen() {
 
 GameWindow::~GameWindow() { qApp->removeEventFilter(this); }
 
+void GameWindow::SetIcon(const QIcon& icon) {
+  icon_ = icon;
+  setWindowIcon(icon_);
+}
+
 void GameWindow::BuildPanel() {
   namespace places = window_places;
   controlPanel_ = new QWidget(centralWidget());

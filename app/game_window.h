@@ -43,6 +43,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void TakeStoredSettings();
   // The language this run speaks: the 言語 menu checks the stored one and says when they differ.
   void SetRunningLanguage(Language language);
+  // The window's icon, and that of the windows it opens from now on.
+  void SetIcon(const QIcon& icon);
 
   // GameDisplay
   void SetCaption(const std::string& text) override;

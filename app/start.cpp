@@ -45,7 +45,7 @@ class AfterFirstPaint : public QObject {
 }  // namespace
 
 struct Program::Parts {
-  explicit Parts(const QIcon& icon) : window(canvas, shell, icon) {}
+  Parts() : window(canvas, shell, QIcon()) {}
   ~Parts() {
     if (opener.joinable()) opener.join();
   }
@@ -65,8 +65,7 @@ struct Program::Parts {
   std::unique_ptr<Game> game;
 };
 
-Program::Program(ProgramFolders folders, std::optional<Language> language)
-    : folders_(std::move(folders)), icon_(QDir(folders_.data).filePath("orvane_icon.svg")) {
+Program::Program(ProgramFolders folders, std::optional<Language> language) : folders_(std::move(folders)) {
   language_ = language ? *language : StoredLanguage(folders_.game.settings);
   // Without its translation file the game speaks Japanese, and says it in the 言語 menu.
   if (!InstallLanguage(language_, folders_.data, translator_)) language_ = Language::Japanese;
@@ -79,9 +78,11 @@ Program::~Program() = default;
 
 Game& Program::game() { return *parts_->game; }
 GameWindow& Program::window() { return parts_->window; }
+QIcon Program::icon() const { return QIcon(QDir(folders_.data).filePath("orvane_icon.svg")); }
 
 Mode Program::ShowTitle() {
-  TitleWindow title(icon_, QDir(folders_.data).filePath("tower_button.svg"));
+  TitleWindow title(QIcon(), QDir(folders_.data).filePath("tower_button.svg"));
+  new AfterFirstPaint(&title, [this, &title] { title.setWindowIcon(icon()); });
   Mode mode = Mode::ChoosingMode;
   QEventLoop wait;
   QObject::connect(&title, &TitleWindow::chosen, &wait, [&](Mode choice) {
@@ -110,7 +111,7 @@ void Program::EndFromOutside() {
 // one the start-up looks whether the game is to end.
 bool Program::Begin(Mode mode) {
   if (ending_) return false;
-  parts_ = std::make_unique<Parts>(icon_);
+  parts_ = std::make_unique<Parts>();
   Parts& p = *parts_;
   p.dialogs.SetParent(&p.window);
   QString folderError;
@@ -128,7 +129,10 @@ bool Program::Begin(Mode mode) {
   p.window.show();
   g.Begin();
   if (ending_) return false;  // the signal closed the window, which saved
-  new AfterFirstPaint(p.window.view(), [this] { OpenAudio(); });
+  new AfterFirstPaint(p.window.view(), [this] {
+    OpenAudio();
+    parts_->window.SetIcon(icon());
+  });
   return true;
 }
 

@@ -48,7 +48,9 @@ class Program {
 
   Game& game();
   GameWindow& window();
-  QIcon icon() const { return icon_; }
+  // The program's icon from the data folder. The windows get it after their first frame: drawing
+  // it at every size the window system asks for would hold the first frame up.
+  QIcon icon() const;
 
  private:
   void OpenAudio();
@@ -57,7 +59,6 @@ class Program {
   struct Parts;
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;
-  QIcon icon_;
   Language language_ = Language::Japanese;
   QTranslator translator_;
   std::unique_ptr<TerminationSignals> signals_;

@@ -126,6 +126,11 @@ void Game::ShowBuild(const BuildResult& built) {
   sound_.StartTune();
 }
 
+const Exploration& Game::exploration() const {
+  FindShortestRoute(explored_, world_);
+  return explored_;
+}
+
 void Game::SetMenus(const MenuState& m) {
   menus_ = m;
   ports_.display.SetMenus(menus_);

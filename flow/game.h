@@ -105,7 +105,9 @@ class Game {
   const MenuState& menus() const { return menus_; }
   // The animation setting is the one the menu has checked.
   AnimationSetting animation() const { return AnimationSetting::FromMenuItem(menus_.animationChecked); }
-  const Exploration& exploration() const { return explored_; }
+  // The map's record; its shortest route is worked out on the first asking after a build, so
+  // that no maze's first frame waits for it.
+  const Exploration& exploration() const;
 
  private:
   std::string TowerPath() const;
@@ -136,7 +138,7 @@ class Game {
   MenuState menus_;
   GameFolders folders_;
   MovePlayer moves_;
-  Exploration explored_;  // for the map: reset by every build
+  mutable Exploration explored_;  // for the map: reset by every build, the route found when asked
   SettingSaves settingSaves_;
 };
 

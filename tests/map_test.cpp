@@ -85,6 +85,10 @@ TEST(Exploration, CountsStepsRemembersCellsAndStopsCountingAtTheGoal) {
   StartExploring(e, rig.w, std::nullopt);
   EXPECT_EQ(e.steps, 0);
   EXPECT_TRUE(HasStoodOn(e, {4, 4, 4, 4}));
+  EXPECT_FALSE(e.routeFound);     // left for later: the first frame does not wait for it
+  rig.w.position = {5, 4, 4, 4};  // the player moved meanwhile: the route still runs from the start
+  FindShortestRoute(e, rig.w);
+  EXPECT_TRUE(e.routeFound);
   EXPECT_EQ(e.shortestRoute, ShortestRouteToGoal(rig.w, {4, 4, 4, 4}));
 
   NoteStep(e, {5, 4, 4, 4});

@@ -11,9 +11,16 @@ void StartExploring(Exploration& e, const World& w, const std::optional<Vec4>& g
   e.steps = 0;
   e.finished = false;
   e.goal = goal;
-  const Vec4 start = StartCell(w);
-  e.shortestRoute = ShortestRouteToGoal(w, start);
-  NoteStandingOn(e, start);
+  e.start = StartCell(w);
+  e.routeFound = false;
+  e.shortestRoute.reset();
+  NoteStandingOn(e, e.start);
+}
+
+void FindShortestRoute(Exploration& e, const World& w) {
+  if (e.routeFound) return;
+  e.shortestRoute = ShortestRouteToGoal(w, e.start);
+  e.routeFound = true;
 }
 
 void NoteStandingOn(Exploration& e, const Vec4& cell) {

@@ -16,12 +16,19 @@ struct Exploration {
   int marks = 0;                                                   // how many cells are marked
   int steps = 0;                     // steps that moved the player, and the step onto the goal
   bool finished = false;             // the goal or staircase was reached: the count stands
+  Vec4 start{};                      // the maze's start cell
+  bool routeFound = false;           // shortestRoute is worked out for this maze
   std::optional<int> shortestRoute;  // start cell to goal, cell by cell; none without a goal
   std::optional<Vec4> goal;          // the goal or staircase; none in a figure
 };
 
 // A fresh record for a maze just built, with its goal (if any): the player stands on its start cell.
+// The shortest route is left for FindShortestRoute, so that the maze's first frame does not wait
+// for it.
 void StartExploring(Exploration& e, const World& w, const std::optional<Vec4>& goal);
+
+// Works out the shortest route of the maze the record was started on, once.
+void FindShortestRoute(Exploration& e, const World& w);
 
 // The player moved onto `cell` by a step.
 void NoteStep(Exploration& e, const Vec4& cell);

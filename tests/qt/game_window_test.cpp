@@ -74,11 +74,14 @@ class GameWindowTest : public QObject {
     QCOMPARE(game().world().position, (Vec4{6, 4, 4, 4}));
   }
 
-  // The window shows before the sound device opens; the device follows on its own.
-  void audioOpensAfterTheFirstFrame() {
+  // The window shows before the sound device opens and before its icon is drawn; both follow on
+  // their own.
+  void soundAndIconFollowTheFirstFrame() {
     Start(Mode::Practice);
     QVERIFY(!program_->AudioReady());
+    QVERIFY(window().windowIcon().isNull());
     QTRY_VERIFY_WITH_TIMEOUT(program_->AudioReady(), 5000);
+    QVERIFY(!window().windowIcon().isNull());
   }
 
   void repeatBeforeAnyGradeDoesNothing() {
