@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace orvane {
@@ -12,6 +13,11 @@ namespace {
 constexpr QRgb Black = 0xFF000000;
 
 QRgb ToQRgb(Rgb c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// The transform moves every pixel onto a pixel: no scale, no turn, whole-pixel offsets.
+bool WholePixelShift(const QTransform& t) {
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
 
 }  // namespace
 
@@ -50,7 +56,8 @@ QPainter& QtCanvas::Painter() {
     image_.setDevicePixelRatio(1.0);
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    toolsStale_ = true;
+    penColour_.reset();
+    brushColour_.reset();
   }
   return *painter_;
 }
@@ -62,29 +69,26 @@ void QtCanvas::Clear() {
   image_.fill(Black);
 }
 
-void QtCanvas::SetFillColor(Rgb c) {
-  const QRgb q = ToQRgb(c);
-  toolsStale_ |= q != fill_;
-  fill_ = q;
-}
+void QtCanvas::SetFillColor(Rgb c) { fill_ = ToQRgb(c); }
 
-void QtCanvas::SetOutlineColor(Rgb c) {
-  const QRgb q = ToQRgb(c);
-  toolsStale_ |= q != outline_;
-  outline_ = q;
-}
+void QtCanvas::SetOutlineColor(Rgb c) { outline_ = ToQRgb(c); }
 
 void QtCanvas::Polygon(const std::array<Point, 4>& pts) {
   WriteBlocks();
   FlushBand();
   QPainter& p = Painter();
-  if (toolsStale_) {
+  // Pen and brush change only when a polygon needs other colours than the last one drawn: colours
+  // set for open cells, which draw nothing, cost nothing.
+  if (penColour_ != outline_) {
     QPen pen{QColor::fromRgb(outline_)};
     pen.setWidth(1);
     pen.setCosmetic(true);
     p.setPen(pen);
+    penColour_ = outline_;
+  }
+  if (brushColour_ != fill_) {
     p.setBrush(QColor::fromRgb(fill_));
-    toolsStale_ = false;
+    brushColour_ = fill_;
   }
   const QPoint q[4] = {{pts[0].x, pts[0].y}, {pts[1].x, pts[1].y}, {pts[2].x, pts[2].y}, {pts[3].x, pts[3].y}};
   p.drawPolygon(q, 4);
@@ -148,7 +152,6 @@ void QtCanvas::Blocks(const BlockGrid& grid) {
   blocksArea_ = area;
   blocksKept_ = true;
   fill_ = outline_ = ToQRgb(grid.colours[grid.rows * grid.columns - 1]);
-  toolsStale_ = true;
 }
 
 // One pixel row a block row, then copies of it down the block.
@@ -176,12 +179,53 @@ void QtCanvas::WriteBlocks() const {
   }
 }
 
-// A kept grid is written out first: scaling it up in the painter goes pixel by pixel and costs
-// ten plain fills at 780 x 780, writing it costs about one.
+// A kept grid goes straight to the window: one filled rectangle a run of equal blocks in a row,
+// which costs about one plain fill of the view. Written into the image first and the image then
+// copied, it cost two; scaled up from its small image by the painter, ten.
 void QtCanvas::Paint(QPainter& p, const QRect& area) const {
+  if (blocksKept_ && PaintKeptBlocks(p, area)) return;
   Settle();
-  for (const QRect& r : QRegion(area).subtracted(image_.rect())) p.fillRect(r, Qt::black);
+  const QRect shown(QPoint(0, 0), image_.deviceIndependentSize().toSize());  // in the painter's units
+  for (const QRect& r : QRegion(area).subtracted(shown)) p.fillRect(r, Qt::black);
   p.drawImage(0, 0, image_);
+}
+
+bool QtCanvas::PaintKeptBlocks(QPainter& p, const QRect& area) const {
+  p.save();
+  // The picture's pixels are device pixels: with the window's scale undone they land one on one.
+  if (devicePixelRatio_ != 1) p.scale(1 / devicePixelRatio_, 1 / devicePixelRatio_);
+  if (!WholePixelShift(p.combinedTransform())) {
+    p.restore();
+    return false;
+  }
+  const QRect picture = image_.rect();
+  const QRect deviceArea(area.topLeft() * devicePixelRatio_, area.size() * devicePixelRatio_);
+  for (const QRect& r : QRegion(deviceArea).subtracted(picture)) p.fillRect(r, Qt::black);
+  const QRect grid = blocksArea_ & picture;
+  for (const QRect& r : QRegion(picture).subtracted(grid)) p.drawImage(r, image_, r);  // one on one at any scale
+  FillKeptGrid(p, grid);
+  p.restore();
+  return true;
+}
+
+// One filled rectangle a run of equal blocks in a block row, the rows cut to `visible`.
+void QtCanvas::FillKeptGrid(QPainter& p, const QRect& visible) const {
+  const int32_t blockWidth = blocksArea_.width() / blocks_.width();
+  const int32_t blockHeight = blocksArea_.height() / blocks_.height();
+  for (int r = 0; r < blocks_.height(); ++r) {
+    const int32_t top = std::max(blocksArea_.top() + r * blockHeight, visible.top());
+    const int32_t bottom = std::min(blocksArea_.top() + (r + 1) * blockHeight, visible.bottom() + 1);
+    if (top >= bottom) continue;
+    const auto* colours = reinterpret_cast<const QRgb*>(blocks_.constScanLine(r));
+    for (int c = 0; c < blocks_.width();) {
+      int end = c + 1;
+      while (end < blocks_.width() && colours[end] == colours[c]) ++end;
+      const int32_t left = std::max(blocksArea_.left() + c * blockWidth, visible.left());
+      const int32_t right = std::min(blocksArea_.left() + end * blockWidth, visible.right() + 1);
+      if (left < right) p.fillRect(QRect(left, top, right - left, bottom - top), QColor::fromRgb(colours[c]));
+      c = end;
+    }
+  }
 }
 
 float QtCanvas::ScaleWidth() const { return static_cast<float>(image_.width()); }

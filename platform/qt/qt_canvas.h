@@ -1,6 +1,7 @@
 // The view's drawing layer: a persistent off-screen QImage that the renderers paint into and
 // that the window paints on refresh. A block grid is kept as one pixel a block until it is
-// painted or read, so a frame replaced before it is shown costs no pixel writes.
+// painted or read, so a frame replaced before it is shown costs no pixel writes, and the window
+// paints a kept grid straight from its block colours, without writing the image first.
 #pragma once
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -58,6 +60,10 @@ class QtCanvas : public Canvas {
     EndPainting();
   }
   void WriteBlocks() const;  // a kept block grid into the image
+  // A kept grid and the image around it, pixel for pixel as Paint would show them once written;
+  // false (nothing painted) where the painter does not map the picture's pixels onto its own.
+  bool PaintKeptBlocks(QPainter& p, const QRect& area) const;
+  void FillKeptGrid(QPainter& p, const QRect& visible) const;
 
   // Solid rectangles that continue each other to the right on the same rows are kept back and
   // written together: one pixel row of the band, then copies of it. A block frame is 39 such
@@ -79,7 +85,7 @@ class QtCanvas : public Canvas {
   mutable std::unique_ptr<QPainter> painter_;  // open only while polygons are being drawn
   mutable Band band_;
   QRgb fill_ = 0xFF000000, outline_ = 0xFF000000;
-  bool toolsStale_ = true;  // pen and brush not yet set to fill_/outline_
+  std::optional<QRgb> penColour_, brushColour_;  // what the open painter draws with
   Shower shower_;
   qreal devicePixelRatio_ = 1.0;
 };

@@ -242,6 +242,44 @@ class QtCanvasTest : public QObject {
     QCOMPARE(Painted(kept, QSize(width, height), QImage::Format_RGB32), expected);  // written, still the same
   }
 
+  // The window paints a kept grid straight from its blocks; painted again once the grid is
+  // written into the image, the same painter must show the same pixels: on a scaled screen
+  // (the picture in device pixels), at an offset, and where a scale like 1.5 cannot map the
+  // picture's pixels one on one.
+  void keptGridPaintsAsTheWrittenImageDoes_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("plain") << 1.0 << QPoint(0, 0);
+    QTest::newRow("scale 2") << 2.0 << QPoint(0, 0);
+    QTest::newRow("scale 1.5") << 1.5 << QPoint(0, 0);
+    QTest::newRow("offset") << 1.0 << QPoint(7, 3);
+  }
+  void keptGridPaintsAsTheWrittenImageDoes() {
+    QFETCH(double, ratio);
+    QFETCH(QPoint, offset);
+    testing::ViewWorld v;
+    v.Practice(4, 2, 5);
+    QtCanvas c(600, 420);
+    c.Resize(600, 420, ratio);
+    DrawPolygonView(v.w, c, 4);  // something other than black in the margins
+    DrawState ds;
+    FillRayTables(ds);
+    FitBlockGrid(v.w, ds, c);
+    DrawBlockView(v.w, ds, c);
+    auto paint = [&] {
+      QImage out(640, 460, QImage::Format_RGB32);
+      out.setDevicePixelRatio(ratio);
+      out.fill(Qt::magenta);
+      QPainter p(&out);
+      p.translate(offset);
+      c.Paint(p, QRect(QPoint(0, 0), QSize(620, 440) / ratio));
+      return out;
+    };
+    const QImage straight = paint();
+    (void)c.Image();  // writes the grid into the image
+    QCOMPARE(straight, paint());
+  }
+
   void resizeKeepsTheTopLeftAndBlackensTheRest() {
     QtCanvas c(10, 10);
     c.SetFillColor(MakeRgb(9, 9, 9));
