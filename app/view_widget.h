@@ -24,7 +24,7 @@ class ViewWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
-    if (canvas_) canvas_->Paint(p, rect());
+    if (canvas_) canvas_->PaintWidget(p, *this);
     else p.fillRect(event->rect(), Qt::black);
   }
 

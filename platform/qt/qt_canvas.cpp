@@ -1,23 +1,21 @@
 #include "platform/qt/qt_canvas.h"
 
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPen>
 #include <QPoint>
 #include <QRegion>
+#include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace orvane {
 namespace {
 
 constexpr QRgb Black = 0xFF000000;
+constexpr int PixelBytes = sizeof(QRgb);
 
 QRgb ToQRgb(Rgb c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-// The transform moves every pixel onto a pixel: no scale, no turn, whole-pixel offsets.
-bool WholePixelShift(const QTransform& t) {
-  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
-}
 
 }  // namespace
 
@@ -179,51 +177,74 @@ void QtCanvas::WriteBlocks() const {
   }
 }
 
-// A kept grid goes straight to the window: one filled rectangle a run of equal blocks in a row,
-// which costs about one plain fill of the view. Written into the image first and the image then
-// copied, it cost two; scaled up from its small image by the painter, ten.
 void QtCanvas::Paint(QPainter& p, const QRect& area) const {
-  if (blocksKept_ && PaintKeptBlocks(p, area)) return;
   Settle();
   const QRect shown(QPoint(0, 0), image_.deviceIndependentSize().toSize());  // in the painter's units
   for (const QRect& r : QRegion(area).subtracted(shown)) p.fillRect(r, Qt::black);
   p.drawImage(0, 0, image_);
 }
 
-bool QtCanvas::PaintKeptBlocks(QPainter& p, const QRect& area) const {
-  p.save();
-  // The picture's pixels are device pixels: with the window's scale undone they land one on one.
-  if (devicePixelRatio_ != 1) p.scale(1 / devicePixelRatio_, 1 / devicePixelRatio_);
-  if (!WholePixelShift(p.combinedTransform())) {
-    p.restore();
-    return false;
-  }
+// A kept grid goes straight into the window's pixels: each block row's first pixel row made once
+// and copied down the row, the whole at about the cost of one plain fill of the view. Written into
+// the image first and the image then copied, it cost two.
+void QtCanvas::PaintWidget(QPainter& p, const QWidget& widget) const {
+  const std::optional<WindowPixels> target = blocksKept_ ? WindowPixelsOf(p, widget) : std::nullopt;
+  if (!target) return Paint(p, widget.rect());
   const QRect picture = image_.rect();
-  const QRect deviceArea(area.topLeft() * devicePixelRatio_, area.size() * devicePixelRatio_);
-  for (const QRect& r : QRegion(deviceArea).subtracted(picture)) p.fillRect(r, Qt::black);
   const QRect grid = blocksArea_ & picture;
-  for (const QRect& r : QRegion(picture).subtracted(grid)) p.drawImage(r, image_, r);  // one on one at any scale
-  FillKeptGrid(p, grid);
-  p.restore();
-  return true;
+  WriteKeptGrid(*target, grid);
+  // Beside the grid the picture's own pixels, beyond the picture black, as Paint shows them.
+  for (const QRect& r : QRegion(picture).subtracted(grid).translated(target->origin) & target->clip)
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const uchar* from = image_.constScanLine(y - target->origin.y()) + (r.left() - target->origin.x()) * PixelBytes;
+      std::memcpy(target->Pixel(r.left(), y), from, static_cast<size_t>(r.width()) * PixelBytes);
+    }
+  const QRegion beyond = QRegion(QRect(QPoint(0, 0), widget.size() * devicePixelRatio_)).subtracted(picture);
+  for (const QRect& r : beyond.translated(target->origin) & target->clip)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::fill_n(reinterpret_cast<QRgb*>(target->Pixel(r.left(), y)), r.width(), Black);
 }
 
-// One filled rectangle a run of equal blocks in a block row, the rows cut to `visible`.
-void QtCanvas::FillKeptGrid(QPainter& p, const QRect& visible) const {
+// Where the painter of a widget's paint event draws straight into its window's backing store, an
+// image of whole 32-bit pixels at the picture's scale: that image, where the widget's top left
+// lies in it, and the part the painter may paint (the rest belongs to widgets drawn over it).
+std::optional<QtCanvas::WindowPixels> QtCanvas::WindowPixelsOf(QPainter& p, const QWidget& widget) const {
+  QPaintEngine* engine = p.paintEngine();
+  QBackingStore* store = widget.window()->backingStore();
+  if (engine == nullptr || store == nullptr || p.device() != &widget || engine->paintDevice() != store->paintDevice() ||
+      engine->paintDevice()->devType() != QInternal::Image || p.hasClipping() || !p.worldTransform().isIdentity())
+    return std::nullopt;
+  auto* image = static_cast<QImage*>(engine->paintDevice());
+  const bool wholePixels = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+                           image->format() == QImage::Format_ARGB32_Premultiplied;
+  const QPointF origin = QPointF(widget.mapTo(widget.window(), QPoint(0, 0))) * devicePixelRatio_;
+  if (!wholePixels || !image->isDetached() || image->devicePixelRatio() != devicePixelRatio_ ||
+      origin != origin.toPoint())
+    return std::nullopt;
+  const QRect widgetPixels(origin.toPoint(), widget.size() * devicePixelRatio_);
+  QRegion clip = engine->systemClip().isEmpty() ? QRegion(widgetPixels) : engine->systemClip();
+  if (!widgetPixels.contains(clip.boundingRect())) return std::nullopt;  // not where we think it draws
+  // Not shared, so bits() makes no copy: the painter draws into these very pixels.
+  return WindowPixels{image->bits(), image->bytesPerLine(), origin.toPoint(), clip & image->rect()};
+}
+
+void QtCanvas::WriteKeptGrid(const WindowPixels& target, const QRect& grid) const {
+  const QRegion visible = target.clip & grid.translated(target.origin);
+  if (visible.isEmpty()) return;
   const int32_t blockWidth = blocksArea_.width() / blocks_.width();
   const int32_t blockHeight = blocksArea_.height() / blocks_.height();
+  std::vector<QRgb> line(static_cast<size_t>(blocksArea_.width()));
   for (int r = 0; r < blocks_.height(); ++r) {
-    const int32_t top = std::max(blocksArea_.top() + r * blockHeight, visible.top());
-    const int32_t bottom = std::min(blocksArea_.top() + (r + 1) * blockHeight, visible.bottom() + 1);
-    if (top >= bottom) continue;
+    const QRect band = QRect(blocksArea_.left(), blocksArea_.top() + r * blockHeight, blocksArea_.width(), blockHeight)
+                           .translated(target.origin);
+    const QRegion rows = visible & band;
+    if (rows.isEmpty()) continue;
     const auto* colours = reinterpret_cast<const QRgb*>(blocks_.constScanLine(r));
-    for (int c = 0; c < blocks_.width();) {
-      int end = c + 1;
-      while (end < blocks_.width() && colours[end] == colours[c]) ++end;
-      const int32_t left = std::max(blocksArea_.left() + c * blockWidth, visible.left());
-      const int32_t right = std::min(blocksArea_.left() + end * blockWidth, visible.right() + 1);
-      if (left < right) p.fillRect(QRect(left, top, right - left, bottom - top), QColor::fromRgb(colours[c]));
-      c = end;
+    for (int c = 0; c < blocks_.width(); ++c) std::fill_n(line.begin() + c * blockWidth, blockWidth, colours[c]);
+    for (const QRect& part : rows) {
+      const QRgb* from = line.data() + (part.left() - band.left());
+      const size_t bytes = static_cast<size_t>(part.width()) * PixelBytes;
+      for (int y = part.top(); y <= part.bottom(); ++y) std::memcpy(target.Pixel(part.left(), y), from, bytes);
     }
   }
 }

@@ -7,12 +7,15 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
+
+class QWidget;
 
 namespace orvane {
 
@@ -48,6 +51,12 @@ class QtCanvas : public Canvas {
   const QImage& Image() const;
   // Paints the picture at the painter's origin, black only in the rest of `area`.
   void Paint(QPainter& p, const QRect& area) const;
+  // The same as Paint(p, widget.rect()) from the widget's paint event. A kept grid goes straight
+  // into the window's backing store where the painter draws there one pixel on one, within the
+  // painter's clip: no image written first, no copy of it.
+  void PaintWidget(QPainter& p, const QWidget& widget) const;
+  // The picture is a block grid not yet written into the image.
+  bool GridKept() const { return blocksKept_; }
 
  private:
   QPainter& Painter();
@@ -60,10 +69,18 @@ class QtCanvas : public Canvas {
     EndPainting();
   }
   void WriteBlocks() const;  // a kept block grid into the image
-  // A kept grid and the image around it, pixel for pixel as Paint would show them once written;
-  // false (nothing painted) where the painter does not map the picture's pixels onto its own.
-  bool PaintKeptBlocks(QPainter& p, const QRect& area) const;
-  void FillKeptGrid(QPainter& p, const QRect& visible) const;
+  // The pixels of the window's backing store: where the widget's top left lies in them and what
+  // the painter may paint.
+  struct WindowPixels {
+    uchar* bits;
+    qsizetype stride;
+    QPoint origin;
+    QRegion clip;
+    uchar* Pixel(int x, int y) const { return bits + y * stride + x * static_cast<qsizetype>(sizeof(QRgb)); }
+  };
+  std::optional<WindowPixels> WindowPixelsOf(QPainter& p, const QWidget& widget) const;
+  // The kept grid's part inside `grid` (picture pixels) into the window's pixels.
+  void WriteKeptGrid(const WindowPixels& target, const QRect& grid) const;
 
   // Solid rectangles that continue each other to the right on the same rows are kept back and
   // written together: one pixel row of the band, then copies of it. A block frame is 39 such

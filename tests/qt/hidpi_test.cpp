@@ -47,6 +47,21 @@ class HiDpiTest : public QObject {
                                                                    .arg(area.width())
                                                                    .arg(area.height())));
 
+    // A new frame goes straight into the window's backing store, one device pixel on one, not
+    // through the image. (The offscreen screen's grab is the backing store; at this scale it
+    // holds only the window's top-left part.)
+    program.game().Redraw();
+    window.view()->repaint();
+    QVERIFY(window.canvas().GridKept());
+    QImage stored = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage written = window.canvas().Image().convertToFormat(QImage::Format_RGB32);
+    stored.setDevicePixelRatio(1);
+    written.setDevicePixelRatio(1);
+    const QRect view(window.view()->mapTo(&window, QPoint(0, 0)) * 2, written.size());
+    const QRect seen = view & stored.rect();
+    QVERIFY(seen.width() > 100 && seen.height() > 100);
+    QCOMPARE(stored.copy(seen), written.copy(seen.translated(-view.topLeft())));
+
     // A resize keeps the canvas in step.
     window.resize(window.width() - 20, window.height() - 10);
     QTRY_COMPARE(window.canvas().Image().size(), window.view()->size() * 2);

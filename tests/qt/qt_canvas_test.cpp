@@ -1,6 +1,8 @@
 // The Qt canvas draws what the recording canvas records: block centres and face interiors
 // carry the recorded colours; rectangles and polygons cover the pixels they promise.
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QtTest>
 #include <cmath>
 
@@ -49,6 +51,23 @@ class RectanglesOnly : public Canvas {
 
  private:
   QtCanvas& t_;
+};
+
+// A view that shows the canvas as the game's view does.
+class CanvasView : public QWidget {
+ public:
+  CanvasView(QWidget* parent, const QtCanvas& canvas) : QWidget(parent), canvas_(canvas) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    canvas_.PaintWidget(p, *this);
+  }
+
+ private:
+  const QtCanvas& canvas_;
 };
 
 // What the view widget would show of the canvas: painted into an image the size of `area`.
@@ -242,42 +261,46 @@ class QtCanvasTest : public QObject {
     QCOMPARE(Painted(kept, QSize(width, height), QImage::Format_RGB32), expected);  // written, still the same
   }
 
-  // The window paints a kept grid straight from its blocks; painted again once the grid is
-  // written into the image, the same painter must show the same pixels: on a scaled screen
-  // (the picture in device pixels), at an offset, and where a scale like 1.5 cannot map the
-  // picture's pixels one on one.
-  void keptGridPaintsAsTheWrittenImageDoes_data() {
-    QTest::addColumn<double>("ratio");
-    QTest::addColumn<QPoint>("offset");
-    QTest::newRow("plain") << 1.0 << QPoint(0, 0);
-    QTest::newRow("scale 2") << 2.0 << QPoint(0, 0);
-    QTest::newRow("scale 1.5") << 1.5 << QPoint(0, 0);
-    QTest::newRow("offset") << 1.0 << QPoint(7, 3);
-  }
-  void keptGridPaintsAsTheWrittenImageDoes() {
-    QFETCH(double, ratio);
-    QFETCH(QPoint, offset);
+  // A kept grid goes straight into the window's backing store: read back from it (the offscreen
+  // screen's grab is the backing store), the view shows the picture as written into the image and
+  // black past it, the rest of the window is untouched and an opaque overlay keeps its pixels.
+  void keptGridGoesStraightIntoTheWindowAroundItsOverlay() {
     testing::ViewWorld v;
     v.Practice(4, 2, 5);
-    QtCanvas c(600, 420);
-    c.Resize(600, 420, ratio);
-    DrawPolygonView(v.w, c, 4);  // something other than black in the margins
+    QtCanvas canvas(420, 360);
+    QWidget window;
+    window.resize(500, 400);
+    CanvasView view(&window, canvas);
+    view.setGeometry(30, 20, 440, 375);
+    QWidget overlay(&view);
+    overlay.setGeometry(50, 40, 100, 60);
+    overlay.setAutoFillBackground(true);
+    overlay.setPalette(QPalette(Qt::red));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DrawPolygonView(v.w, canvas, 4);  // something other than black beside the grid
     DrawState ds;
     FillRayTables(ds);
-    FitBlockGrid(v.w, ds, c);
-    DrawBlockView(v.w, ds, c);
-    auto paint = [&] {
-      QImage out(640, 460, QImage::Format_RGB32);
-      out.setDevicePixelRatio(ratio);
-      out.fill(Qt::magenta);
-      QPainter p(&out);
-      p.translate(offset);
-      c.Paint(p, QRect(QPoint(0, 0), QSize(620, 440) / ratio));
-      return out;
-    };
-    const QImage straight = paint();
-    (void)c.Image();  // writes the grid into the image
-    QCOMPARE(straight, paint());
+    FitBlockGrid(v.w, ds, canvas);
+    DrawBlockView(v.w, ds, canvas);
+    QWidget cover(&window);  // leaves blue in the window where the view must paint black
+    cover.setGeometry(view.geometry());
+    cover.setAutoFillBackground(true);
+    cover.setPalette(QPalette(Qt::blue));
+    cover.show();
+    cover.repaint();
+    cover.hide();
+    view.repaint();
+    QVERIFY(canvas.GridKept());  // painted straight from the grid, not written into the image first
+    const QImage stored = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(view.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter paint(&expected);
+    paint.drawImage(0, 0, canvas.Image());
+    paint.fillRect(overlay.geometry(), Qt::red);
+    paint.end();
+    QCOMPARE(stored.copy(view.geometry()), expected);
+    QCOMPARE(stored.pixel(10, 10), window.palette().color(QPalette::Window).rgb());
   }
 
   void resizeKeepsTheTopLeftAndBlackensTheRest() {
