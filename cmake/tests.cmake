@@ -12,16 +12,20 @@ target_compile_definitions(orvane_tests PRIVATE ORVANE_TEST_FIXTURES="${CMAKE_SO
   ORVANE_ENGLISH_TRANSLATION="${CMAKE_SOURCE_DIR}/translations/orvane_en.ts")
 target_link_libraries(orvane_tests PRIVATE ${ORVANE_GAME_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
 add_dependencies(orvane_tests assets)
-# One process for the whole suite: starting a process per test cost more than the tests, most of
-# all under the sanitizers. Every tests/*.cpp joins it by itself; a failure prints its test name.
-add_test(NAME orvane_tests COMMAND orvane_tests --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# Two processes for the whole suite: starting a process per test cost more than the tests, most of
+# all under the sanitizers. The monkey tests take as long as all the others together, so they run
+# beside them. Every tests/*.cpp joins by itself; a failure prints its test name.
+add_test(NAME orvane_tests COMMAND orvane_tests --gtest_brief=1 --gtest_filter=-Monkey.*
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+add_test(NAME orvane_monkey_tests COMMAND orvane_tests --gtest_brief=1 --gtest_filter=Monkey.*
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Scratch files in memory where there is such a folder: the saves' flushes to disk were most of
 # the suite's time, and what they guard against is not what the tests look at.
 set(ORVANE_TEST_TMPDIR "")
 if(EXISTS /dev/shm)
   set(ORVANE_TEST_TMPDIR "TMPDIR=/dev/shm")
 endif()
-set_tests_properties(orvane_tests PROPERTIES ENVIRONMENT "${ORVANE_TEST_TMPDIR}")
+set_tests_properties(orvane_tests orvane_monkey_tests PROPERTIES ENVIRONMENT "${ORVANE_TEST_TMPDIR}")
 
 if(ORVANE_APP)
   # Window smoke tests and adapter tests: one executable each, run headless.
@@ -67,7 +71,9 @@ add_executable(save_kill_test tests/kill/save_kill_test.cpp)
 target_include_directories(save_kill_test PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(save_kill_test PRIVATE orvane_flow orvane_files orvane_testkit GTest::gtest GTest::gtest_main)
 add_test(NAME KillDuringSave COMMAND save_kill_test)
-set_tests_properties(KillDuringSave PROPERTIES TIMEOUT 120)
+# In memory as well: a kill ends the process, not the machine, so what a save must survive here is
+# the same on any file system, and the disk's flushes made it the slowest test by far.
+set_tests_properties(KillDuringSave PROPERTIES TIMEOUT 120 ENVIRONMENT "${ORVANE_TEST_TMPDIR}")
 
 # Two games saving into the same files at once, as two processes.
 add_executable(two_games_test tests/kill/two_games_test.cpp)

@@ -10,13 +10,16 @@ PACKAGES=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick libxcb1-dev
   desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
+# One query for all of them: a query a package took longer than the rest of an unchanged test run.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk '$4 == "installed" {printf "%s ", $1}') "
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
