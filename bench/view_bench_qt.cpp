@@ -1,14 +1,20 @@
 // Frames of both renderers into the Qt canvas, beside the physical reference of filling the
 // same image once with one colour. The x_fill counter is the frame's cost in such fills.
+// BM_MoveFramesShown is what a player sees: every frame of a move drawn and painted into the
+// game view's window (offscreen unless QT_QPA_PLATFORM says otherwise).
 //   cmake --preset bench && cmake --build build-bench --target orvane_bench
 //   build-bench/bin/orvane_bench --benchmark_filter=View --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QWindow>
 #include <algorithm>
 #include <ctime>
 #include <vector>
 
+#include "app/view_widget.h"
 #include "platform/qt/qt_canvas.h"
+#include "play/motion.h"
 #include "testkit/maze_rig.h"
 #include "view/renderers.h"
 #include "world/builders.h"
@@ -102,20 +108,69 @@ void BM_ViewSmoothFrame(benchmark::State& state) {
   });
 }
 
-// What a player waits for: the frame drawn, then painted into a window-sized image as the view
-// widget paints it (the window system's copy to the screen is not counted).
-void BM_ViewSmoothFramePresented(benchmark::State& state) {
+// The game view at full screen (the panel beside it, the menu bar above), as the game window
+// lays it out on a 1920 x 1080 and a 3840 x 2160 screen, in pixels.
+QSize FullScreenView(int screenHeight) { return screenHeight <= 1080 ? QSize(1791, 1061) : QSize(3711, 2141); }
+
+// The window the frames are shown in: the game's view widget alone, on the offscreen platform
+// unless the environment names another. Made once for the whole run (Qt allows one application)
+// and never torn down: at exit Qt's own statics may be gone before ours.
+ViewWidget& ShownIn(QtCanvas& canvas, QSize size) {
+  static int argc = 1;
+  static char name[] = "orvane_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static auto* app = new QApplication(argc, argv);
+  static auto* view = new ViewWidget(nullptr);
+  view->Show(canvas);  // before anything paints: the last run's canvas is gone
+  view->resize(size);
+  view->show();
+  // A window paints only once the window system has shown it at its size.
+  for (int i = 0; i < 100 && !(view->windowHandle()->isExposed() && view->windowHandle()->size() == view->size()); ++i)
+    app->processEvents(QEventLoop::AllEvents, 10);
+  canvas.SetShower([](const QtCanvas& shown) { view->Show(shown); });
+  return *view;
+}
+
+enum MoveKind { StepForward, TurnLeft };
+
+// What a player sees of a move: each of its 64 frames drawn (every one a view of its own, so the
+// kept crossings never serve) and painted into the window's backing store, through the widget's
+// own repaint, as the game shows it. Left out: the event loop's hand-over of the paint and the
+// window system's copy of the backing store to the screen (the X server's work).
+void BM_MoveFramesShown(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
-  const int px = static_cast<int>(state.range(0));
-  QtCanvas canvas(px, px);
-  QImage window(px, px, QImage::Format_RGB32);
+  const QSize size = FullScreenView(static_cast<int>(state.range(0)));
+  QtCanvas canvas(size.width(), size.height());
+  ViewWidget& view = ShownIn(canvas, size);
   FitBlockGrid(s.w, s.ds, canvas);
+  const AnimationSetting animation = AnimationSetting::Level(AnimationSetting::MaxLevel);
+  const std::vector<Frame> frames = state.range(2) == StepForward
+                                        ? PlanStep(s.w, StepDirection::Forward, animation).frames
+                                        : PlanTurn(s.w, TurnAt(0), animation);
+  if (frames.empty()) return state.SkipWithError("no move from here");
+  RunFrames(
+      state, canvas,
+      [&] {
+        for (const Frame& f : frames) {
+          s.ds.view = f.view;
+          s.ds.glide = f.glide;
+          DrawBlockView(s.w, s.ds, canvas, &s.crossings);
+          view.repaint();
+        }
+      },
+      static_cast<int>(frames.size()));
+}
+
+// A polygon picture shown the same way: drawn into the canvas image, then painted into the window.
+void BM_ViewPolygonFrameShown(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(1)));
+  const QSize size = FullScreenView(static_cast<int>(state.range(0)));
+  QtCanvas canvas(size.width(), size.height());
+  ViewWidget& view = ShownIn(canvas, size);
   RunFrames(state, canvas, [&] {
-    DrawBlockView(s.w, s.ds, canvas, &s.crossings);
-    QPainter p(&window);
-    canvas.Paint(p, window.rect());
-    p.end();
-    benchmark::DoNotOptimize(window.constBits());
+    DrawPolygonView(s.w, canvas, 4);
+    view.repaint();
   });
 }
 
@@ -185,7 +240,6 @@ BENCHMARK(BM_ViewFill)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewSmoothFrame)->Apply(Sizes);
-BENCHMARK(BM_ViewSmoothFramePresented)->Apply(Sizes);
 BENCHMARK(BM_ViewSmoothRaysOnly)
     ->Args({780, Corridor})
     ->Args({780, OpenBox})
@@ -194,6 +248,17 @@ BENCHMARK(BM_ViewSmoothRaysOnly)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewPolygonFrame)->Apply(Sizes);
 BENCHMARK(BM_ViewSmoothStep64)->Apply(Sizes);
+// The view at full screen on a 1080 and a 2160 pixel high screen.
+BENCHMARK(BM_MoveFramesShown)
+    ->ArgsProduct({{1080, 2160}, {Corridor, OpenBox}, {StepForward, TurnLeft}})
+    ->ArgNames({"screen", "box", "turn"})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
+BENCHMARK(BM_ViewPolygonFrameShown)
+    ->ArgsProduct({{1080, 2160}, {Corridor, OpenBox}})
+    ->ArgNames({"screen", "box"})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
 
 }  // namespace
 }  // namespace orvane

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Builds the benchmark preset and prints the speed figures: maze builds against drawing their
-# random values, a ray-cast frame drawn and painted against a plain fill, the first frame against
-# a bare Qt window, one paced step against 64/60 s. Ends with one "ratio NAME VALUE" line each.
-# The machine may be shared: every figure is the median of several runs measured side by side.
+# Builds the benchmark preset and prints the speed figures as players meet them, each beside its
+# physical reference measured in the same run:
+#  - frames: every frame of a 64-frame move drawn and painted into the game view's window, against
+#    a plain fill of an image the view's size, the view as full screen lays it out on a 1080 and a
+#    2160 pixel high screen (processor time; offscreen, so the X server's copy to the screen is left
+#    out: the 4K pacing below has it);
+#  - start-up: from spawning the program to the map event of its first window on an X server
+#    (Xvfb), timed inside one process (bench/programs/first_map), against a bare Qt window's;
+#  - pacing: frames shown per 64-frame move in a 3840 x 2160 full-screen game window under Xvfb;
+#  - maze builds: the slowest, in milliseconds (no player can feel them; kept for the record).
+# Ends with "ratio NAME VALUE" lines and "ms maze_build_slowest VALUE". The machine may be shared:
+# each part prints the load average it started at; a figure taken at a load above 1 means little.
 #   scripts/bench.sh [RUNS]   (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,66 +19,77 @@ runs="${1:-5}"
 cmake --build build-bench -j"$(nproc)" -- --quiet
 bin="$PWD/build-bench/bin"
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
+xvfb=""
+trap 'rm -rf "$scratch"; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
 declare -A ratio
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-least() { sort -g | head -1; }
-
-echo "== maze builds (build time / time to draw the same random values; median of $runs)"
-"$bin/orvane_bench" --benchmark_filter='Maze|Tower' --benchmark_repetitions="$runs" \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' | tee "$scratch/maze.txt" |
-  sed -E 's/^BM_([^ ]*)_median .*ratio=([0-9.]+).*/  \1  \2/'
-ratio[maze_vs_draws_worst]=$(sed -E 's/.*ratio=([0-9.]+).*/\1/' "$scratch/maze.txt" | sort -g | tail -1)
-
-echo "== view frames (processor time / a plain fill of the same image; median of $runs)"
-"$bin/orvane_bench" --benchmark_filter='ViewSmoothFrame|ViewPolygonFrame|ViewSmoothRays' --benchmark_repetitions="$runs" \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' | tee "$scratch/view.txt" |
-  sed -E 's/^BM_([^ ]*)_median .*frame_us=([0-9.k]+).*x_fill=([0-9.]+).*/  \1  \3 fills (\2 us)/; s/^BM_(ViewSmoothRaysOnly[^ ]*)_median +([0-9.]+) us.*/  \1  \2 us (wall)/'
-x_fill() { grep "BM_ViewSmoothFramePresented/px:780/box:$1_median" "$scratch/view.txt" | sed -E 's/.*x_fill=([0-9.]+).*/\1/'; }
-ratio[frame_vs_fill_780_corridor]=$(x_fill 0)
-ratio[frame_vs_fill_780_box]=$(x_fill 1)
-
-echo "== start-up (process start to first frame, whole command timed; offscreen; $runs runs each)"
-time_ms() {
-  local t0 t1
-  t0=$(date +%s%N)
-  (cd "$scratch" && QT_QPA_PLATFORM=offscreen "$@" >/dev/null 2>&1)
-  t1=$(date +%s%N)
-  echo $(((t1 - t0) / 1000))
-}
-: >"$scratch/bare" && : >"$scratch/game"
-for _ in $(seq "$runs"); do
-  time_ms "$bin/bare_window" >>"$scratch/bare"
-  time_ms "$bin/game_first_frame" >>"$scratch/game"
-done
-for f in bare game; do
-  printf '  %-5s min %6.1f ms  median %6.1f ms\n' "$f" "$(least <"$scratch/$f" | awk '{print $1 / 1000}')" \
-    "$(median <"$scratch/$f" | awk '{print $1 / 1000}')"
-done
-ratio[startup_vs_bare]=$(awk -v g="$(median <"$scratch/game")" -v b="$(median <"$scratch/bare")" 'BEGIN {printf "%.3f", g / b}')
-
-echo "== pacing (one 64-frame step in the game window under Xvfb)"
-if command -v Xvfb >/dev/null; then
+load() { cut -d' ' -f1 /proc/loadavg; }
+# Starts Xvfb with one screen of the given size and sets DISPLAY; stops the one before.
+start_xvfb() {
+  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+  rm -f "$scratch/display"
   exec 5>"$scratch/display"
-  Xvfb -displayfd 5 -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-  : >"$scratch/steps"
-  for _ in $(seq "$runs"); do
-    (cd "$scratch" && DISPLAY=":$(cat "$scratch/display")" "$bin/step_pacing" 2>/dev/null) >"$scratch/step.txt" || true
-    grep -q step_duration_vs_ideal "$scratch/step.txt" || continue
-    sed -n '/frame interval/,/step_duration_s/p' "$scratch/step.txt" | sed 's/^/  /'
-    sed -nE 's/^step_duration_vs_ideal ([0-9.]+)/\1/p' "$scratch/step.txt" >>"$scratch/steps"
-  done
-  ratio[step_duration_vs_ideal]=$( [ -s "$scratch/steps" ] && median <"$scratch/steps" || echo n/a)
+  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$scratch/display")"
+}
+# Median of the benchmark counter $2 over the repetitions of the runs matching $1.
+counter() { grep -E "^BM_$1_median " "$scratch/bench.txt" | sed -E "s/.* $2=([0-9.]+)(k?).*/\1 \2/" |
+  awk '{print ($2 == "k") ? $1 * 1000 : $1}'; }
+
+echo "== maze builds (median build time of $runs, ms; load $(load))"
+"$bin/orvane_bench" --benchmark_filter='Maze|Tower' --benchmark_repetitions="$runs" \
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$scratch/bench.txt"
+sed -E 's/^BM_([^ ]*)_median .*build_ms=([0-9.]+).*/  \1  \2 ms/' "$scratch/bench.txt"
+maze_slowest=$(sed -E 's/.*build_ms=([0-9.]+).*/\1/' "$scratch/bench.txt" | sort -g | tail -1)
+
+echo "== frames shown (processor time of a frame in plain fills of the view, median of $runs; load $(load))"
+"$bin/orvane_bench" --benchmark_filter='MoveFramesShown|PolygonFrameShown' --benchmark_repetitions="$runs" \
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$scratch/bench.txt"
+sed -E 's/^BM_([^ ]*)_median .*frame_us=([0-9.k]+).*x_fill=([0-9.]+).*/  \1  \3 fills (\2 us)/' "$scratch/bench.txt"
+# The worst of the four a size (corridor and open box, step and turn): the figure must not flatter.
+for px in 1080 2160; do
+  ratio[anim_frame_vs_fill_$px]=$(counter "MoveFramesShown/screen:$px/.*" x_fill | sort -g | tail -1)
+done
+
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is not installed (scripts/setup.sh installs it): no start-up or pacing figures"
+  for name in startup_vs_bare frames_shown_4k late_intervals_4k; do ratio[$name]=n/a; done
 else
-  echo "  Xvfb not installed"
-  ratio[step_duration_vs_ideal]=n/a
+  start_xvfb 1280x900x24
+  echo "== start-up (spawn to the first window's map event, ms, $runs runs each; load $(load))"
+  for f in bare title game; do : >"$scratch/$f"; done
+  for _ in $(seq "$runs"); do
+    "$bin/first_map" --in "$scratch" "$bin/bare_window" | sed -n 's/^map_ms //p' >>"$scratch/bare"
+    "$bin/first_map" --in "$scratch" "$bin/orvane" | sed -n 's/^map_ms //p' >>"$scratch/title"
+    "$bin/first_map" --in "$scratch" "$bin/game_first_frame" | sed -n 's/^map_ms //p' >>"$scratch/game"
+  done
+  for f in bare title game; do
+    printf '  %-5s min %6.1f  median %6.1f  (%s)\n' "$f" "$(sort -g "$scratch/$f" | head -1)" \
+      "$(median <"$scratch/$f")" "$(paste -sd' ' "$scratch/$f")"
+  done
+  bare=$(median <"$scratch/bare")
+  ratio[startup_vs_bare]=$(awk -v t="$(median <"$scratch/title")" -v b="$bare" 'BEGIN {printf "%.3f", t / b}')
+  ratio[game_window_vs_bare]=$(awk -v g="$(median <"$scratch/game")" -v b="$bare" 'BEGIN {printf "%.3f", g / b}')
+
+  start_xvfb 3840x2160x24
+  echo "== pacing (20 moves of 64 frames, full screen 3840 x 2160 under Xvfb; load $(load))"
+  cd "$scratch"  # the game may write its settings beside it, the tower file here
+  "$bin/step_pacing" --full-screen --moves 20 2>/dev/null >"$scratch/pacing.txt" || true
+  cd - >/dev/null
+  sed 's/^/  /' "$scratch/pacing.txt"
+  shown=$(sed -n 's/^frames_shown_min //p' "$scratch/pacing.txt")
+  ratio[frames_shown_4k]=$(awk -v s="${shown:-0}" 'BEGIN {printf "%.3f", s / 64}')
+  ratio[late_intervals_4k]=$(sed -n 's/^late_intervals \([0-9]*\) of \([0-9]*\)/\1 \2/p' "$scratch/pacing.txt" |
+    awk '{printf "%.3f", $2 ? $1 / $2 : 1}')
+  [ -n "${ratio[late_intervals_4k]}" ] || ratio[late_intervals_4k]=n/a
 fi
 
-echo "== goals: maze <= 2.0, frames <= 2.0, start-up <= 1.3, step within one refresh (1 +- 0.0156)"
-for name in maze_vs_draws_worst frame_vs_fill_780_corridor frame_vs_fill_780_box startup_vs_bare \
-  step_duration_vs_ideal; do
-  echo "ratio $name ${ratio[$name]}"
+echo "== goals: frames <= 2.0, start-up <= 1.3, frames shown 1.0 with no late intervals (load now $(load))"
+for name in anim_frame_vs_fill_1080 anim_frame_vs_fill_2160 startup_vs_bare game_window_vs_bare frames_shown_4k \
+  late_intervals_4k; do
+  echo "ratio $name ${ratio[$name]:-n/a}"
 done
+echo "ms maze_build_slowest $maze_slowest"

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "app/twips.h"
+#include "app/fonts.h"
 #include "bench/programs/first_paint.h"
 
 int main(int argc, char** argv) {
