@@ -3,6 +3,9 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Gui Svg SvgWidgets Test)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 set(CMAKE_AUTOMOC ON)
+# moc reads our headers only: it need not wait until every library the target links is built, which
+# held the Qt windows' compile back until the rest was done.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 orvane_layer(orvane_adapters HEADERS platform/qt/*.h platform/sdl/*.h SOURCES platform/qt/*.cpp platform/sdl/*.cpp
   LINKS orvane_ports Qt6::Widgets Qt6::Gui Qt6::Svg Qt6::SvgWidgets ${CMAKE_DL_LIBS})
