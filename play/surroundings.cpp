@@ -18,7 +18,7 @@ constexpr std::array<DirectionAxis, ViewDirectionCount> Axes = {{{ViewDirection:
                                                                  {ViewDirection::FourthPlus, 3, 1},
                                                                  {ViewDirection::FourthMinus, 3, -1}}};
 
-CellKind KindOf(int16_t code) {
+CellKind CellKindOf(int16_t code) {
   if (code == CellOpen) return CellKind::Open;
   if (code == CellGoal) return CellKind::Goal;
   return CellKind::Wall;
@@ -39,7 +39,7 @@ std::array<Neighbour, ViewDirectionCount> Surroundings(const World& w) {
     const DirectionAxis& a = Axes[i];
     Vec4 cell = w.position;
     for (int k = 0; k < 4; ++k) cell[k] += a.sign * At(w.facing, k, a.viewAxis);
-    out[i] = {a.direction, cell, KindOf(w.CellOrBorder(cell)), a.viewAxis, a.sign};
+    out[i] = {a.direction, cell, CellKindOf(w.CellOrBorder(cell)), a.viewAxis, a.sign};
   }
   return out;
 }
