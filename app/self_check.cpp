@@ -46,7 +46,9 @@ int RunSelfCheck(Program& program, const ProgramFolders& folders) {
   bool ok = Report("data files", AllDataFilesThere(folders.data));
   ok &= Report("icon", !program.icon().pixmap(32).isNull());
   // Loaded at run time, not linked: a missing library would otherwise only make the game silent.
-  ok &= Report("sound library", MixerLibraryLoads());
+  const std::string mixerFailure = MixerLibraryFailure();
+  ok &= Report("sound library", mixerFailure.empty());
+  if (!mixerFailure.empty()) std::printf("  %s\n", mixerFailure.c_str());
   program.Begin(Mode::Tower);
   const World& world = program.game().world();
   ok &= Report("maze", world.Cell(world.stairs) == CellGoal);  // a floor with its staircase

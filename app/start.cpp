@@ -65,7 +65,8 @@ struct Program::Parts {
   std::unique_ptr<Game> game;
 };
 
-Program::Program(ProgramFolders folders, std::optional<Language> language) : folders_(std::move(folders)) {
+Program::Program(ProgramFolders folders, std::optional<Language> language)
+    : folders_(std::move(folders)), mixerLibrary_(MixerLibraryName) {
   language_ = language ? *language : StoredLanguage(folders_.game.settings);
   // Without its translation file the game speaks Japanese, and says it in the 言語 menu.
   if (!InstallLanguage(language_, folders_.data, translator_)) language_ = Language::Japanese;
@@ -148,16 +149,19 @@ void Program::OpenAudio() {
   Parts& p = *parts_;
   if (p.opener.joinable() || p.sdl) return;
   const std::string tune = p.audio.WantedTune().value_or(JoinPath(folders_.game.tune, TuneFile));
-  p.opener = std::thread([&p, tune] {
-    auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); });
+  p.opener = std::thread([&p, tune, library = mixerLibrary_] {
+    auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); }, library.c_str());
     audio->PreloadTune(tune);
     p.opened = std::move(audio);
     QMetaObject::invokeMethod(
         &p.window,
-        [&p] {
+        [&p, library] {
           p.opener.join();
           p.sdl = std::move(p.opened);
           p.audio.Attach(p.sdl->music(), p.sdl->waves());
+          // Said, not silent: without the library the game would otherwise just never make a sound.
+          if (!p.sdl->LibraryFailure().empty())
+            p.dialogs.Message(BoxCaption, p.game->words().SoundLibraryMissingText(library, p.sdl->LibraryFailure()));
         },
         Qt::QueuedConnection);
   });

@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/language.h"
 #include "app/program_folders.h"
@@ -45,6 +46,9 @@ class Program {
 
   // The sound device is open and the game's tune handed to it (after the first frame).
   bool AudioReady() const;
+  // The sound library the game loads after the first frame, by file name (tests name one that is
+  // not there). Before Begin.
+  void UseMixerLibrary(std::string library) { mixerLibrary_ = std::move(library); }
 
   Game& game();
   GameWindow& window();
@@ -59,6 +63,7 @@ class Program {
   struct Parts;
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;
+  std::string mixerLibrary_;
   Language language_ = Language::Japanese;
   QTranslator translator_;
   std::unique_ptr<TerminationSignals> signals_;

@@ -233,6 +233,10 @@ std::string Words::TowerSaveFailedText(const std::string& path, const FileStatus
       {FileName(path), Reason(failure)});
 }
 
+std::string Words::SoundLibraryMissingText(const std::string& library, const std::string& detail) const {
+  return Fill(Say("音のライブラリ「%1」を読み込めないため、音なしで続けます。\n%2"), {library, detail});
+}
+
 std::string Words::ClimbQuestion() const { return Say("次の階へ向かう階段がある。\r\r登りますか？"); }
 
 std::string Words::TopFloorText() const { return Say("これより上の階はありません。"); }

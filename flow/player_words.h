@@ -74,6 +74,9 @@ class Words {
   std::string TowerUnreadableText(const std::string& path, const FileStatus& readFailure) const;
   std::string TowerSaveFailedText(const std::string& path, const FileStatus& failure) const;
 
+  // The sound library could not be loaded (the system's reason below): the game goes on silent.
+  std::string SoundLibraryMissingText(const std::string& library, const std::string& detail) const;
+
   std::string ClimbQuestion() const;
   std::string TopFloorText() const;
   // "Clear Time :   m:ss" from the elapsed time, truncated to whole seconds.

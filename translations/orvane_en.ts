@@ -946,5 +946,11 @@ New record  %1 min  %2 s, old record %3 min %4 s.</translation>
         <source>第4軸 −</source>
         <translation>Kata</translation>
     </message>
+    <message>
+        <source>音のライブラリ「%1」を読み込めないため、音なしで続けます。
+%2</source>
+        <translation>The sound library &quot;%1&quot; could not be loaded, so the game goes on without sound.
+%2</translation>
+    </message>
 </context>
 </TS>

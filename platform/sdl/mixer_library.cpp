@@ -14,11 +14,17 @@ bool Find(void* library, const char* name, Call& call) {
   return call != nullptr;
 }
 
+// The reason the last dlopen or dlsym failed.
+std::string LoaderFailure() {
+  const char* reason = dlerror();
+  return reason != nullptr ? reason : "unknown reason";
+}
+
 }  // namespace
 
-std::unique_ptr<const MixerCalls> LoadMixer(const char* library) {
+LoadedMixer LoadMixer(const char* library) {
   void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return nullptr;
+  if (handle == nullptr) return {nullptr, LoaderFailure()};
   auto c = std::make_unique<MixerCalls>();
   const bool complete =
       Find(handle, "SDL_SetHint", c->setHint) && Find(handle, "SDL_InitSubSystem", c->initSubSystem) &&
@@ -30,11 +36,12 @@ std::unique_ptr<const MixerCalls> LoadMixer(const char* library) {
       Find(handle, "Mix_HaltMusic", c->haltMusic) && Find(handle, "Mix_LoadWAV", c->loadWave) &&
       Find(handle, "Mix_FreeChunk", c->freeChunk) && Find(handle, "Mix_PlayChannel", c->playChannel) &&
       Find(handle, "Mix_HaltChannel", c->haltChannel);
-  if (complete) return c;
+  if (complete) return {std::move(c), {}};
+  LoadedMixer none{nullptr, LoaderFailure()};
   dlclose(handle);  // not the library we know, and nothing of it started: a silent game
-  return nullptr;
+  return none;
 }
 
-bool MixerLibraryLoads(const char* library) { return LoadMixer(library) != nullptr; }
+std::string MixerLibraryFailure(const char* library) { return LoadMixer(library).failure; }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace orvane {
 
@@ -14,10 +15,14 @@ struct MixerCalls;
 inline constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
 
 // The SDL and SDL_mixer calls the audio adapter makes, looked up in `library` (which brings SDL
-// with it); none when it cannot be loaded or lacks one of them.
-std::unique_ptr<const MixerCalls> LoadMixer(const char* library = MixerLibraryName);
+// with it); none when it cannot be loaded or lacks one of them, and then the loader's reason.
+struct LoadedMixer {
+  std::unique_ptr<const MixerCalls> calls;
+  std::string failure;  // the system's words, as "libX.so: cannot open shared object file: ..."
+};
+LoadedMixer LoadMixer(const char* library = MixerLibraryName);
 
-// Whether LoadMixer finds everything it needs in `library`.
-bool MixerLibraryLoads(const char* library = MixerLibraryName);
+// Why LoadMixer finds not everything it needs in `library`; empty when it does.
+std::string MixerLibraryFailure(const char* library = MixerLibraryName);
 
 }  // namespace orvane

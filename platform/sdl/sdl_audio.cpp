@@ -11,7 +11,10 @@ constexpr int SampleRate = 44100, Stereo = 2, BufferSamples = 2048;
 }  // namespace
 
 SdlAudio::SdlAudio(std::function<void()> fallbackBeep, const char* mixerLibrary)
-    : library_(LoadMixer(mixerLibrary)), waves_(mix_, std::move(fallbackBeep)) {
+    : waves_(mix_, std::move(fallbackBeep)) {
+  LoadedMixer loaded = LoadMixer(mixerLibrary);
+  library_ = std::move(loaded.calls);
+  libraryFailure_ = std::move(loaded.failure);
   if (!library_) return;
   const MixerCalls& m = *library_;
   // SDL would take SIGINT and SIGTERM for an event queue nobody reads here: the game would run on.

@@ -28,6 +28,9 @@ class SdlAudio {
   // Open of the same path takes it at once. May run on another thread before the audio is used.
   void PreloadTune(const std::string& path) { music_.Preload(path); }
   bool IsOpen() const { return mix_ != nullptr; }
+  // Why the mixer library could not be loaded, in the system's words; empty when it was (the
+  // game may still be silent: no audio device).
+  const std::string& LibraryFailure() const { return libraryFailure_; }
 
  private:
   class SdlMusic : public Music {
@@ -63,6 +66,7 @@ class SdlAudio {
   };
 
   std::unique_ptr<const MixerCalls> library_;
+  std::string libraryFailure_;
   const MixerCalls* mix_ = nullptr;  // the library's calls, once the mixer is open
   SdlMusic music_{mix_};
   SdlWaves waves_;

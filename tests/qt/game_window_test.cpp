@@ -2,8 +2,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include "about/maker.h"
@@ -23,7 +25,7 @@ class GameWindowTest : public QObject {
   std::unique_ptr<TempFolder> scratch_;
   std::unique_ptr<Program> program_;
 
-  void Start(Mode mode) {
+  void Start(Mode mode, const std::string& mixerLibrary = {}) {
     scratch_ = std::make_unique<TempFolder>();
     const QDir scratch(scratch_->Path());
     QDir::setCurrent(scratch.path());
@@ -31,6 +33,7 @@ class GameWindowTest : public QObject {
       QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture), scratch.filePath(picture));
     // Settings go to the scratch folder too, so no test leaves a file beside the program.
     program_ = std::make_unique<Program>(scratch.path(), scratch.path());
+    if (!mixerLibrary.empty()) program_->UseMixerLibrary(mixerLibrary);
     program_->Begin(mode);
     window().SetFrameTimeScale(0.05);  // frames by the clock, twenty times faster
   }
@@ -82,6 +85,29 @@ class GameWindowTest : public QObject {
     QVERIFY(window().windowIcon().isNull());
     QTRY_VERIFY_WITH_TIMEOUT(program_->AudioReady(), 5000);
     QVERIFY(!window().windowIcon().isNull());
+  }
+
+  // Without the sound library the game says so, once, and plays on without sound.
+  void aMissingSoundLibraryIsSaidAndPlayGoesOn() {
+    QStringList said;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said << box->text();
+        box->accept();
+      }
+    });
+    answer.start(20);
+    Start(Mode::Practice, "libno-such-mixer.so.0");
+    QTRY_COMPARE_WITH_TIMEOUT(said.size(), 1, 5000);
+    QVERIFY2(said[0].contains("「libno-such-mixer.so.0」") && said[0].contains("音なしで続けます") &&
+                 said[0].contains("cannot open shared object file"),
+             qPrintable(said[0]));
+    QVERIFY(program_->AudioReady());
+    QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(game().world().position, (Vec4{5, 4, 4, 4}));
+    QTRY_VERIFY_WITH_TIMEOUT(!game().moves().Animating(), 2000);
+    QCOMPARE(said.size(), 1);
   }
 
   void repeatBeforeAnyGradeDoesNothing() {

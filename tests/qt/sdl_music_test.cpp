@@ -137,13 +137,16 @@ class SdlMusicTest : public QObject {
   void withoutTheMixerTheGameIsSilent_data() {
     QTest::addColumn<QByteArray>("driver");
     QTest::addColumn<QByteArray>("library");
-    QTest::newRow("no audio device") << QByteArray("no-such-driver") << QByteArray(MixerLibraryName);
-    QTest::newRow("no mixer library") << QByteArray("dummy") << QByteArray("libno-such-mixer.so.0");
-    QTest::newRow("another library") << QByteArray("dummy") << QByteArray("libm.so.6");
+    QTest::addColumn<QByteArray>("failureNames");  // what the library's failure says; none for a device
+    QTest::newRow("no audio device") << QByteArray("no-such-driver") << QByteArray(MixerLibraryName) << QByteArray();
+    QTest::newRow("no mixer library") << QByteArray("dummy") << QByteArray("libno-such-mixer.so.0")
+                                      << QByteArray("libno-such-mixer.so.0");
+    QTest::newRow("another library") << QByteArray("dummy") << QByteArray("libm.so.6") << QByteArray("SDL_SetHint");
   }
   void withoutTheMixerTheGameIsSilent() {
     QFETCH(QByteArray, driver);
     QFETCH(QByteArray, library);
+    QFETCH(QByteArray, failureNames);
     qputenv("SDL_AUDIODRIVER", driver);
     TempFolder scratch;
     const QDir dir(scratch.Path());
@@ -151,6 +154,8 @@ class SdlMusicTest : public QObject {
     int beeps = 0;
     SdlAudio audio([&] { ++beeps; }, library.constData());
     QVERIFY(!audio.IsOpen());
+    const QByteArray failure = QByteArray::fromStdString(audio.LibraryFailure());
+    QVERIFY2(failureNames.isEmpty() ? failure.isEmpty() : failure.contains(failureNames), failure.constData());
     QVERIFY(!audio.music().Open(dir.filePath(TuneFile).toStdString()));
     audio.music().PlayFromStart();
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
