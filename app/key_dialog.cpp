@@ -15,9 +15,9 @@ namespace {
 
 // The rows: the panel's buttons in their order (the steps, then the twelve turns as TurnAt counts
 // them), then the keys that are no moves.
-const char* const StepCaptions[2] = {QT_TRANSLATE_NOOP("orvane::KeyDialog", "前進"),
-                                     QT_TRANSLATE_NOOP("orvane::KeyDialog", "後退")};
-const char* const TurnCaptions[TurnCount] = {
+const char* const StepRowCaptions[2] = {QT_TRANSLATE_NOOP("orvane::KeyDialog", "前進"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "後退")};
+const char* const TurnRowCaptions[TurnCount] = {
     QT_TRANSLATE_NOOP("orvane::KeyDialog", "左"),   QT_TRANSLATE_NOOP("orvane::KeyDialog", "右"),
     QT_TRANSLATE_NOOP("orvane::KeyDialog", "上"),   QT_TRANSLATE_NOOP("orvane::KeyDialog", "下"),
     QT_TRANSLATE_NOOP("orvane::KeyDialog", "奥未"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "奥過"),
@@ -52,9 +52,9 @@ std::vector<Row> Rows() {
     const MoveKey key = KeyForMove(move);
     rows.push_back({caption, move, key.action, key.shift});
   };
-  addMove(StepCaptions[0], StepDirection::Forward);
-  addMove(StepCaptions[1], StepDirection::Back);
-  for (int i = 0; i < TurnCount; ++i) addMove(TurnCaptions[i], TurnAt(i));
+  addMove(StepRowCaptions[0], StepDirection::Forward);
+  addMove(StepRowCaptions[1], StepDirection::Back);
+  for (int i = 0; i < TurnCount; ++i) addMove(TurnRowCaptions[i], TurnAt(i));
   for (const OtherRow& o : OtherRows) rows.push_back({o.caption, std::nullopt, o.action, false});
   return rows;
 }
