@@ -26,13 +26,16 @@ declare -A ratio
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 load() { cut -d' ' -f1 /proc/loadavg; }
 # Starts Xvfb with one screen of the given size and sets DISPLAY; stops the one before.
+# -noreset: by default the server resets when its last client leaves (first_map's connection ends
+# with every run), and a program started during the reset finds no server.
 start_xvfb() {
   [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
   rm -f "$scratch/display"
   exec 5>"$scratch/display"
-  Xvfb -displayfd 5 -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "$1" -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+  [ -s "$scratch/display" ] || { echo "Xvfb did not start: $(cat "$scratch/xvfb.log")" >&2; exit 1; }
   export DISPLAY=":$(cat "$scratch/display")"
 }
 # Median of the benchmark counter $2 over the repetitions of the runs matching $1.
