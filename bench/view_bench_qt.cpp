@@ -149,17 +149,26 @@ void BM_MoveFramesShown(benchmark::State& state) {
                                         ? PlanStep(s.w, StepDirection::Forward, animation).frames
                                         : PlanTurn(s.w, TurnAt(0), animation);
   if (frames.empty()) return state.SkipWithError("no move from here");
+  // Where a frame's time goes: the rays and the block grid, then the paint into the window.
+  double raySeconds = 0, paintSeconds = 0;
   RunFrames(
       state, canvas,
       [&] {
         for (const Frame& f : frames) {
           s.ds.view = f.view;
           s.ds.glide = f.glide;
+          const double start = CpuSeconds();
           DrawBlockView(s.w, s.ds, canvas, &s.crossings);
+          const double drawn = CpuSeconds();
           view.repaint();
+          raySeconds += drawn - start;
+          paintSeconds += CpuSeconds() - drawn;
         }
       },
       static_cast<int>(frames.size()));
+  const double frameCount = static_cast<double>(state.iterations() * frames.size());
+  state.counters["rays_us"] = raySeconds / frameCount * 1e6;
+  state.counters["paint_us"] = paintSeconds / frameCount * 1e6;
 }
 
 // A polygon picture shown the same way: drawn into the canvas image, then painted into the window.

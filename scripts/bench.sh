@@ -4,7 +4,8 @@
 #  - frames: every frame of a 64-frame move drawn and painted into the game view's window, against
 #    a plain fill of an image the view's size, the view as full screen lays it out on a 1080 and a
 #    2160 pixel high screen (processor time; offscreen, so the X server's copy to the screen is left
-#    out: the 4K pacing below has it);
+#    out: the 4K pacing below has it); a move's frame also split into its rays (the walk and the
+#    block grid) and its paint into the window, which says where a frame over its goal goes;
 #  - start-up: from spawning the program to the map event of its first window on an X server
 #    (Xvfb), timed inside one process (bench/programs/first_map), against a bare Qt window's;
 #  - pacing: frames shown per 64-frame move in a 3840 x 2160 full-screen game window under Xvfb;
@@ -51,7 +52,15 @@ maze_slowest=$(sed -E 's/.*build_ms=([0-9.]+).*/\1/' "$scratch/bench.txt" | sort
 echo "== frames shown (processor time of a frame in plain fills of the view, median of $runs; load $(load))"
 "$bin/orvane_bench" --benchmark_filter='MoveFramesShown|PolygonFrameShown' --benchmark_repetitions="$runs" \
   --benchmark_report_aggregates_only=true 2>/dev/null | grep '_median' >"$scratch/bench.txt"
-sed -E 's/^BM_([^ ]*)_median .*frame_us=([0-9.k]+).*x_fill=([0-9.]+).*/  \1  \3 fills (\2 us)/' "$scratch/bench.txt"
+# Each with its fill; a move's frames also with their two parts (rays and block grid, paint into the
+# window), the profile of where a frame's time goes.
+awk '{
+  name = $1; sub(/^BM_/, "", name); sub(/_median$/, "", name); delete c
+  for (i = 2; i <= NF; ++i) if (split($i, kv, "=") == 2) c[kv[1]] = kv[2]
+  line = sprintf("  %s  %s fills (%s us; fill %s us", name, c["x_fill"], c["frame_us"], c["fill_us"])
+  if ("rays_us" in c) line = line sprintf("; rays %s us, paint %s us", c["rays_us"], c["paint_us"])
+  print line ")"
+}' "$scratch/bench.txt"
 # The worst of the four a size (corridor and open box, step and turn): the figure must not flatter.
 for px in 1080 2160; do
   ratio[anim_frame_vs_fill_$px]=$(counter "MoveFramesShown/screen:$px/.*" x_fill | sort -g | tail -1)
