@@ -90,7 +90,7 @@ void Game::Begin() {
 
 void Game::End() {
   FinishAnimation();
-  if (animation() != settingSaves_.loadedAnimation) {
+  if (settingSaves_.loadedAnimation && animation() != *settingSaves_.loadedAnimation) {
     const FileStatus saved = WriteAnimationSetting(settings_, animation());
     if (saved.ok()) settingSaves_.loadedAnimation = animation();
     ReportSettingSave(PlayerSetting::Animation, saved);

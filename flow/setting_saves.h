@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "play/animation.h"
 
@@ -14,7 +15,9 @@ enum class PlayerSetting { Animation, Music, Effects, GoalHint, Language, Keys }
 inline constexpr int PlayerSettingCount = 6;
 
 struct SettingSaves {
-  AnimationSetting loadedAnimation;
+  // None until the settings file has been read: a termination signal that closes the game while a
+  // start-up box is open ends it before then, when the player has chosen nothing to save.
+  std::optional<AnimationSetting> loadedAnimation;
   std::array<bool, PlayerSettingCount> told{};
 };
 

@@ -161,5 +161,35 @@ TEST_F(SettingSavesTest, UnreadableFilesAreSaidAsSuchAndLeftAlone) {
   }
 }
 
+// A termination signal closes the game while a start-up box about the settings file is open, before
+// the file has been read: closing then saves no setting and says nothing more, and the file the
+// game starts with holds the default, not whatever the game held before reading.
+TEST_F(SettingSavesTest, ClosingWhileAStartUpBoxIsOpenSavesNothing) {
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> arrange;
+    const char* left;  // the settings file afterwards; null for the folder, which stays as it was
+  } cases[] = {
+      {"a folder", [](const TempFolder& d) { fs::create_directory(d.File("Orvane.ini")); }, nullptr},
+      {"not text", [](const TempFolder& d) { d.Write("Orvane.ini", std::string("\x01\x02\0\xff", 4)); },
+       "[Orvane]\r\nAnimation=3\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    fakes_.dialogs.shown.clear();
+    c.arrange(dir);
+    fakes_.dialogs.whileOpen = [this] {
+      fakes_.dialogs.whileOpen = nullptr;
+      game_->End();
+    };
+    StartIn(dir, Mode::Tower);
+    EXPECT_EQ(fakes_.dialogs.shown.size(), 1u);
+    EXPECT_EQ(MessagesWith("保存できませんでした"), 0u);
+    if (c.left) EXPECT_EQ(dir.Read("Orvane.ini"), c.left);
+    else EXPECT_TRUE(fs::is_directory(dir.File("Orvane.ini")));
+  }
+}
+
 }  // namespace
 }  // namespace orvane

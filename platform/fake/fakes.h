@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,10 @@ class ScriptedDialogs : public Dialogs {
   }
   void Message(const std::string& caption, const std::string& text) override {
     shown.push_back({"message", caption, text});
+    if (whileOpen) whileOpen();
   }
+  // What happens while a message is open, as a termination signal closing the game then.
+  std::function<void()> whileOpen;
   std::deque<bool> yesNo;
   std::deque<std::string> inputs;
   std::vector<Shown> shown;
