@@ -152,29 +152,12 @@ void QtCanvas::Blocks(const BlockGrid& grid) {
   fill_ = outline_ = ToQRgb(grid.colours[grid.rows * grid.columns - 1]);
 }
 
-// One pixel row a block row, then copies of it down the block.
+// The kept grid into the image, as the window is given it when it paints one.
 void QtCanvas::WriteBlocks() const {
   if (!blocksKept_) return;
   blocksKept_ = false;
-  const int32_t blockWidth = blocksArea_.width() / blocks_.width();
-  const int32_t blockHeight = blocksArea_.height() / blocks_.height();
-  const int32_t left = std::clamp(blocksArea_.left(), 0, image_.width());
-  const int32_t right = std::clamp(blocksArea_.left() + blocksArea_.width(), 0, image_.width());
-  if (left >= right) return;
-  const qsizetype stride = image_.bytesPerLine();
-  const size_t bytes = static_cast<size_t>(right - left) * sizeof(QRgb);
-  for (int r = 0; r < blocks_.height(); ++r) {
-    const int32_t top = std::max(blocksArea_.top() + r * blockHeight, 0);
-    const int32_t bottom = std::min(blocksArea_.top() + (r + 1) * blockHeight, image_.height());
-    if (top >= bottom) continue;
-    const auto* colours = reinterpret_cast<const QRgb*>(blocks_.constScanLine(r));
-    for (int c = 0; c < blocks_.width(); ++c) {
-      const int32_t x = blocksArea_.left() + c * blockWidth;
-      FillSpan(x, top, x + blockWidth, top + 1, colours[c]);
-    }
-    uchar* first = image_.bits() + top * stride + left * sizeof(QRgb);
-    for (int32_t y = top + 1; y < bottom; ++y) std::memcpy(first + (y - top) * stride, first, bytes);
-  }
+  const WindowPixels image{image_.bits(), image_.bytesPerLine(), QPoint(0, 0), QRegion(image_.rect())};
+  WriteKeptGrid(image, blocksArea_ & image_.rect());
 }
 
 void QtCanvas::Paint(QPainter& p, const QRect& area) const {

@@ -69,8 +69,8 @@ class QtCanvas : public Canvas {
     EndPainting();
   }
   void WriteBlocks() const;  // a kept block grid into the image
-  // The pixels of the window's backing store: where the widget's top left lies in them and what
-  // the painter may paint.
+  // 32-bit pixels to write a kept grid into: the window's backing store (where the widget's top
+  // left lies in it, and what the painter may paint) or the image itself.
   struct WindowPixels {
     uchar* bits;
     qsizetype stride;
@@ -79,7 +79,8 @@ class QtCanvas : public Canvas {
     uchar* Pixel(int x, int y) const { return bits + y * stride + x * static_cast<qsizetype>(sizeof(QRgb)); }
   };
   std::optional<WindowPixels> WindowPixelsOf(QPainter& p, const QWidget& widget) const;
-  // The kept grid's part inside `grid` (picture pixels) into the window's pixels.
+  // The kept grid's part inside `grid` (picture pixels) into `target`: each block row's pixel row
+  // made once and copied down the row.
   void WriteKeptGrid(const WindowPixels& target, const QRect& grid) const;
 
   // Solid rectangles that continue each other to the right on the same rows are kept back and
