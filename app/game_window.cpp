@@ -425,3 +425,6 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_game_window.cpp"

@@ -218,3 +218,6 @@ QString KeyDialog::HolderName(const KeyHolder& holder) const {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_key_dialog.cpp"

@@ -171,3 +171,6 @@ void MapWindow::Present(QWidget& game, const QRect& keepClear) {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_map_window.cpp"

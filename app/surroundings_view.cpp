@@ -73,3 +73,6 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace orvane
+
+// Compiled here rather than in a file of its own, which would read the Qt headers once more.
+#include "moc_surroundings_view.cpp"

@@ -11,12 +11,14 @@ target_link_libraries(orvane_bench PRIVATE ${ORVANE_BENCH_LIBS})
 
 # Whole programs for the start-up and pacing figures (scripts/bench.sh runs them).
 if(ORVANE_APP)
+  # The bare window links Qt alone, to stay the reference; it takes the game's font choice, a
+  # header of its own, from the app library's include root.
   add_executable(bare_window bench/programs/bare_window.cpp)
-  target_include_directories(bare_window PRIVATE ${CMAKE_SOURCE_DIR})
+  target_include_directories(bare_window PRIVATE ${CMAKE_SOURCE_DIR}/bench/programs ${ORVANE_LAYER_ROOTS}/orvane_app)
   target_link_libraries(bare_window PRIVATE Qt6::Widgets)
   foreach(name game_first_frame step_pacing)
     add_executable(${name} bench/programs/${name}.cpp)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench/programs)
     target_link_libraries(${name} PRIVATE orvane_app Qt6::Test)
     add_dependencies(${name} assets)
   endforeach()

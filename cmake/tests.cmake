@@ -54,6 +54,13 @@ if(ORVANE_APP)
       $<TARGET_FILE:Qt6::lupdate> $<TARGET_FILE:Qt6::lrelease>)
 endif()
 
+# The set-up script installs exactly what is missing on any machine, proved with a fake package
+# database (this machine has every package, so a fault there would hide). Once is enough: the
+# sanitizers have nothing to look at in a shell script.
+if(NOT ORVANE_SANITIZE)
+  add_test(NAME SetupInstallsWhatIsMissing COMMAND ${CMAKE_SOURCE_DIR}/tests/setup/check_setup.sh ${CMAKE_SOURCE_DIR})
+endif()
+
 # The layers hold: a file of view/ that includes the game object does not compile.
 add_library(wrong_way_include EXCLUDE_FROM_ALL tests/layers/view_includes_game.cpp)
 target_link_libraries(wrong_way_include PRIVATE orvane_view)

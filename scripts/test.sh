@@ -3,7 +3,8 @@
 # errors, once under AddressSanitizer and UndefinedBehaviorSanitizer.
 # A preset's tests run again only when something they can see changed since they last passed: its
 # programs and data files, the source tree (fixtures, scripts and package templates are read from
-# there), the list of tests, the installed Debian packages. ORVANE_RETEST=1 runs them anyway; a
+# there), the list of tests, the installed Debian packages, and what the tests read from the
+# environment (the ORVANE_* variables, LANG and LC_*, TMPDIR). ORVANE_RETEST=1 runs them anyway; a
 # fresh clone (CI) always runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,7 @@ test_inputs() {
     find "$1" -name CTestTestfile.cmake -print0 | sort -z | xargs -0 md5sum
     git ls-files -co --exclude-standard -z | sort -z | xargs -0 md5sum 2>&1
     md5sum /var/lib/dpkg/status
+    env | grep -E '^(ORVANE_|LANG=|LANGUAGE=|LC_|TMPDIR=)' | grep -v '^ORVANE_RETEST=' | sort || true
   } | md5sum | cut -d' ' -f1
 }
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "app/fonts.h"
-#include "bench/programs/first_paint.h"
+#include "first_paint.h"
 
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();

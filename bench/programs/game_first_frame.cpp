@@ -7,7 +7,7 @@
 
 #include "app/game_window.h"
 #include "app/start.h"
-#include "bench/programs/first_paint.h"
+#include "first_paint.h"
 
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
