@@ -17,6 +17,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_signals.h"
+#include "platform/qt/qt_wait_room.h"
 #include "platform/qt/qt_words.h"
 #include "platform/sdl/sdl_audio.h"
 
@@ -61,6 +62,7 @@ struct Program::Parts {
   QtClock clock;
   QtBeep beep;
   QtWords words;
+  QtWaitRoom waits;
   GameWindow window;
   std::unique_ptr<Game> game;
 };
@@ -102,7 +104,10 @@ void Program::EndOnTerminationSignals() {
 
 void Program::EndFromOutside() {
   ending_ = true;
-  if (parts_) parts_->dialogs.StopAsking();
+  if (parts_) {
+    parts_->waits.StopWaiting();  // first: a wait for another game's lock may be what runs now
+    parts_->dialogs.StopAsking();
+  }
   CloseAllWindows();
   // The start-up is not in the event loop yet: it sees ending_ after the box it waits on.
   if (running_) QCoreApplication::exit(0);
@@ -119,7 +124,8 @@ bool Program::Begin(Mode mode) {
   if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
   if (ending_) return false;
   p.game = std::make_unique<Game>(
-      GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window, p.words}, folders_.game);
+      GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window, p.words, p.waits},
+      folders_.game);
   p.window.SetRunningLanguage(language_);
   p.window.Attach(p.game.get());
   Game& g = *p.game;

@@ -38,6 +38,16 @@ std::vector<Line> SplitLines(const std::string& s) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Control characters (DEL too) are no part of a value: a name pasted with one reads without it.
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+std::string WithoutControls(const std::string& s) {
+  std::string out;
+  for (const char c : s)
+    if (!IsControl(c)) out += c;
+  return out;
+}
+
 std::string Trim(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && IsBlank(s[b])) ++b;
@@ -129,9 +139,14 @@ std::string WithoutQuotes(const std::string& v) {
   return quoted ? v.substr(1, v.size() - 2) : v;
 }
 
-std::string OneLine(std::string v) {
-  for (char& c : v)
-    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+// A value can never add lines of its own: line breaks and NULs become blanks, other control
+// characters go.
+std::string OneLine(const std::string& value) {
+  std::string v;
+  for (const char c : value) {
+    if (c == '\r' || c == '\n' || c == '\0') v += ' ';
+    else if (!IsControl(c)) v += c;
+  }
   return v;
 }
 
@@ -141,7 +156,7 @@ std::optional<std::string> FindIniValue(const std::string& text, const std::stri
   const auto lines = SplitLines(text);
   const Place p = Locate(lines, section, key);
   if (!p.keyLine) return std::nullopt;
-  return WithoutQuotes(KeyOf(WithoutBom(lines[*p.keyLine].text, *p.keyLine))->value);
+  return WithoutQuotes(Trim(WithoutControls(KeyOf(WithoutBom(lines[*p.keyLine].text, *p.keyLine))->value)));
 }
 
 std::string SetIniValue(const std::string& text, const std::string& section, const std::string& key,
@@ -166,77 +181,128 @@ std::string SetIniValue(const std::string& text, const std::string& section, con
   return Join(lines);
 }
 
-std::string CutIniValue(const std::string& value) {
+std::string CutIniValue(const std::string& value, TextEncoding encoding) {
   if (value.size() <= IniValueLimit) return value;
-  size_t n = IniValueLimit;
-  // Back off over continuation bytes so the cut never splits a letter.
-  size_t back = n;
-  while (back > 0 && (static_cast<unsigned char>(value[back]) & 0xC0) == 0x80) --back;
-  if (n - back < 4) n = back;
+  // Whole letters only: the cut never splits one.
+  size_t n = 0;
+  while (n < IniValueLimit) {
+    const size_t len = LetterLength(value, n, encoding);
+    if (len == 0 || n + len > IniValueLimit) break;
+    n += len;
+  }
   return value.substr(0, n);
+}
+
+FileFault SettingsTextFault(const std::string& bytes) {
+  if (HasUtf16Bom(bytes)) return FileFault::Utf16;
+  if (bytes.find('\0') != std::string::npos || !GuessEncoding(bytes)) return FileFault::NotText;
+  return FileFault::None;
+}
+
+SettingsText::SettingsText(std::string bytes)
+    : bytes_(std::move(bytes)), encoding_(GuessEncoding(bytes_).value_or(TextEncoding::Utf8)) {}
+
+std::optional<std::string> SettingsText::Stored(const std::string& section, const std::string& key) const {
+  std::string value = CutIniValue(FindIniValue(bytes_, section, key).value_or(""), encoding_);
+  if (value.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> SettingsText::Shown(const std::string& section, const std::string& key) const {
+  const std::optional<std::string> value = Stored(section, key);
+  if (!value) return std::nullopt;
+  return DisplayText(*value, encoding_);
+}
+
+void SettingsText::Set(const std::string& section, const std::string& key, const std::string& value) {
+  const std::string encoded = encoding_ == TextEncoding::Cp932 ? ToCp932(value) : ValidUtf8(value);
+  bytes_ = SetIniValue(bytes_, section, key, encoded);
+}
+
+void SettingsText::SetIfMissing(const std::string& section, const std::string& key, const std::string& value) {
+  if (!Stored(section, key)) Set(section, key, value);
 }
 
 void SettingsFile::SetFolder(const std::string& folder) { path_ = JoinPath(folder, SettingsFileName); }
 
 // A file that cannot be read as this game's text (too big, UTF-16, not text, not a regular file) is
 // never written to, so nothing in it is lost.
-FileStatus SettingsFile::LoadText(std::string& text) const {
-  const FileStatus read = ReadWholeFile(path_, text, MaxSettingsFileBytes);
+FileStatus SettingsFile::Load(SettingsText& text) const {
+  std::string bytes;
+  const FileStatus read = ReadWholeFile(path_, bytes, MaxSettingsFileBytes);
+  text = SettingsText();
   if (read.fault == FileFault::System) return {FileFault::Unreadable, read.systemError};
   if (!read.ok()) return read;
-  FileFault notUsable = FileFault::None;
-  if (HasUtf16Bom(text)) notUsable = FileFault::Utf16;
-  else if (!IsPlainText(text)) notUsable = FileFault::NotText;
-  if (notUsable == FileFault::None) return read;
-  text.clear();
-  return FileStatus::Because(notUsable);
+  if (const FileFault notUsable = SettingsTextFault(bytes); notUsable != FileFault::None)
+    return FileStatus::Because(notUsable);
+  text = SettingsText(std::move(bytes));
+  return read;
+}
+
+SettingsText SettingsFile::Snapshot() const {
+  SettingsText text;
+  (void)Load(text);  // a file that cannot be used reads as an empty one
+  return text;
 }
 
 std::optional<std::string> SettingsFile::Stored(const std::string& section, const std::string& key) const {
-  std::string text;
-  if (!LoadText(text).ok()) return std::nullopt;
-  std::string value = CutIniValue(FindIniValue(text, section, key).value_or(""));
-  if (value.empty()) return std::nullopt;
-  return value;
+  return Snapshot().Stored(section, key);
 }
 
 std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def) {
   if (auto value = Stored(section, key)) return *value;
-  Write(section, key, def);
+  // Filling in a default is no save of the player's: where it fails the default still holds.
+  (void)Edit([&](SettingsText& text) { text.SetIfMissing(section, key, def); });
   return def;
 }
 
-FileStatus SettingsFile::Write(const std::string& section, const std::string& key, const std::string& value) {
-  const FileLock lock(path_);
+FileStatus SettingsFile::Edit(const std::function<void(SettingsText&)>& change) {
+  SettingsText text;
+  // A file no edit could use is said at once, without waiting for another game's lock.
+  if (const FileStatus before = Load(text); !before.ok() && before.fault != FileFault::Missing) return before;
+  const FileLock lock(path_, waitRoom_);
   if (!lock.status().ok()) return lock.status();
-  std::string text;
-  const FileStatus load = LoadText(text);
+  const FileStatus load = Load(text);
   if (!load.ok() && load.fault != FileFault::Missing) return load;
-  const std::string updated = SetIniValue(text, section, key, value);
-  if (load.ok() && updated == text) return FileStatus::Ok();
-  return ReplaceFileAtomically(path_, updated);
+  const std::string before = text.bytes();
+  change(text);
+  if (text.bytes() == before) return FileStatus::Ok();
+  return ReplaceFileAtomically(path_, text.bytes());
+}
+
+FileStatus SettingsFile::Write(const std::string& section, const std::string& key, const std::string& value) {
+  return Edit([&](SettingsText& text) { text.Set(section, key, value); });
+}
+
+FileStatus SettingsFile::Writable() const {
+  if (const FileStatus problem = Problem(); !problem.ok()) return problem;
+  return CheckReplaceable(path_);
 }
 
 FileStatus SettingsFile::Problem() const {
-  std::string text;
-  const FileStatus load = LoadText(text);
+  SettingsText text;
+  const FileStatus load = Load(text);
   return load.fault == FileFault::Missing ? FileStatus::Ok() : load;
 }
 
 SettingsFile::SetAside SettingsFile::SetAsideIfNotText() {
-  const FileLock lock(path_);  // another game may be replacing it with good text right now
   SetAside result;
-  std::string text;
-  const FileFault fault = LoadText(text).fault;
-  if (fault != FileFault::TooLarge && fault != FileFault::Utf16 && fault != FileFault::NotText) return result;
+  const auto movable = [](FileFault f) {
+    return f == FileFault::TooLarge || f == FileFault::Utf16 || f == FileFault::NotText;
+  };
+  SettingsText text;
+  if (!movable(Load(text).fault)) return result;
+  const FileLock lock(path_, waitRoom_);  // another game may be replacing it with good text right now
+  if (!lock.status().ok()) {
+    result.reason = Load(text).fault;
+    result.failure = lock.status();
+    return result;
+  }
+  const FileFault fault = Load(text).fault;
+  if (!movable(fault)) return result;
   result.reason = fault;
   result.failure = KeepAside(path_, DamagedSuffix, result.keptAs);
   return result;
-}
-
-bool SettingsFile::HoldsLegacyText() const {
-  std::string text;
-  return LoadText(text).ok() && !IsValidUtf8(text);
 }
 
 }  // namespace orvane

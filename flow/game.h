@@ -19,6 +19,7 @@
 #include "platform/desktop.h"
 #include "platform/game_display.h"
 #include "platform/translator.h"
+#include "platform/wait_room.h"
 #include "play/animation.h"
 #include "play/moves.h"
 #include "sound/sound.h"
@@ -40,14 +41,16 @@ struct GamePorts {
   SystemBeep& beep;
   GameDisplay& display;
   const Translator& translator;
+  WaitRoom& waits;  // where waits for another running game's lock on a shared file are spent
 };
 
 class Game {
  public:
   Game(GamePorts ports, GameFolders folders);
 
-  // Before the title: the settings file's place, leftovers of interrupted saves removed, the world
-  // set up (orientation, turn table, 4-D, title pending).
+  // Before the title: the settings file's place, leftovers of interrupted saves removed (a lock file
+  // in the way that the game may not remove is said), the world set up (orientation, turn table,
+  // 4-D, title pending).
   void Startup();
   // The title's choice; the tower reads the progress file.
   void ChooseMode(Mode mode);
@@ -129,6 +132,7 @@ class Game {
   void ApplySoundSwitches(SoundSwitches switches);
   void OpenSettingsFile();
   void ReportSettingSave(PlayerSetting setting, const FileStatus& saved);
+  void ReportLockInTheWay(const std::string& path);
 
   GamePorts ports_;
   World world_;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "files/text_encoding.h"
 #include "files/whole_number.h"
 #include "flow/player_words.h"
 #include "play/clock.h"
@@ -54,35 +53,70 @@ double RecordSeconds(const std::string& text) {
   return ValidSeconds(r) ? r : DefaultSeconds;
 }
 
+namespace {
+
+constexpr Dimension RecordDimensions[] = {Dimension::Two, Dimension::Three, Dimension::Four};
+
+// Every record key missing from the text gets its default.
+void SetRankingDefaults(SettingsText& text) {
+  for (const Dimension d : RecordDimensions) {
+    for (int g = 0; g < GradeCount; ++g) {
+      const Grade grade = static_cast<Grade>(g);
+      text.SetIfMissing(SettingsSection, RecordKey("Time", d, grade), DefaultTime);
+      text.SetIfMissing(SettingsSection, RecordKey("Name", d, grade), DefaultName);
+    }
+  }
+}
+
+double StoredSeconds(const SettingsText& text, const std::string& timeKey) {
+  return RecordSeconds(text.Stored(SettingsSection, timeKey).value_or(DefaultTime));
+}
+
+}  // namespace
+
 ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, const Words& words, Dimension dimension, Grade grade,
                         double elapsed) {
   ClearRecord result;
   const std::string timeKey = RecordKey("Time", dimension, grade);
-  const double r = RecordSeconds(settings.Read(SettingsSection, timeKey, DefaultTime));
+  const double r = StoredSeconds(settings.Snapshot(), timeKey);
   if (elapsed >= r) return result;
   result.newRecord = true;
-  const int32_t w = WholeSeconds(elapsed);
-  result.saveFailure = settings.Write(SettingsSection, timeKey, std::to_string(w));
+  result.saveFailure = settings.Writable();
   if (!result.saveFailure.ok()) return result;
+  const int32_t w = WholeSeconds(elapsed);
   const std::string name = dialogs.Input(words.NewRecordPrompt(w, r), words.NameBoxTitle());
-  // A file that already holds CP932 names gets this one in CP932 too.
-  const std::string stored = settings.HoldsLegacyText() ? ToCp932(name) : name;
-  result.saveFailure = settings.Write(SettingsSection, RecordKey("Name", dimension, grade), stored);
+  result.saveFailure = settings.Edit([&](SettingsText& text) {
+    const bool stillBest = elapsed < StoredSeconds(text, timeKey);
+    SetRankingDefaults(text);
+    if (!stillBest) return;
+    text.Set(SettingsSection, timeKey, std::to_string(w));
+    // A cancelled box stores an empty name, which reads as the default.
+    text.Set(SettingsSection, RecordKey("Name", dimension, grade), name);
+  });
   return result;
 }
 
-RankingTable LoadRanking(SettingsFile& settings) {
+RankingTable LoadRanking(const SettingsFile& settings) {
+  const SettingsText text = settings.Snapshot();
   RankingTable table;
-  for (const Dimension d : {Dimension::Two, Dimension::Three, Dimension::Four}) {
+  for (const Dimension d : RecordDimensions) {
     for (int g = 0; g < GradeCount; ++g) {
       const int k = 4 * (AxisCount(d) - 2) + g;
       const Grade grade = static_cast<Grade>(g);
-      const double t = RecordSeconds(settings.Read(SettingsSection, RecordKey("Time", d, grade), DefaultTime));
+      const double t = StoredSeconds(text, RecordKey("Time", d, grade));
       table.times[k] = MinutesSeconds(static_cast<int32_t>(std::nearbyint(t)));
-      table.names[k] = DisplayText(settings.Read(SettingsSection, RecordKey("Name", d, grade), DefaultName));
+      table.names[k] = text.Shown(SettingsSection, RecordKey("Name", d, grade)).value_or(DefaultName);
     }
   }
   return table;
+}
+
+FileStatus WriteRankingDefaults(SettingsFile& settings) {
+  SettingsText text = settings.Snapshot();
+  const std::string before = text.bytes();
+  SetRankingDefaults(text);
+  if (text.bytes() == before) return FileStatus::Ok();  // nothing missing: no lock to wait for
+  return settings.Edit(SetRankingDefaults);
 }
 
 AnimationSetting ReadAnimationSetting(SettingsFile& settings) {

@@ -42,7 +42,7 @@ FileStamp Stamp(const TempFolder& folder) {
 // A file the game cannot use as text goes whole to "Orvane.ini.bad"; a usable one stays.
 void CheckSetAside(SettingsFile& settings, const TempFolder& folder, const std::string& bytes) {
   const SettingsFile::SetAside aside = settings.SetAsideIfNotText();
-  const bool notText = HasUtf16Bom(bytes) || !IsPlainText(bytes);
+  const bool notText = SettingsTextFault(bytes) != FileFault::None;
   if (notText != (aside.reason != FileFault::None)) std::abort();
   if (!notText) return;
   if (!aside.failure.ok() || folder.Exists(SettingsFileName) || folder.Read("Orvane.ini.bad") != bytes) std::abort();
@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double seconds = RecordSeconds(settings.Read(SettingsSection, timeKey, DefaultTime));
   if (!(std::nearbyint(seconds) >= 0 && std::nearbyint(seconds) <= 32767)) std::abort();
   const std::string name = settings.Read(SettingsSection, nameKey, DefaultName);
-  if (name.empty() || name.size() > IniValueLimit || !IsValidUtf8(DisplayText(name))) std::abort();
+  if (name.empty() || name.size() > IniValueLimit || !IsValidUtf8(DisplayText(name, settings.Snapshot().encoding())))
+    std::abort();
 
   // A new time lands where the next read finds it, and nothing else of the file changes.
   const std::string beforeTime = scratch.Read(SettingsFileName);

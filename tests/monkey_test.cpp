@@ -159,7 +159,8 @@ class Monkey {
 
   std::string FileAt(const std::string& name) const {
     std::string text;
-    ReadWholeFile((dir_.Path() / name).string(), text, 1 << 20);
+    // A file that is not there reads as nothing, which is what the checks compare.
+    (void)ReadWholeFile((dir_.Path() / name).string(), text, 1 << 20);
     return text;
   }
 
