@@ -251,16 +251,17 @@ std::optional<std::string> SettingsFile::Stored(const std::string& section, cons
 
 std::string SettingsFile::Read(const std::string& section, const std::string& key, const std::string& def) {
   if (auto value = Stored(section, key)) return *value;
-  // Filling in a default is no save of the player's: where it fails the default still holds.
-  (void)Edit([&](SettingsText& text) { text.SetIfMissing(section, key, def); });
+  // Filling in a default is no save of the player's: where it fails, or another game holds the
+  // lock, the default still holds.
+  (void)Edit([&](SettingsText& text) { text.SetIfMissing(section, key, def); }, 0);
   return def;
 }
 
-FileStatus SettingsFile::Edit(const std::function<void(SettingsText&)>& change) {
+FileStatus SettingsFile::Edit(const std::function<void(SettingsText&)>& change, int waitMilliseconds) {
   SettingsText text;
   // A file no edit could use is said at once, without waiting for another game's lock.
   if (const FileStatus before = Load(text); !before.ok() && before.fault != FileFault::Missing) return before;
-  const FileLock lock(path_, waitRoom_);
+  const FileLock lock(path_, waitRoom_, waitMilliseconds);
   if (!lock.status().ok()) return lock.status();
   const FileStatus load = Load(text);
   if (!load.ok() && load.fault != FileFault::Missing) return load;

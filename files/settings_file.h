@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "files/file_lock.h"
 #include "files/file_status.h"
 #include "files/text_encoding.h"
 #include "platform/wait_room.h"
@@ -65,7 +66,8 @@ class SettingsFile {
   // The stored value (at most 254 bytes); nothing when it is missing or empty. Never writes.
   std::optional<std::string> Stored(const std::string& section, const std::string& key) const;
   // The stored value, or def when it is missing or empty; def is then written back (where nothing was
-  // stored meanwhile). Reading a stored value never writes.
+  // stored meanwhile). Reading a stored value never writes, and filling in a default never waits for
+  // another game's lock: where it is held the default stays unwritten, and reads the same.
   std::string Read(const std::string& section, const std::string& key, const std::string& def);
 
   // One change of the file, however many values it sets: the file's lock (files/file_lock.h) is held
@@ -74,8 +76,10 @@ class SettingsFile {
   // nothing. On a fault the file is unchanged: a read-only file, one that cannot be used as it is
   // (Unreadable, TooLarge, Utf16, NotText: said without waiting for the lock), an unwritable folder,
   // a lock file that is not the game's (Lock*), a lock held too long by another game (Busy), or a
-  // wait cut short because the program is ending (Interrupted).
-  [[nodiscard]] FileStatus Edit(const std::function<void(SettingsText&)>& change);
+  // wait cut short because the program is ending (Interrupted). The lock is waited for at most
+  // waitMilliseconds.
+  [[nodiscard]] FileStatus Edit(const std::function<void(SettingsText&)>& change,
+                                int waitMilliseconds = LockWaitMilliseconds);
   // Stores one value: an edit of one key.
   [[nodiscard]] FileStatus Write(const std::string& section, const std::string& key, const std::string& value);
   // What a save would surely meet, found without waiting: a file that cannot be used, a read-only

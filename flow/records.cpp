@@ -116,7 +116,7 @@ FileStatus WriteRankingDefaults(SettingsFile& settings) {
   const std::string before = text.bytes();
   SetRankingDefaults(text);
   if (text.bytes() == before) return FileStatus::Ok();  // nothing missing: no lock to wait for
-  return settings.Edit(SetRankingDefaults);
+  return settings.Edit(SetRankingDefaults, 0);
 }
 
 AnimationSetting ReadAnimationSetting(SettingsFile& settings) {

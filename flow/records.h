@@ -48,7 +48,8 @@ struct RankingTable {
 // Reads the twelve records; missing ones show their defaults. Never writes.
 RankingTable LoadRanking(const SettingsFile& settings);
 // The records missing from the file (or empty) get their defaults, in the order Time10, Name10,
-// Time11, ..., in one change of the file; nothing is written when none is missing.
+// Time11, ..., in one change of the file; nothing is written when none is missing, and nothing when
+// another game holds the file's lock: defaults are not worth a wait, they read the same unwritten.
 FileStatus WriteRankingDefaults(SettingsFile& settings);
 
 // The animation setting: a whole number -1..6 in the file, anything else gives the default 3.

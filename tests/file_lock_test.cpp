@@ -214,6 +214,10 @@ TEST(FileLock, ALockHeldByAnotherGameIsWaitedForAndLeftAlone) {
     EXPECT_EQ(ini.Write("Orvane", "Time10", "80"), FileStatus::Because(FileFault::Busy));
     EXPECT_EQ(room.waits, 1);
     EXPECT_EQ(ini.Stored("Orvane", "Time10"), "95");
+    // A default is not worth a wait: it reads the same unwritten.
+    EXPECT_EQ(ini.Read("Orvane", "Animation", "3"), "3");
+    EXPECT_EQ(room.waits, 1);
+    EXPECT_EQ(ini.Stored("Orvane", "Animation"), std::nullopt);
     // The holder lets go as a game does: its file first, then the lock.
     fs::remove(dir.File("Orvane.ini.lock"));
     held.Release();
