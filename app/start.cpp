@@ -120,6 +120,7 @@ bool Program::Begin(Mode mode) {
   parts_ = std::make_unique<Parts>();
   Parts& p = *parts_;
   p.dialogs.SetParent(&p.window);
+  if (unattended_) p.dialogs.StopAsking();
   QString folderError;
   if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
   if (ending_) return false;

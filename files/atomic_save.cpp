@@ -70,7 +70,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 void SyncFolder(const fs::path& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  (void)fsync(fd);
+  (void)!fsync(fd);
   close(fd);
 }
 
@@ -98,8 +98,8 @@ FileStatus ReplaceFileAtomically(const std::string& path, const std::string& byt
   const int fd = CreateTemporary(target, temp, created);
   if (fd < 0) return created;
   if (exists) {
-    (void)fchown(fd, old.st_uid, old.st_gid);  // only root can, and only root needs to
-    (void)fchmod(fd, old.st_mode & PermissionBits);
+    (void)!fchown(fd, old.st_uid, old.st_gid);  // only root can, and only root needs to
+    (void)!fchmod(fd, old.st_mode & PermissionBits);
   }
   bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
   int err = errno;

@@ -1,8 +1,11 @@
-// Feeds arbitrary settings files, as files on disk, to what the game does with them at start and
-// on a record. Checks that a file that is not text is kept aside whole and a fresh one started, that
-// reading stored values never writes (the file keeps its bytes and is not even replaced), that every
-// value the game takes is in range and a name shows as valid UTF-8, and that writing a time keeps
-// every other line of a usable file byte for byte and reads back.
+// Feeds arbitrary settings files, as files on disk, to what the game does with them at start, when
+// the ranking table opens and on a record. Checks that a file that cannot be edited safely is kept
+// aside whole and a fresh one started, that reading stored values never writes (the file keeps its
+// bytes and is not even replaced), that every value the game takes is in range and a name shows as
+// valid UTF-8, that writing a time keeps every other line of a usable file byte for byte and reads
+// back, and that a name the game writes (whatever bytes it is given) leaves a file it reads whole.
+// Each run touches the disk as little as these checks allow: one file written, one read for all the
+// reads, one save of a time and one of a name.
 #include <sys/stat.h>
 
 #include <cmath>
@@ -22,24 +25,25 @@ namespace {
 
 using namespace orvane;
 
+// The longest name taken from the input, as a pasted name could be.
+constexpr size_t NameBytes = 40;
+
 // The file's identity: a replaced file is a new one even with the same bytes.
 struct FileStamp {
   ino_t inode = 0;
   timespec changed{};
-  std::string bytes;
   bool operator==(const FileStamp& o) const {
-    return inode == o.inode && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec &&
-           bytes == o.bytes;
+    return inode == o.inode && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
   }
 };
 
 FileStamp Stamp(const TempFolder& folder) {
   struct stat st {};
   stat(folder.File(SettingsFileName).c_str(), &st);
-  return {st.st_ino, st.st_mtim, folder.Read(SettingsFileName)};
+  return {st.st_ino, st.st_mtim};
 }
 
-// A file the game cannot use as text goes whole to "Orvane.ini.bad"; a usable one stays.
+// A file the game cannot edit as text goes whole to "Orvane.ini.bad"; a usable one stays.
 void CheckSetAside(SettingsFile& settings, const TempFolder& folder, const std::string& bytes) {
   const SettingsFile::SetAside aside = settings.SetAsideIfNotText();
   const bool notText = SettingsTextFault(bytes) != FileFault::None;
@@ -49,12 +53,18 @@ void CheckSetAside(SettingsFile& settings, const TempFolder& folder, const std::
   std::filesystem::remove(folder.Path() / "Orvane.ini.bad");
 }
 
-// Reading stored values, as the sound switches and the checks of a record do, never writes.
-void CheckReadsNeverWrite(const SettingsFile& settings, const TempFolder& folder, const std::string& timeKey,
-                          const std::string& nameKey) {
+// Reading, as the sound switches, the ranking table and the check of a record do: values in range,
+// names shown as UTF-8, and the file neither written nor replaced.
+void CheckReads(const SettingsFile& settings, const TempFolder& folder, const std::string& timeKey,
+                const std::string& nameKey) {
   const FileStamp before = Stamp(folder);
+  const SettingsText text = settings.Snapshot();
   for (const std::string& key : {std::string("Animation"), std::string("Music"), timeKey, nameKey})
-    if (const auto value = settings.Stored(SettingsSection, key); value && value->size() > IniValueLimit) std::abort();
+    if (const auto value = text.Stored(SettingsSection, key); value && value->size() > IniValueLimit) std::abort();
+  const double seconds = RecordSeconds(text.Stored(SettingsSection, timeKey).value_or(DefaultTime));
+  if (!(std::nearbyint(seconds) >= 0 && std::nearbyint(seconds) <= 32767)) std::abort();
+  for (const std::string& name : LoadRanking(settings).names)
+    if (name.empty() || !IsValidUtf8(name)) std::abort();
   if (!(Stamp(folder) == before)) std::abort();
 }
 
@@ -74,20 +84,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string nameKey = RecordKey("Name", dimension, grade);
 
   CheckSetAside(settings, scratch, bytes);
-  CheckReadsNeverWrite(settings, scratch, timeKey, nameKey);
-
+  CheckReads(settings, scratch, timeKey, nameKey);
   const int level = ReadAnimationSetting(settings).level();
   if (level < -1 || level > AnimationSetting::MaxLevel) std::abort();
-  const double seconds = RecordSeconds(settings.Read(SettingsSection, timeKey, DefaultTime));
-  if (!(std::nearbyint(seconds) >= 0 && std::nearbyint(seconds) <= 32767)) std::abort();
-  const std::string name = settings.Read(SettingsSection, nameKey, DefaultName);
-  if (name.empty() || name.size() > IniValueLimit || !IsValidUtf8(DisplayText(name, settings.Snapshot().encoding())))
-    std::abort();
 
   // A new time lands where the next read finds it, and nothing else of the file changes.
   const std::string beforeTime = scratch.Read(SettingsFileName);
   if (!settings.Write(SettingsSection, timeKey, "95").ok()) std::abort();
-  if (settings.Read(SettingsSection, timeKey, DefaultTime) != "95") std::abort();
-  if (!OnlyOneKeyChanged(beforeTime, scratch.Read(SettingsFileName))) std::abort();
+  const std::string afterTime = scratch.Read(SettingsFileName);
+  if (SettingsText(afterTime).Stored(SettingsSection, timeKey) != "95") std::abort();
+  if (!OnlyOneKeyChanged(beforeTime, afterTime)) std::abort();
+
+  // A name of any bytes the game is handed: the file stays one the game reads whole, the name shows
+  // as UTF-8 without control characters, and nothing else changes.
+  const std::string name = bytes.substr(0, NameBytes);
+  if (!settings.Write(SettingsSection, nameKey, name).ok()) std::abort();
+  const std::string afterName = scratch.Read(SettingsFileName);
+  if (SettingsTextFault(afterName) != FileFault::None || !OnlyOneKeyChanged(afterTime, afterName)) std::abort();
+  const std::optional<std::string> shown = SettingsText(afterName).Shown(SettingsSection, nameKey);
+  if (shown && (!IsValidUtf8(*shown) || shown->find_first_of(std::string("\0\r\n\x1B", 4)) != std::string::npos))
+    std::abort();
   return 0;
 }

@@ -10,6 +10,7 @@ struct MixerCalls {
   decltype(&SDL_SetHint) setHint;
   decltype(&SDL_InitSubSystem) initSubSystem;
   decltype(&SDL_QuitSubSystem) quitSubSystem;
+  decltype(&SDL_Quit) quitSdl;
   decltype(&Mix_Init) init;
   decltype(&Mix_Quit) quit;
   decltype(&Mix_OpenAudio) openAudio;

@@ -28,14 +28,14 @@ LoadedMixer LoadMixer(const char* library) {
   auto c = std::make_unique<MixerCalls>();
   const bool complete =
       Find(handle, "SDL_SetHint", c->setHint) && Find(handle, "SDL_InitSubSystem", c->initSubSystem) &&
-      Find(handle, "SDL_QuitSubSystem", c->quitSubSystem) && Find(handle, "Mix_Init", c->init) &&
-      Find(handle, "Mix_Quit", c->quit) && Find(handle, "Mix_OpenAudio", c->openAudio) &&
-      Find(handle, "Mix_CloseAudio", c->closeAudio) && Find(handle, "Mix_AllocateChannels", c->allocateChannels) &&
-      Find(handle, "Mix_LoadMUS", c->loadMusic) && Find(handle, "Mix_FreeMusic", c->freeMusic) &&
-      Find(handle, "Mix_PlayMusic", c->playMusic) && Find(handle, "Mix_PlayingMusic", c->playingMusic) &&
-      Find(handle, "Mix_HaltMusic", c->haltMusic) && Find(handle, "Mix_LoadWAV", c->loadWave) &&
-      Find(handle, "Mix_FreeChunk", c->freeChunk) && Find(handle, "Mix_PlayChannel", c->playChannel) &&
-      Find(handle, "Mix_HaltChannel", c->haltChannel);
+      Find(handle, "SDL_QuitSubSystem", c->quitSubSystem) && Find(handle, "SDL_Quit", c->quitSdl) &&
+      Find(handle, "Mix_Init", c->init) && Find(handle, "Mix_Quit", c->quit) &&
+      Find(handle, "Mix_OpenAudio", c->openAudio) && Find(handle, "Mix_CloseAudio", c->closeAudio) &&
+      Find(handle, "Mix_AllocateChannels", c->allocateChannels) && Find(handle, "Mix_LoadMUS", c->loadMusic) &&
+      Find(handle, "Mix_FreeMusic", c->freeMusic) && Find(handle, "Mix_PlayMusic", c->playMusic) &&
+      Find(handle, "Mix_PlayingMusic", c->playingMusic) && Find(handle, "Mix_HaltMusic", c->haltMusic) &&
+      Find(handle, "Mix_LoadWAV", c->loadWave) && Find(handle, "Mix_FreeChunk", c->freeChunk) &&
+      Find(handle, "Mix_PlayChannel", c->playChannel) && Find(handle, "Mix_HaltChannel", c->haltChannel);
   if (complete) return {std::move(c), {}};
   LoadedMixer none{nullptr, LoaderFailure()};
   dlclose(handle);  // not the library we know, and nothing of it started: a silent game

@@ -31,13 +31,16 @@ SdlAudio::SdlAudio(std::function<void()> fallbackBeep, const char* mixerLibrary)
 }
 
 SdlAudio::~SdlAudio() {
-  if (mix_ == nullptr) return;
-  music_.Close();
-  music_.DropPreloaded();
-  waves_.Release();
-  mix_->closeAudio();
-  mix_->quit();
-  mix_->quitSubSystem(SDL_INIT_AUDIO);
+  if (mix_ != nullptr) {
+    music_.Close();
+    music_.DropPreloaded();
+    waves_.Release();
+    mix_->closeAudio();
+    mix_->quit();
+    mix_->quitSubSystem(SDL_INIT_AUDIO);
+  }
+  // What SDL keeps beside its subsystems (the hints set above) goes too, so nothing of it is left.
+  if (library_) library_->quitSdl();
 }
 
 Music& SdlAudio::music() { return music_; }
