@@ -159,6 +159,7 @@ void Program::OpenAudio() {
   p.opener = std::thread([&p, tune, library = mixerLibrary_] {
     auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); }, library.c_str());
     audio->PreloadTune(tune);
+    audio->LeaveThread();
     p.opened = std::move(audio);
     QMetaObject::invokeMethod(
         &p.window,

@@ -5,11 +5,11 @@
 // this also catches any memory fault or undefined behaviour on the way.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "files/whole_file.h"

@@ -36,6 +36,8 @@ LoadedMixer LoadMixer(const char* library) {
       Find(handle, "Mix_PlayingMusic", c->playingMusic) && Find(handle, "Mix_HaltMusic", c->haltMusic) &&
       Find(handle, "Mix_LoadWAV", c->loadWave) && Find(handle, "Mix_FreeChunk", c->freeChunk) &&
       Find(handle, "Mix_PlayChannel", c->playChannel) && Find(handle, "Mix_HaltChannel", c->haltChannel);
+  // Optional: an older library keeps a thread's error text until the process ends, nothing worse.
+  Find(handle, "SDL_TLSCleanup", c->cleanUpThread);
   if (complete) return {std::move(c), {}};
   LoadedMixer none{nullptr, LoaderFailure()};
   dlclose(handle);  // not the library we know, and nothing of it started: a silent game

@@ -43,6 +43,10 @@ SdlAudio::~SdlAudio() {
   if (library_) library_->quitSdl();
 }
 
+void SdlAudio::LeaveThread() const {
+  if (library_ && library_->cleanUpThread) library_->cleanUpThread();
+}
+
 Music& SdlAudio::music() { return music_; }
 Waves& SdlAudio::waves() { return waves_; }
 
