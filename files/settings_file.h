@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "files/file_lock.h"
 #include "files/file_status.h"
@@ -40,12 +43,55 @@ class SettingsText {
   // Sets a value given as UTF-8 text, in the file's encoding (in CP932 a letter the code page lacks
   // becomes "?"); bytes that are not UTF-8 become U+FFFD, so the file stays what it was.
   void Set(const std::string& section, const std::string& key, const std::string& value);
-  // Sets the value only when it is missing or empty: a default never replaces a stored value.
-  void SetIfMissing(const std::string& section, const std::string& key, const std::string& value);
+  // One value of a change: set always, or only where the key is missing or empty (a default, which
+  // never replaces a stored value).
+  struct Value {
+    std::string key;
+    std::string value;
+    bool onlyIfMissing = false;
+  };
+  // Sets values of one section in one rewrite of the text: a key that is there gets its new value on
+  // its own line; keys that are not go, in this order, after the section's last line that is not
+  // blank, or with a new section at the end.
+  void Change(const std::string& section, const std::vector<Value>& values);
 
  private:
+  // The lines are found once for every look-up (where each starts, its length, its line end's), and
+  // where the sections and their keys are, by names in lower case: places in the text, so a copy
+  // needs no new look.
+  struct LineSize {
+    size_t start = 0;
+    size_t text = 0;
+    size_t eol = 0;
+  };
+  struct LineView {
+    std::string_view text;
+    std::string_view eol;
+  };
+  struct KeyPlace {
+    std::string name;
+    size_t line = 0;
+  };
+  struct SectionPlace {
+    std::string name;
+    size_t header = 0;
+    size_t lastFilled = 0;  // the last line of the section that is not blank (the header if none)
+    std::vector<KeyPlace> keys;
+  };
+  struct Where {
+    std::optional<size_t> header, keyLine;
+    size_t lastFilled = 0;
+  };
+  void Split();
+  std::string Encoded(const std::string& value) const;
+  std::vector<LineView> Lines() const;
+  Where Locate(std::string_view section, std::string_view key) const;
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+
   std::string bytes_;
   TextEncoding encoding_ = TextEncoding::Utf8;
+  std::vector<LineSize> lines_;
+  std::vector<SectionPlace> sections_;
 };
 
 class SettingsFile {

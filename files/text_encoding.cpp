@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -104,6 +105,10 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<uint8_t>(c) & 0x80) == 0; });
+}
+
 bool IsValidCp932(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const size_t len = Cp932Length(text, i);
@@ -117,6 +122,7 @@ bool HasUtf16Bom(std::string_view text) { return text.starts_with("\xFF\xFE") ||
 
 std::optional<TextEncoding> GuessEncoding(std::string_view text) {
   if (!IsValidUtf8(text)) return IsValidCp932(text) ? std::optional(TextEncoding::Cp932) : std::nullopt;
+  if (text.starts_with(Utf8Bom)) return TextEncoding::Utf8;
   bool anyPair = false;
   for (size_t i = 0; i < text.size();) {
     const Utf8Letter letter = ReadUtf8(text, i);

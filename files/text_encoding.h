@@ -10,7 +10,12 @@ namespace orvane {
 
 enum class TextEncoding { Utf8, Cp932 };
 
+// The UTF-8 byte-order mark some editors put first, which only UTF-8 has.
+inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
 bool IsValidUtf8(std::string_view text);
+// Every byte below 0x80: the same text in UTF-8 and in CP932.
+bool IsAscii(std::string_view text);
 // Every byte is ASCII, a half-width katakana (0xA1..0xDF) or one of a lead and a trail byte of a
 // double-byte letter. Which letters the code page assigns is not asked: only the shape.
 bool IsValidCp932(std::string_view text);
@@ -21,7 +26,8 @@ bool HasUtf16Bom(std::string_view text);
 // CP932. Some CP932 is valid UTF-8 by chance: half-width katakana come in pairs that are two-byte
 // UTF-8 letters of other scripts ("ﾕｷ" reads as Armenian "շ", "ﾅｵ" as "ŵ", "ﾏｻ" as Greek "ϻ"). So
 // UTF-8 whose letters beyond ASCII are all such pairs is CP932, unless one of them is an accented
-// Latin letter inside a word of ASCII letters ("José", "Zoë"), as katakana names never are.
+// Latin letter inside a word of ASCII letters ("José", "Zoë"), as katakana names never are, or the
+// text starts with a UTF-8 byte-order mark.
 std::optional<TextEncoding> GuessEncoding(std::string_view text);
 
 // Text for display, from bytes in the given encoding: UTF-8 as it is; CP932 converted, with U+FFFD

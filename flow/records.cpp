@@ -57,16 +57,20 @@ namespace {
 
 constexpr Dimension RecordDimensions[] = {Dimension::Two, Dimension::Three, Dimension::Four};
 
-// Every record key missing from the text gets its default.
-void SetRankingDefaults(SettingsText& text) {
+// The 24 record keys with their defaults, in the table's order, each set only where it is missing.
+std::vector<SettingsText::Value> RankingDefaults() {
+  std::vector<SettingsText::Value> defaults;
   for (const Dimension d : RecordDimensions) {
     for (int g = 0; g < GradeCount; ++g) {
       const Grade grade = static_cast<Grade>(g);
-      text.SetIfMissing(SettingsSection, RecordKey("Time", d, grade), DefaultTime);
-      text.SetIfMissing(SettingsSection, RecordKey("Name", d, grade), DefaultName);
+      defaults.push_back({RecordKey("Time", d, grade), DefaultTime, true});
+      defaults.push_back({RecordKey("Name", d, grade), DefaultName, true});
     }
   }
+  return defaults;
 }
+
+void SetRankingDefaults(SettingsText& text) { text.Change(SettingsSection, RankingDefaults()); }
 
 double StoredSeconds(const SettingsText& text, const std::string& timeKey) {
   return RecordSeconds(text.Stored(SettingsSection, timeKey).value_or(DefaultTime));
@@ -83,21 +87,27 @@ ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, const Words& w
   result.newRecord = true;
   result.saveFailure = settings.Writable();
   if (!result.saveFailure.ok()) return result;
-  const int32_t w = WholeSeconds(elapsed);
-  const std::string name = dialogs.Input(words.NewRecordPrompt(w, r), words.NameBoxTitle());
-  result.saveFailure = settings.Edit([&](SettingsText& text) {
-    const bool stillBest = elapsed < StoredSeconds(text, timeKey);
-    SetRankingDefaults(text);
-    if (!stillBest) return;
-    text.Set(SettingsSection, timeKey, std::to_string(w));
-    // A cancelled box stores an empty name, which reads as the default.
-    text.Set(SettingsSection, RecordKey("Name", dimension, grade), name);
-  });
+  const std::string name = dialogs.Input(words.NewRecordPrompt(WholeSeconds(elapsed), r), words.NameBoxTitle());
+  result.saveFailure = settings.Edit([&](SettingsText& text) { StoreRecord(text, dimension, grade, elapsed, name); });
   return result;
 }
 
-RankingTable LoadRanking(const SettingsFile& settings) {
-  const SettingsText text = settings.Snapshot();
+void StoreRecord(SettingsText& text, Dimension dimension, Grade grade, double elapsed, const std::string& name) {
+  const std::string timeKey = RecordKey("Time", dimension, grade), nameKey = RecordKey("Name", dimension, grade);
+  std::vector<SettingsText::Value> values = RankingDefaults();
+  if (elapsed < StoredSeconds(text, timeKey)) {
+    for (SettingsText::Value& v : values) {
+      if (v.key == timeKey) v = {timeKey, std::to_string(WholeSeconds(elapsed))};
+      // A cancelled box stores an empty name, which reads as the default.
+      if (v.key == nameKey) v = {nameKey, name};
+    }
+  }
+  text.Change(SettingsSection, values);
+}
+
+RankingTable LoadRanking(const SettingsFile& settings) { return LoadRanking(settings.Snapshot()); }
+
+RankingTable LoadRanking(const SettingsText& text) {
   RankingTable table;
   for (const Dimension d : RecordDimensions) {
     for (int g = 0; g < GradeCount; ++g) {
@@ -120,10 +130,13 @@ FileStatus WriteRankingDefaults(SettingsFile& settings) {
 }
 
 AnimationSetting ReadAnimationSetting(SettingsFile& settings) {
+  return AnimationSettingOf(settings.Read(SettingsSection, "Animation", "3"));
+}
+
+AnimationSetting AnimationSettingOf(const std::string& stored) {
   constexpr AnimationSetting Default = AnimationSetting::Level(3);
-  const std::string text = settings.Read(SettingsSection, "Animation", "3");
   // Only a whole number counts; blanks around it are allowed, a fraction or a trailing word is not.
-  const std::optional<int16_t> v = ParseInt16(text);
+  const std::optional<int16_t> v = ParseInt16(stored);
   return (v && *v >= -1 && *v <= AnimationSetting::MaxLevel) ? AnimationSetting::Level(*v) : Default;
 }
 

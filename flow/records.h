@@ -39,14 +39,19 @@ struct ClearRecord {
 // asked, so nobody types a name for nothing.
 ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, const Words& words, Dimension dimension, Grade grade,
                         double elapsed);
+// What that one edit does to the file's text: the ranking table's missing defaults, then the time
+// (whole seconds) and the name, unless the stored time is already as good.
+void StoreRecord(SettingsText& text, Dimension dimension, Grade grade, double elapsed, const std::string& name);
 
 // Cell k = 4 d + g (d = 0..2 for 2-D..4-D, g the grade index): the time as m:ss and the name.
 struct RankingTable {
   std::array<std::string, 12> times;
   std::array<std::string, 12> names;
+  bool operator==(const RankingTable&) const = default;
 };
 // Reads the twelve records; missing ones show their defaults. Never writes.
 RankingTable LoadRanking(const SettingsFile& settings);
+RankingTable LoadRanking(const SettingsText& text);
 // The records missing from the file (or empty) get their defaults, in the order Time10, Name10,
 // Time11, ..., in one change of the file; nothing is written when none is missing, and nothing when
 // another game holds the file's lock: defaults are not worth a wait, they read the same unwritten.
@@ -54,6 +59,7 @@ FileStatus WriteRankingDefaults(SettingsFile& settings);
 
 // The animation setting: a whole number -1..6 in the file, anything else gives the default 3.
 AnimationSetting ReadAnimationSetting(SettingsFile& settings);
+AnimationSetting AnimationSettingOf(const std::string& stored);
 FileStatus WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation);
 
 // The "設定" menu's sound switches, keys "Music" and "Effects": "1" on (the default), "0" off; any

@@ -47,6 +47,25 @@ void CheckCut(const std::string& value) {
     std::abort();
 }
 
+// The settings text the game reads and edits (which finds each line once, and each key through an
+// index) agrees with the editor's plain functions: the same value read, the same text written.
+void CheckSettingsText(const std::string& text, const std::string& section, const std::string& key,
+                       const std::string& value) {
+  if (orvane::SettingsTextFault(text) != orvane::FileFault::None) return;
+  orvane::SettingsText settings(text);
+  std::string expected =
+      orvane::CutIniValue(orvane::FindIniValue(text, section, key).value_or(""), settings.encoding());
+  if (settings.Stored(section, key).value_or("") != expected) std::abort();
+  // ASCII goes in as it is in either encoding, and never needs a byte-order mark.
+  std::string ascii;
+  for (const char c : value)
+    if ((c & 0x80) == 0) ascii += c;
+  settings.Set(section, key, ascii);
+  if (settings.bytes() != orvane::SetIniValue(text, section, key, ascii)) std::abort();
+  if (settings.Stored(section, key).value_or("") != orvane::CutIniValue(Trimmed(ascii), settings.encoding()))
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckCut(*stored);
   if (orvane::SetIniValue(out, section, key, value) != out) std::abort();
   if (!orvane::OnlyOneKeyChanged(text, out)) std::abort();
+  CheckSettingsText(text, section, key, value);
   return 0;
 }

@@ -246,6 +246,26 @@ TEST_F(Records, NewNamesNeverMixEncodings) {
   EXPECT_EQ(ini.Problem(), FileStatus::Ok());
 }
 
+// A UTF-8 name made only of letters that are half-width katakana pairs in CP932 ("بدر", "ϻ") would
+// read back as katakana at the next start: the game's file then starts with UTF-8's byte-order mark.
+TEST_F(Records, ANameThatCouldPassForKatakanaReadsBackAsWritten) {
+  for (const std::string name : {"\xD8\xA8\xD8\xAF\xD8\xB1", "\xCF\xBB"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(dir.File("Orvane.ini"));
+    dialogs.inputs.push_back(name);
+    ASSERT_TRUE(RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Beginner, 42.0).saveFailure.ok());
+    EXPECT_TRUE(dir.Read("Orvane.ini").starts_with(Utf8Bom));
+    EXPECT_EQ(GuessEncoding(dir.Read("Orvane.ini")), TextEncoding::Utf8);
+    EXPECT_EQ(LoadRanking(ini).names[0], name);
+    EXPECT_EQ(Stored("Name10"), name);
+  }
+  // A name that could not pass for katakana needs no mark.
+  std::filesystem::remove(dir.File("Orvane.ini"));
+  dialogs.inputs.push_back("José");
+  ASSERT_TRUE(RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Beginner, 42.0).saveFailure.ok());
+  EXPECT_TRUE(dir.Read("Orvane.ini").starts_with("[Orvane]"));
+}
+
 // Control characters in a name (a pasted escape sequence, a bell) are text: the file is read
 // whole, the name reads without them, and the game edits the rest of the file around them.
 struct ControlCase {
