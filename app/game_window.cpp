@@ -304,7 +304,7 @@ void GameWindow::UseKeys(const KeyBindings& keys) {
   if (mapAction_) mapAction_->setShortcut(shortcut(keys_[KeyAction::Map]));
   if (markAction_) markAction_->setShortcut(shortcut(keys_[KeyAction::Mark]));
   fullScreenAction_->setShortcut(shortcut(keys_[KeyAction::FullScreen]));
-  if (map_) map_->ShowMarkKey(KeyNameForPlayer(keys_[KeyAction::Mark]));
+  if (map_) map_->ShowKeys(keys_);
 }
 
 void GameWindow::OpenKeyDialog() {

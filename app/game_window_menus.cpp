@@ -174,7 +174,7 @@ void GameWindow::ShowMap() {
     map_->setWindowIcon(icon_);
     map_->addActions(sharedActions_);  // the game's shortcuts work while the map is active too
     addActions(map_->Keys());          // and the map's own while the game is
-    map_->ShowMarkKey(KeyNameForPlayer(keys_[KeyAction::Mark]));
+    map_->ShowKeys(keys_);
   }
   const QRect panel(controlPanel_->mapToGlobal(QPoint(0, 0)), controlPanel_->size());
   map_->Present(*this, panel);

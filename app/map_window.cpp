@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/key_events.h"
 #include "app/window_placement.h"
 #include "flow/game.h"
 #include "flow/player_words.h"
@@ -14,12 +15,12 @@
 namespace orvane {
 namespace {
 
-// The map's colours and marks; %1 is the mark key.
+// How to read the map, beyond the key under it; %1 is the mark key.
 const char* const Legend = QT_TRANSLATE_NOOP(
     "orvane::MapWindow",
-    "白: 立ったマス　灰: 見えた通路　青: 見えた壁　暗: まだ見ていない\n"
-    "橙: ゴール（塔では階段）　黄: 現在地　紫: 印（%1 キーかクリックでつける・消す）\n"
-    "向き: ▶ 矢印は断面の中の向き、● +z　○ −z　◆ +w　◇ −w（横に軸を書く）\n"
+    "見えたマス: 画面に映った通路（点）と壁（斜線）。通ったマスは白、まだ知らないマスは暗い灰色\n"
+    "ゴールは市松模様、塔の階段は段の形で、いつも見えます。印は %1 キーかクリックでつける・消す\n"
+    "向き: ▶ 矢印は断面の中の向き、● +z　○ −z　◆ +w　◇ −w（現在地の断面の名前の横にも書く）\n"
     "近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面\n"
     "ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ　Tab: 全体図と近くの図");
 
@@ -50,6 +51,7 @@ MapWindow::MapWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Tool), gam
   setAttribute(Qt::WA_ShowWithoutActivating);  // the keyboard stays with the game window
   setMinimumSize(SmallestWindow);
   view_ = new MapView(game, this);
+  legend_ = new MapLegend(game, this);
   ShowMarkKey("M");
   surroundings_ = new SurroundingsView(game, this);
   status_ = new QLabel(this);
@@ -63,9 +65,13 @@ MapWindow::MapWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Tool), gam
   side->addWidget(surroundings_, 0, Qt::AlignHCenter);
   side->addWidget(overviewButton_);
   side->addWidget(status_, 1);
+  auto* picture = new QVBoxLayout;
+  picture->addWidget(view_, 1);
+  picture->addLayout(LayerBar());
+  picture->addWidget(legend_);
   body_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
   body_->setContentsMargins(ContentMargin, ContentMargin, ContentMargin, ContentMargin);
-  body_->addWidget(view_, 1);
+  body_->addLayout(picture, 1);
   body_->addLayout(side);
   AddZoomKeys();
   ShowOverview(game.world().dimension == Dimension::Two);
@@ -85,12 +91,55 @@ void MapWindow::AddZoomKeys() {
   add({QKeySequence(Qt::Key_Tab)}, [this] { ToggleOverview(); });
 }
 
+// The 4-D overview shows one z-layer at a time: two buttons step through the others.
+QLayout* MapWindow::LayerBar() {
+  layerBar_ = new QWidget(this);
+  auto* bar = new QHBoxLayout(layerBar_);
+  bar->setContentsMargins(0, 0, 0, 0);
+  const auto button = [this, bar](const QString& text, int steps) {
+    auto* b = new QPushButton(text, layerBar_);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, [this, steps] {
+      view_->BrowseLayer(steps);
+      ShowLayer();
+    });
+    bar->addWidget(b);
+  };
+  button(tr("◀ z −1"), -1);
+  layerLabel_ = new QLabel(layerBar_);
+  layerLabel_->setAlignment(Qt::AlignCenter);
+  bar->addWidget(layerLabel_, 1);
+  button(tr("z +1 ▶"), 1);
+  auto* holder = new QVBoxLayout;
+  holder->setContentsMargins(0, 0, 0, 0);
+  holder->addWidget(layerBar_);
+  return holder;
+}
+
+void MapWindow::ShowLayer() {
+  const bool shown = view_->ShowsOverview() && game_.world().dimension == Dimension::Four;
+  layerBar_->setVisible(shown);
+  if (!shown) return;
+  const int layer = view_->LayerShown() - BoxLow, own = game_.world().position[2] - BoxLow;
+  layerLabel_->setText(layer == own ? tr("z=%1 の層（現在地）").arg(layer)
+                                    : tr("z=%1 の層（現在地は z=%2）").arg(layer).arg(own));
+}
+
 void MapWindow::ShowOverview(bool overview) {
   view_->ShowOverview(overview);
   overviewButton_->setText(overview ? tr("近くの図 (Tab)") : tr("全体図 (Tab)"));
+  ShowLayer();
 }
 
-void MapWindow::ShowMarkKey(const QString& key) { view_->setToolTip(tr(Legend).arg(key)); }
+void MapWindow::ShowKeys(const KeyBindings& keys) {
+  ShowMarkKey(KeyNameForPlayer(keys[KeyAction::Mark]));
+  surroundings_->ShowKeys(keys);
+}
+
+void MapWindow::ShowMarkKey(const QString& key) {
+  view_->setToolTip(tr(Legend).arg(key));
+  legend_->ShowMarkKey(key);
+}
 
 void MapWindow::ToggleOverview() { ShowOverview(!view_->ShowsOverview()); }
 
@@ -103,7 +152,9 @@ void MapWindow::Refresh() {
   }
   status_->setText(
       QString::fromStdString(game_.words().MapStatusText(game_.exploration(), w, game_.menus().goalHintOn)));
-  view_->update();
+  view_->Refresh();
+  ShowLayer();
+  legend_->update();
   surroundings_->update();
 }
 

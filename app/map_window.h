@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/map_legend.h"
 #include "app/map_view.h"
 #include "app/surroundings_view.h"
 #include "world/maze_kind.h"
@@ -29,12 +30,14 @@ class MapWindow : public QWidget {
   // coordinates), where the player left it afterwards; shown without taking the keyboard.
   void Present(QWidget& game, const QRect& keepClear);
   void ToggleOverview();
-  // The legend names the key that marks a cell.
-  void ShowMarkKey(const QString& key);
+  // The keys in force: the legend names the key that marks a cell, the neighbours' figure the keys
+  // of the moves.
+  void ShowKeys(const KeyBindings& keys);
   // The map's own keys (zoom, overview), for the game window to hear as well.
   QList<QAction*> Keys() const { return keys_; }
 
   MapView* view() const { return view_; }
+  MapLegend* legend() const { return legend_; }
   QLabel* status() const { return status_; }
   SurroundingsView* surroundings() const { return surroundings_; }
 
@@ -44,7 +47,10 @@ class MapWindow : public QWidget {
 
  private:
   void AddZoomKeys();
+  QLayout* LayerBar();
   void ShowOverview(bool overview);
+  void ShowLayer();
+  void ShowMarkKey(const QString& key);
   void ArrangeSideColumn();
   QSize SizeFor(double cell, bool figureBeside) const;
   QSize FirstSize() const;
@@ -52,6 +58,9 @@ class MapWindow : public QWidget {
 
   Game& game_;
   MapView* view_ = nullptr;
+  MapLegend* legend_ = nullptr;
+  QWidget* layerBar_ = nullptr;  // the 4-D overview's layer: "z −", the layer, "z +"
+  QLabel* layerLabel_ = nullptr;
   SurroundingsView* surroundings_ = nullptr;
   QLabel* status_ = nullptr;
   QPushButton* overviewButton_ = nullptr;

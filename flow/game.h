@@ -14,6 +14,7 @@
 #include "flow/player_words.h"
 #include "flow/records.h"
 #include "flow/setting_saves.h"
+#include "flow/undo_trail.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
@@ -45,6 +46,9 @@ struct GamePorts {
 class Game {
  public:
   Game(GamePorts ports, GameFolders folders);
+  // The move player keeps a pointer into the exploration record: a game is never copied.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Before the title: the settings file's place, leftovers of interrupted saves removed, the world
   // set up (orientation, turn table, 4-D, title pending).
@@ -59,6 +63,10 @@ class Game {
 
   // A step or turn runs now, or waits (one deep) behind a running animation.
   void Submit(const Move& move);
+  // Takes the last step or turn back, animated like a move and counted as one; again, the one
+  // before. Nothing when there is none (in a new maze, or back at the start).
+  void Undo();
+  bool CanUndo() const { return !trail_.moves.empty(); }
   // The move player, for the pacer: whether a move is animating, frames drawn, moves started.
   const MovePlayer& moves() const { return moves_; }
   // Draws frame `due` of the running animation (or its last), skipping the ones before it that
@@ -111,7 +119,8 @@ class Game {
 
  private:
   std::string TowerPath() const;
-  void RunMove(const Move& move);
+  void RunMove(const Move& move, bool undoing = false);
+  void RecordShownCells();
   void MoveShown();
   void DrawStillView();
   void FinishMove();
@@ -140,6 +149,7 @@ class Game {
   MovePlayer moves_;
   mutable Exploration explored_;  // for the map: reset by every build, the route found when asked
   SettingSaves settingSaves_;
+  UndoTrail trail_;
 };
 
 }  // namespace orvane

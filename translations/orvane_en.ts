@@ -183,6 +183,38 @@
         <source>特級</source>
         <translation>Expert</translation>
     </message>
+    <message>
+        <source>前 %1</source>
+        <translation>%1 ahead</translation>
+    </message>
+    <message>
+        <source>後 %1</source>
+        <translation>%1 back</translation>
+    </message>
+    <message>
+        <source>右 %1</source>
+        <translation>%1 right</translation>
+    </message>
+    <message>
+        <source>左 %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>上 %1</source>
+        <translation>%1 up</translation>
+    </message>
+    <message>
+        <source>下 %1</source>
+        <translation>%1 down</translation>
+    </message>
+    <message>
+        <source>第4軸 + %1</source>
+        <translation>%1 ana</translation>
+    </message>
+    <message>
+        <source>第4軸 − %1</source>
+        <translation>%1 kata</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AboutWindow</name>
@@ -664,19 +696,42 @@ Please copy the text below.</translation>
     </message>
 </context>
 <context>
-    <name>orvane::MapWindow</name>
+    <name>orvane::MapLegend</name>
     <message>
-        <source>白: 立ったマス&#x3000;灰: 見えた通路&#x3000;青: 見えた壁&#x3000;暗: まだ見ていない
-橙: ゴール（塔では階段）&#x3000;黄: 現在地&#x3000;紫: 印（%1 キーかクリックでつける・消す）
-向き: ▶ 矢印は断面の中の向き、● +z&#x3000;○ −z&#x3000;◆ +w&#x3000;◇ −w（横に軸を書く）
-近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面
-ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ&#x3000;Tab: 全体図と近くの図</source>
-        <translation>White: cells stood on   Grey: passages seen   Blue: walls seen   Dark: not seen yet
-Orange: goal (stairs in the tower)   Yellow: you   Purple: marks (%1 key or a click sets or clears one)
-Facing: ▶ arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (the axis written beside)
-Nearby: your slice in the middle, z∓1 above and below, w∓1 left and right (z∓1 in 3-D). A yellow frame marks the slice you face
-Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map or nearby</translation>
+        <source>未知</source>
+        <translation>Unknown</translation>
     </message>
+    <message>
+        <source>見えた通路</source>
+        <translation>Seen passage</translation>
+    </message>
+    <message>
+        <source>通った</source>
+        <translation>Visited</translation>
+    </message>
+    <message>
+        <source>壁</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>階段</source>
+        <translation>Stairs</translation>
+    </message>
+    <message>
+        <source>ゴール</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>現在地</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>印 (%1)</source>
+        <translation>Mark (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::MapWindow</name>
     <message>
         <source>地図</source>
         <translation>Map</translation>
@@ -688,6 +743,34 @@ Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map
     <message>
         <source>全体図 (Tab)</source>
         <translation>Whole map (Tab)</translation>
+    </message>
+    <message>
+        <source>見えたマス: 画面に映った通路（点）と壁（斜線）。通ったマスは白、まだ知らないマスは暗い灰色
+ゴールは市松模様、塔の階段は段の形で、いつも見えます。印は %1 キーかクリックでつける・消す
+向き: ▶ 矢印は断面の中の向き、● +z&#x3000;○ −z&#x3000;◆ +w&#x3000;◇ −w（現在地の断面の名前の横にも書く）
+近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面
+ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ&#x3000;Tab: 全体図と近くの図</source>
+        <translation>Seen cells: passages (dotted) and walls (hatched) the view has shown. Cells you walked are white; cells you know nothing of, dark grey
+The goal is chequered and the tower's stairs are steps; both always show. %1 or a click sets or clears a mark
+Facing: ▶ an arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (also written beside your slice's name)
+Nearby: your slice in the middle, z∓1 above and below, w∓1 left and right (z∓1 in 3-D). A yellow frame marks the slice you face
+Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map or nearby</translation>
+    </message>
+    <message>
+        <source>◀ z −1</source>
+        <translation>◀ z −1</translation>
+    </message>
+    <message>
+        <source>z +1 ▶</source>
+        <translation>z +1 ▶</translation>
+    </message>
+    <message>
+        <source>z=%1 の層（現在地）</source>
+        <translation>Layer z=%1 (yours)</translation>
+    </message>
+    <message>
+        <source>z=%1 の層（現在地は z=%2）</source>
+        <translation>Layer z=%1 (you are in z=%2)</translation>
     </message>
 </context>
 <context>
@@ -721,6 +804,18 @@ Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map
     <message>
         <source>まわり</source>
         <translation>Around</translation>
+    </message>
+    <message>
+        <source>階段</source>
+        <translation>Stairs</translation>
+    </message>
+    <message>
+        <source>ゴール</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>壁</source>
+        <translation>Wall</translation>
     </message>
 </context>
 <context>
@@ -907,14 +1002,6 @@ New record  %1 min  %2 s, old record %3 min %4 s.</translation>
         <translation>   Marks %1</translation>
     </message>
     <message>
-        <source>&#x3000;ゴール: %1</source>
-        <translation>   Goal: %1</translation>
-    </message>
-    <message>
-        <source>前 %1・右 %2・上 %3・第4軸 %4</source>
-        <translation>ahead %1, right %2, up %3, ana %4</translation>
-    </message>
-    <message>
         <source>前</source>
         <translation>Ahead</translation>
     </message>
@@ -951,6 +1038,26 @@ New record  %1 min  %2 s, old record %3 min %4 s.</translation>
 %2</source>
         <translation>The sound library &quot;%1&quot; could not be loaded, so the game goes on without sound.
 %2</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ゴールまで %1 マス（%2）</source>
+        <translation>Goal %1 cells away (%2)</translation>
+    </message>
+    <message>
+        <source>通った</source>
+        <translation>Visited</translation>
+    </message>
+    <message>
+        <source>見た</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>新しい</source>
+        <translation>New</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "view/draw_state.h"
@@ -20,6 +21,11 @@ void DrawWalls(const World& w, Canvas& c, int16_t n, int16_t m);
 
 // One polygon picture: clear, DrawWalls(n, n), refresh.
 void DrawPolygonView(const World& w, Canvas& c, int16_t n);
+
+// The cells the polygon picture DrawPolygonView(n) of a width x height view shows, noted in
+// `shown` by linear index: the wall cells with a face left in view once the nearer ones are
+// painted over it, the open cells those faces look onto, and the player's own cell.
+void NoteCellsShownByWalls(const World& w, float width, float height, int16_t n, std::vector<uint8_t>& shown);
 
 // One ray-cast frame of 39 x 39 blocks from the drawn orientation and glide, then a refresh.
 // Draws nothing, and does not refresh, while no maze exists (the grid's corner cell is still 0).
