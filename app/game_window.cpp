@@ -70,6 +70,7 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   BuildOverlays();
   BuildMenus();
   canvas_.SetShower([this](const QtCanvas& canvas) { view_->Show(canvas); });
+  view_->AfterPaint([this] { ViewPainted(); });
 
   clockTimer_.setInterval(ClockTickMs);
   connect(&clockTimer_, &QTimer::timeout, this, [this] {
@@ -356,6 +357,18 @@ void GameWindow::Run(const std::function<void()>& handler) {
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ArrangeControls();
+  // Full screen puts the panel where the map may stand: the map moves clear of it, and back after.
+  if (map_ && map_->isVisible()) QTimer::singleShot(0, this, [this] { KeepMapClearOfPanel(); });
+}
+
+QRect GameWindow::PanelOnScreen() const {
+  return QRect(controlPanel_->mapToGlobal(QPoint(0, 0)), controlPanel_->size());
+}
+
+void GameWindow::KeepMapClearOfPanel() {
+  if (!map_ || !map_->isVisible()) return;
+  if (isFullScreen()) map_->StayClearOf(*this, PanelOnScreen());
+  else map_->ReturnToItsPlace();
 }
 
 void GameWindow::ArrangeControls() {

@@ -97,6 +97,12 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void customEvent(QEvent* event) override;
+  static QEvent::Type MapRefreshEvent();
+  void PostMapRefresh();
+  QRect PanelOnScreen() const;
+  void KeepMapClearOfPanel();
+  void ViewPainted();
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -159,6 +165,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::array<QAction*, 8> animationActions_{};
   QAction* positionStripAction_ = nullptr;
   QAction* mapAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
   QAction* markAction_ = nullptr;
   QAction* fullScreenAction_ = nullptr;
   KeyBindings keys_ = DefaultKeyBindings();
@@ -181,7 +188,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* effectsAction_ = nullptr;
   QAction* goalHintAction_ = nullptr;
   QList<QAction*> sharedActions_;  // shortcuts that act on the game from the map window too
-  MapWindow* map_ = nullptr;       // made on first use, kept (hidden when closed) for the session
+  MapWindow* map_ = nullptr;
+  bool mapWaitsForView_ = false;  // the map refreshes after the view's next paint
+  bool mapRefreshPosted_ =
+      false;  // a refresh of the map is on its way       // made on first use, kept (hidden when closed) for the session
 };
 
 }  // namespace orvane

@@ -29,6 +29,11 @@ constexpr DimensionItem DimensionItems[3] = {{QT_TRANSLATE_NOOP("orvane::GameWin
                                              {QT_TRANSLATE_NOOP("orvane::GameWindow", "4次元"), Dimension::Four}};
 }  // namespace
 
+QEvent::Type GameWindow::MapRefreshEvent() {
+  static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
 void GameWindow::BuildMenus() {
   QMenu* mazeMenu = menuBar()->addMenu(tr("迷路"));
   QMenu* restartMenu = mazeMenu->addMenu(tr("リスタート"));
@@ -40,6 +45,13 @@ void GameWindow::BuildMenus() {
   repeatAction_->setShortcut(Qt::Key_F6);
   sharedActions_ << repeatAction_;
   connect(repeatAction_, &QAction::triggered, this, [this] { Run([this] { game_->RebuildSameKind(); }); });
+  // Undo is a move: it waits behind a running one rather than cutting it short.
+  undoAction_ = mazeMenu->addAction(tr("一手戻る"));
+  undoAction_->setShortcut(Qt::Key_Backspace);
+  sharedActions_ << undoAction_;
+  connect(undoAction_, &QAction::triggered, this, [this] {
+    if (game_ && !sequence_) game_->Undo();
+  });
   mazeMenu->addSeparator();
   createMenu_ = mazeMenu->addMenu(tr("作成"));
   for (const DimensionItem& item : DimensionItems) BuildDimensionMenu(createMenu_, tr(item.caption), item.dimension);
@@ -175,12 +187,32 @@ void GameWindow::ShowMap() {
     map_->addActions(sharedActions_);  // the game's shortcuts work while the map is active too
     addActions(map_->Keys());          // and the map's own while the game is
     map_->ShowKeys(keys_);
+    map_->AddButtonFor(undoAction_);
   }
-  const QRect panel(controlPanel_->mapToGlobal(QPoint(0, 0)), controlPanel_->size());
-  map_->Present(*this, panel);
+  map_->Present(*this, PanelOnScreen());
+  KeepMapClearOfPanel();
 }
 
+// The map follows once the view's frame is on its way to the screen: a refresh waits for a paint
+// of the view that is due, and then is posted, so it runs after the paint and its flush.
 void GameWindow::MapChanged() {
+  if (!map_ || !map_->isVisible()) return;
+  if (view_->Painting() && view_->isVisible()) mapWaitsForView_ = true;
+  else PostMapRefresh();
+}
+
+void GameWindow::PostMapRefresh() {
+  if (std::exchange(mapRefreshPosted_, true)) return;
+  QCoreApplication::postEvent(this, new QEvent(MapRefreshEvent()));
+}
+
+void GameWindow::ViewPainted() {
+  if (std::exchange(mapWaitsForView_, false)) PostMapRefresh();
+}
+
+void GameWindow::customEvent(QEvent* event) {
+  if (event->type() != MapRefreshEvent()) return;
+  mapRefreshPosted_ = false;
   if (map_ && map_->isVisible()) map_->Refresh();
 }
 

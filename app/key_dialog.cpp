@@ -37,7 +37,8 @@ const char* const FixedUseCaptions[] = {QT_TRANSLATE_NOOP("orvane::KeyDialog", "
                                         QT_TRANSLATE_NOOP("orvane::KeyDialog", "座標を見る"),
                                         QT_TRANSLATE_NOOP("orvane::KeyDialog", "地図の全体図・近くの図"),
                                         QT_TRANSLATE_NOOP("orvane::KeyDialog", "地図の拡大・縮小"),
-                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "ボックスの操作")};
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "ボックスの操作"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "一手戻る")};
 
 struct Row {
   const char* caption;

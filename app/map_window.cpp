@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "app/key_events.h"
 #include "app/window_placement.h"
@@ -29,10 +31,10 @@ const char* const Legend = QT_TRANSLATE_NOOP(
 constexpr int FirstCellPx = 20;
 constexpr int LegibleCellPx = 18;  // in device pixels, with room to spare over the least, 16
 constexpr int FirstSpanCells = 9;
-// The column of the neighbours' figure, its button and the status line, in logical pixels.
-constexpr int SideColumnWidth = 200, SideColumnHeight = 210;
-constexpr int ContentMargin = 4;
-constexpr QSize SmallestWindow{320, 260};
+// The overview's cells at the first size: at least this many device pixels.
+constexpr int OverviewCellPx = 8;
+constexpr int ContentMargin = 4, Spacing = 6;
+constexpr int StatusLines = 2;  // the status line wraps onto a second in a narrow window
 
 // Slices across and down in the local map's first view, per dimension.
 QSize SlicesOf(Dimension d) {
@@ -49,7 +51,6 @@ QSize SlicesOf(Dimension d) {
 MapWindow::MapWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Tool), game_(game) {
   setWindowTitle(tr("地図"));
   setAttribute(Qt::WA_ShowWithoutActivating);  // the keyboard stays with the game window
-  setMinimumSize(SmallestWindow);
   view_ = new MapView(game, this);
   legend_ = new MapLegend(game, this);
   ShowMarkKey("M");
@@ -61,7 +62,7 @@ MapWindow::MapWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Tool), gam
   overviewButton_->setFocusPolicy(Qt::NoFocus);
   connect(overviewButton_, &QPushButton::clicked, this, [this] { ToggleOverview(); });
 
-  auto* side = new QVBoxLayout;
+  auto* side = side_ = new QVBoxLayout;
   side->addWidget(surroundings_, 0, Qt::AlignHCenter);
   side->addWidget(overviewButton_);
   side->addWidget(status_, 1);
@@ -75,6 +76,7 @@ MapWindow::MapWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Tool), gam
   body_->addLayout(side);
   AddZoomKeys();
   ShowOverview(game.world().dimension == Dimension::Two);
+  setMinimumSize(LeastSize());
 }
 
 void MapWindow::AddZoomKeys() {
@@ -131,6 +133,15 @@ void MapWindow::ShowOverview(bool overview) {
   ShowLayer();
 }
 
+void MapWindow::AddButtonFor(QAction* action) {
+  auto* button = new QToolButton(this);
+  button->setDefaultAction(action);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  side_->insertWidget(side_->indexOf(overviewButton_) + 1, button);
+}
+
 void MapWindow::ShowKeys(const KeyBindings& keys) {
   ShowMarkKey(KeyNameForPlayer(keys[KeyAction::Mark]));
   surroundings_->ShowKeys(keys);
@@ -148,6 +159,7 @@ void MapWindow::Refresh() {
   if (w.dimension != shownDimension_) {  // a new kind of maze: its own first view
     shownDimension_ = w.dimension;
     ShowOverview(w.dimension == Dimension::Two);
+    setMinimumSize(LeastSize());
     ArrangeSideColumn();
   }
   status_->setText(
@@ -158,7 +170,8 @@ void MapWindow::Refresh() {
   surroundings_->update();
 }
 
-// The neighbours' figure goes beside the map or below it, whichever leaves the map's cells larger.
+// The neighbours' figure goes beside the map or below it, whichever leaves the map's cells larger
+// and fits the window.
 void MapWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ArrangeSideColumn();
@@ -166,11 +179,32 @@ void MapWindow::resizeEvent(QResizeEvent* event) {
 
 void MapWindow::ArrangeSideColumn() {
   const QSize slices = SlicesOf(game_.world().dimension);
+  const QSize side = SideColumnSize(), room = size() - QSize(2 * ContentMargin, 2 * ContentMargin);
   const auto cellIn = [&slices](int width, int height) {
     return std::min(width / slices.width(), height / slices.height());
   };
-  const bool beside = cellIn(width() - SideColumnWidth, height()) > cellIn(width(), height() - SideColumnHeight);
+  const int belowHeight = room.height() - side.height() - Spacing - legend_->heightForWidth(room.width());
+  const int besideWidth = room.width() - side.width() - Spacing;
+  const bool besideFits = besideWidth >= view_->minimumSize().width();
+  const bool beside = besideFits && (belowHeight < view_->minimumSize().height() ||
+                                     cellIn(besideWidth, room.height() - legend_->heightForWidth(besideWidth)) >
+                                         cellIn(room.width(), belowHeight));
   body_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+// The figure, the buttons under it and the status line.
+QSize MapWindow::SideColumnSize() const {
+  const int buttons = overviewButton_->sizeHint().height();
+  return {surroundings_->sizeHint().width(),
+          surroundings_->sizeHint().height() + 2 * (buttons + Spacing) + StatusLines * fontMetrics().height()};
+}
+
+// The smallest window: the least picture with the key and the side column below it.
+QSize MapWindow::LeastSize() const {
+  const QSize side = SideColumnSize();
+  const int width = std::max(view_->minimumSize().width(), side.width());
+  return QSize(width, view_->minimumSize().height() + legend_->heightForWidth(width) + side.height() + 2 * Spacing) +
+         QSize(2 * ContentMargin, 2 * ContentMargin);
 }
 
 void MapWindow::keyPressEvent(QKeyEvent* event) {
@@ -181,17 +215,35 @@ void MapWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-// The local map with cells of `cell` logical pixels, and the figure and status below it (tall) or
+// The picture for local map cells of `cell` logical pixels, and at least room for the overview at
+// OverviewCellPx device pixels; the key under it, and the figure and status below it (tall) or
 // beside it (wide).
 QSize MapWindow::SizeFor(double cell, bool figureBeside) const {
   const QSize slices = SlicesOf(game_.world().dimension);
   const int cells = static_cast<int>(std::ceil(FirstSpanCells * cell)), gap = static_cast<int>(std::ceil(cell / 2));
   const int band = fontMetrics().height() + 2 * ContentMargin;
-  const QSize picture(slices.width() * (cells + gap), slices.height() * (cells + gap + band) + band);
-  const QSize side(std::max(surroundings_->sizeHint().width(), SideColumnWidth), SideColumnHeight);
-  const QSize content = figureBeside ? QSize(picture.width() + side.width(), std::max(picture.height(), side.height()))
-                                     : QSize(std::max(picture.width(), side.width()), picture.height() + side.height());
+  QSize picture(slices.width() * (cells + gap), slices.height() * (cells + gap + band) + band);
+  picture = picture.expandedTo(OverviewPicture());
+  const QSize side = SideColumnSize();
+  const int key = legend_->heightForWidth(figureBeside ? picture.width() : std::max(picture.width(), side.width()));
+  const QSize content =
+      figureBeside
+          ? QSize(picture.width() + Spacing + side.width(), std::max(picture.height() + key + Spacing, side.height()))
+          : QSize(std::max(picture.width(), side.width()), picture.height() + key + side.height() + 2 * Spacing);
   return content + QSize(2 * ContentMargin, 2 * ContentMargin);
+}
+
+// The smallest picture that shows the overview's slices (as many rows as the layout picks) with
+// cells of OverviewCellPx device pixels, in logical pixels.
+QSize MapWindow::OverviewPicture() const {
+  const Dimension d = game_.world().dimension;
+  const qreal dpr = devicePixelRatioF();
+  const int band = static_cast<int>(std::ceil((fontMetrics().height() + 4) * dpr));
+  for (int width = OverviewCellPx * BoxCells; width < 4096; width += OverviewCellPx * BoxCells / 2)
+    for (int height = width / 2; height <= width * 2; height += OverviewCellPx * BoxCells / 2)
+      if (LayOutOverview(d, width, height, {band, 0}).cell >= OverviewCellPx)
+        return QSize(static_cast<int>(std::ceil(width / dpr)), static_cast<int>(std::ceil(height / dpr)));
+  return {};
 }
 
 QSize MapWindow::FirstSize() const { return SizeFor(FirstCellPx, false); }
@@ -205,6 +257,16 @@ QSize MapWindow::LegibleSize(const QWidget& game) const {
   const QScreen* screen = game.screen();
   if (screen && tall.height() + frame.height() <= screen->availableGeometry().height()) return tall;
   return SizeFor(cell, true);
+}
+
+void MapWindow::StayClearOf(QWidget& game, const QRect& keepClear) {
+  if (!frameGeometry().intersects(keepClear)) return;
+  if (!placeBeforeFullScreen_) placeBeforeFullScreen_ = geometry();
+  PlaceBesideOnScreen(this, game, keepClear, LegibleSize(game));
+}
+
+void MapWindow::ReturnToItsPlace() {
+  if (const auto place = std::exchange(placeBeforeFullScreen_, std::nullopt)) setGeometry(*place);
 }
 
 void MapWindow::Present(QWidget& game, const QRect& keepClear) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 #include "app/map_legend.h"
 #include "app/map_view.h"
@@ -14,6 +15,7 @@
 #include "world/maze_kind.h"
 
 class QBoxLayout;
+class QVBoxLayout;
 
 namespace orvane {
 
@@ -30,9 +32,15 @@ class MapWindow : public QWidget {
   // coordinates), where the player left it afterwards; shown without taking the keyboard.
   void Present(QWidget& game, const QRect& keepClear);
   void ToggleOverview();
+  // Over a full-screen game: moved (and shrunk where it must be) clear of `keepClear`, the game's
+  // panel; back where it stood once the game leaves full screen.
+  void StayClearOf(QWidget& game, const QRect& keepClear);
+  void ReturnToItsPlace();
   // The keys in force: the legend names the key that marks a cell, the neighbours' figure the keys
   // of the moves.
   void ShowKeys(const KeyBindings& keys);
+  // A button for one of the game's commands (undo), in the side column.
+  void AddButtonFor(QAction* action);
   // The map's own keys (zoom, overview), for the game window to hear as well.
   QList<QAction*> Keys() const { return keys_; }
 
@@ -53,6 +61,9 @@ class MapWindow : public QWidget {
   void ShowMarkKey(const QString& key);
   void ArrangeSideColumn();
   QSize SizeFor(double cell, bool figureBeside) const;
+  QSize OverviewPicture() const;
+  QSize SideColumnSize() const;
+  QSize LeastSize() const;
   QSize FirstSize() const;
   QSize LegibleSize(const QWidget& game) const;
 
@@ -65,8 +76,10 @@ class MapWindow : public QWidget {
   QLabel* status_ = nullptr;
   QPushButton* overviewButton_ = nullptr;
   QBoxLayout* body_ = nullptr;
+  QVBoxLayout* side_ = nullptr;
   QList<QAction*> keys_;
   bool placed_ = false;
+  std::optional<QRect> placeBeforeFullScreen_;
   Dimension shownDimension_ = Dimension::Two;
 };
 

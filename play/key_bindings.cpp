@@ -18,6 +18,7 @@ constexpr FixedKey FixedKeys[] = {
     {"Tab", FixedUse::MapView},      {"Ctrl++", FixedUse::MapZoom}, {"Ctrl+=", FixedUse::MapZoom},
     {"Ctrl+-", FixedUse::MapZoom},   {"Ctrl+0", FixedUse::MapZoom}, {"Esc", FixedUse::Dialogs},
     {"Return", FixedUse::Dialogs},   {"Enter", FixedUse::Dialogs},  {"Space", FixedUse::Dialogs},
+    {"Backspace", FixedUse::Undo},
 };
 
 // Modifiers in the order Qt writes them, and the named keys a player may bind (lock keys, media keys

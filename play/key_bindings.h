@@ -49,6 +49,7 @@ enum class FixedUse {
   MapView,
   MapZoom,
   Dialogs,
+  Undo,
 };
 struct FixedKey {
   const char* key;
