@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/view_worlds.h"
-#include "view/nint.h"
 #include "view/ray_frame.h"
 #include "view/ray_walk.h"
 #include "view/renderers.h"
@@ -15,6 +14,7 @@
 namespace orvane {
 namespace {
 
+using testing::TurnFrame;
 using testing::ViewWorld;
 using Op = RecordingCanvas::Op;
 
@@ -204,18 +204,6 @@ TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
     EXPECT_TRUE(corners.count({r.first, r.first}));
     EXPECT_TRUE(corners.count({r.centre, r.centre}));
   }
-}
-
-// A quarter turn's in-between orientation: entries that change swing by cos and sin of t.
-Mat4 TurnFrame(const World& w, int turn, int frame, int frames) {
-  const Mat4 next = Turned(w, w.facing, turn);
-  const double t = frame * 3.1415926525 / (2 * frames);
-  Mat4 m{};
-  for (int i = 0; i < 16; ++i) {
-    const int32_t s = w.facing[i] * 10000, e = next[i] * 10000;
-    m[i] = s == e ? s : Nint32(e == 0 ? s * std::cos(t) : e * std::sin(t));
-  }
-  return m;
 }
 
 TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {

@@ -2,11 +2,13 @@
 // box of solid wall where only the named cells are open.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "platform/fake/fakes.h"
 #include "testkit/maze_rig.h"
+#include "view/nint.h"
 
 namespace orvane::testing {
 
@@ -39,5 +41,17 @@ struct ViewWorld : MazeRig {
     Set(Rel(length + 1, 0, 0), end);
   }
 };
+
+// A quarter turn's in-between orientation: entries that change swing by cos and sin of t.
+inline Mat4 TurnFrame(const World& w, int turn, int frame, int frames) {
+  const Mat4 next = Turned(w, w.facing, turn);
+  const double t = frame * 3.1415926525 / (2 * frames);
+  Mat4 m{};
+  for (int i = 0; i < 16; ++i) {
+    const int32_t s = w.facing[i] * 10000, e = next[i] * 10000;
+    m[i] = s == e ? s : Nint32(e == 0 ? s * std::cos(t) : e * std::sin(t));
+  }
+  return m;
+}
 
 }  // namespace orvane::testing

@@ -34,7 +34,7 @@ std::vector<RayCrossings>& CrossingCache::For(const DrawState& ds, size_t shapes
   return shapes_;
 }
 
-FrameCaster::FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache)
+FrameCaster::FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache, std::vector<uint8_t>* seenCells)
     : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
   for (int k = 0; k < 4; ++k) {
     eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * AxisStride[k];
@@ -42,6 +42,11 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds, CrossingCache* cac
       den_[k][n] = eye_.behind[k] / 5000.0 + 2 * n - 1;
       inv_[k][n] = 1.0 / den_[k][n];
     }
+  }
+  if (seenCells != nullptr) {
+    seenCells->resize(GridCells, 0);
+    seen_ = seenCells->data();
+    if (static_cast<uint32_t>(eyeIndex_) < static_cast<uint32_t>(GridCells)) seen_[eyeIndex_] = 1;
   }
   const Mat4& v = ds.view;
   for (int i = 0; i < 2 * BlockReach + 1; ++i)
@@ -112,7 +117,9 @@ void FrameCaster::Extend(Crossings& x, int more) const {
   x.length = static_cast<uint8_t>(length);
 }
 
-// Walks the grid along the crossing order, working out more of it only when needed.
+// Walks the grid along the crossing order, working out more of it only when needed. Recording
+// the cells looked at is compiled in only where asked for, so a frame without it pays nothing.
+template <bool RecordSeen>
 RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) const {
   std::array<int32_t, 4> step{};
   for (int k = 0; k < 4; ++k) step[k] = ray[k] > 0 ? AxisStride[k] : (ray[k] < 0 ? -AxisStride[k] : 0);
@@ -131,7 +138,11 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) co
     }
     index += step[x.axis[i]];
     // Only a world whose open cells reach the grid's edge could walk off it; read that as border.
-    hit.code = static_cast<uint32_t>(index) < static_cast<uint32_t>(GridCells) ? maze_[index] : CellBorder;
+    const bool inGrid = static_cast<uint32_t>(index) < static_cast<uint32_t>(GridCells);
+    hit.code = inGrid ? maze_[index] : CellBorder;
+    if constexpr (RecordSeen) {
+      if (inGrid) seen_[index] = 1;
+    }
     if (hit.code != CellOpen) break;
   }
   hit.lastAxis = x.axis[i];
@@ -146,6 +157,10 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, bool shareDistance) co
   return hit;
 }
 
+RayHit FrameCaster::Walk(Crossings& x, const Vec4& ray, bool shareDistance) const {
+  return seen_ != nullptr ? Follow<true>(x, ray, shareDistance) : Follow<false>(x, ray, shareDistance);
+}
+
 RayHit FrameCaster::Cast(int c, int r) {
   Vec4 ray;  // as RayOf: the same whole numerator, then one division
   const auto& cp = columnPart_[c + BlockReach];
@@ -154,13 +169,13 @@ RayHit FrameCaster::Cast(int c, int r) {
   if (shapes_ == nullptr) {  // nothing to share: a turn swings two drawn axes together
     Crossings scratch;
     Start(scratch, ray);
-    return Follow(scratch, ray, false);
+    return Walk(scratch, ray, false);
   }
   const int col = (mirrorColumns_ ? -std::abs(c) : c) + BlockReach;
   const int row = (mirrorRows_ ? -std::abs(r) : r) + BlockReach;
   Crossings& x = (*shapes_)[static_cast<size_t>(col * rows_ + row)];
   if (!x.started) Start(x, ray);
-  return Follow(x, ray, shareDistances_);
+  return Walk(x, ray, shareDistances_);
 }
 
 }  // namespace orvane

@@ -62,7 +62,11 @@ class CrossingCache {
 class FrameCaster {
  public:
   // With a cache, the crossing orders of an earlier frame of the same view are used again.
-  FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache = nullptr);
+  // With `seenCells` (GridCells entries by linear cell index; made that size if it is not), every
+  // cast sets to 1 each cell in the grid its walk looks at: the open cells it passes and the cell
+  // that stops it. The eye's own cell is set at once.
+  FrameCaster(const World& w, const DrawState& ds, CrossingCache* cache = nullptr,
+              std::vector<uint8_t>* seenCells = nullptr);
   // The same result as WalkRay(w, eye, RayOf(ds, c, r)).
   RayHit Cast(int c, int r);
 
@@ -72,9 +76,12 @@ class FrameCaster {
   int32_t Key(int k, int32_t absRay, int count) const;
   void Start(Crossings& x, const Vec4& ray) const;
   void Extend(Crossings& x, int more) const;
+  template <bool RecordSeen>
   RayHit Follow(Crossings& x, const Vec4& ray, bool shareDistance) const;
+  RayHit Walk(Crossings& x, const Vec4& ray, bool shareDistance) const;  // Follow, recording or not
 
   const int16_t* maze_;
+  uint8_t* seen_ = nullptr;  // the cells looked at, when the caller asked for them
   EyeShift eye_;
   int32_t eyeIndex_ = 0;  // linear index of the eye's cell
   std::array<std::array<double, RayMaxCount + 1>, 4> den_{}, inv_{};
