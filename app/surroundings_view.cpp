@@ -86,8 +86,8 @@ QSize SurroundingsView::sizeHint() const {
 // "A W", "⇧S W": the main keyboard's key of each move, a Shift written as ⇧.
 QString SurroundingsView::KeysTo(int direction) const {
   QStringList keys;
-  for (const Move& move : MovesToNeighbour(game_.world(), static_cast<ViewDirection>(direction))) {
-    QString key = KeyNameForPlayer(MainKeysForMove(keys_, move).front());
+  for (const std::string& portable : KeysToNeighbour(game_.world(), static_cast<ViewDirection>(direction), keys_)) {
+    QString key = KeyNameForPlayer(portable);
     if (key.startsWith(QStringLiteral("Shift+"))) key = QStringLiteral("⇧") + key.mid(6);
     keys << key;
   }

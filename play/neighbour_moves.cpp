@@ -26,6 +26,12 @@ std::vector<Move> MovesToNeighbour(const World& w, ViewDirection direction) {
   return {};
 }
 
+std::vector<std::string> KeysToNeighbour(const World& w, ViewDirection direction, const KeyBindings& keys) {
+  std::vector<std::string> out;
+  for (const Move& move : MovesToNeighbour(w, direction)) out.push_back(MainKeysForMove(keys, move).front());
+  return out;
+}
+
 Move ReverseOf(const World& w, const Move& done) {
   if (const auto* step = std::get_if<StepDirection>(&done))
     return *step == StepDirection::Forward ? StepDirection::Back : StepDirection::Forward;

@@ -512,6 +512,10 @@ Please copy the text below.</translation>
         <source> ・ </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>一手戻る</source>
+        <translation>Undo</translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>
@@ -694,6 +698,10 @@ Please copy the text below.</translation>
         <source> ・ </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>一手戻る</source>
+        <translation>Undo</translation>
+    </message>
 </context>
 <context>
     <name>orvane::MapLegend</name>
@@ -751,8 +759,8 @@ Please copy the text below.</translation>
 近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面
 ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ&#x3000;Tab: 全体図と近くの図</source>
         <translation>Seen cells: passages (dotted) and walls (hatched) the view has shown. Cells you walked are white; cells you know nothing of, dark grey
-The goal is chequered and the tower's stairs are steps; both always show. %1 or a click sets or clears a mark
-Facing: ▶ an arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (also written beside your slice's name)
+The goal is chequered and the tower&apos;s stairs are steps; both always show. %1 or a click sets or clears a mark
+Facing: ▶ an arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (also written beside your slice&apos;s name)
 Nearby: your slice in the middle, z∓1 above and below, w∓1 left and right (z∓1 in 3-D). A yellow frame marks the slice you face
 Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map or nearby</translation>
     </message>
