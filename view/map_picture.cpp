@@ -122,40 +122,61 @@ Rgb BaseColour(MapCellLook look) {
   return map_colours::Goal;
 }
 
-// The pattern's colour at pixel (i, j) of a cell, if the pattern covers it.
-std::optional<Rgb> PatternAt(MapCellLook look, int i, int j, int cell) {
-  const double u = (i + 0.5) / cell, v = (j + 0.5) / cell;
-  switch (look) {
-    case MapCellLook::SeenOpen: {
-      const double du = u - 0.5, dv = v - 0.5, r = std::max(SeenDotRadius, 0.9 / cell);
-      if (du * du + dv * dv <= r * r) return map_colours::SeenDot;
-      return std::nullopt;
+// The patterns are drawn as runs and rectangles, never pixel by pixel: a zoomed map has cells of
+// hundreds of pixels, and it is drawn again on every move.
+void DrawSeenDot(MapImage& img, const Clip& clip, Point corner, int cell) {
+  const double r = std::max(SeenDotRadius * cell, 0.9), centre = cell / 2.0;
+  for (int j = static_cast<int>(centre - r); j <= static_cast<int>(centre + r); ++j) {
+    const double dy = j + 0.5 - centre;
+    if (dy * dy > r * r) continue;
+    const double half = std::sqrt(r * r - dy * dy);
+    const int i0 = static_cast<int>(std::ceil(centre - half - 0.5)),
+              i1 = static_cast<int>(std::floor(centre + half - 0.5));
+    if (i1 >= i0) FillRect(img, clip, corner.x + i0, corner.y + j, i1 - i0 + 1, 1, map_colours::SeenDot);
+  }
+}
+
+// Stripes rising to the right: on row j the pixels whose (i + j) mod period is below the stripe.
+void DrawHatch(MapImage& img, const Clip& clip, Point corner, int cell) {
+  const int period = std::max(3, cell / HatchParts), stripe = std::max(1, period / 3);
+  for (int j = 0; j < cell; ++j)
+    for (int i = (period - j % period) % period - period; i < cell; i += period) {
+      const int from = std::max(0, i), to = std::min(cell, i + stripe);
+      if (to > from) FillRect(img, clip, corner.x + from, corner.y + j, to - from, 1, map_colours::WallHatch);
     }
-    case MapCellLook::Wall: {
-      const int period = std::max(3, cell / HatchParts);
-      if ((i + j) % period < std::max(1, period / 3)) return map_colours::WallHatch;
-      return std::nullopt;
+}
+
+// Where the k-th of n equal parts of a cell starts.
+int PartStart(int k, int n, int cell) { return k * cell / n; }
+
+void DrawChequer(MapImage& img, const Clip& clip, Point corner, int cell) {
+  for (int row = 0; row < GoalChecks; ++row)
+    for (int column = (row + 1) % 2; column < GoalChecks; column += 2) {
+      const int x0 = PartStart(column, GoalChecks, cell), y0 = PartStart(row, GoalChecks, cell);
+      FillRect(img, clip, corner.x + x0, corner.y + y0, PartStart(column + 1, GoalChecks, cell) - x0,
+               PartStart(row + 1, GoalChecks, cell) - y0, map_colours::GoalDark);
     }
-    case MapCellLook::Goal:
-      if ((static_cast<int>(u * GoalChecks) + static_cast<int>(v * GoalChecks)) % 2 == 1) return map_colours::GoalDark;
-      return std::nullopt;
-    case MapCellLook::Stairs: {  // steps rising to the right
-      const int step = std::min(StairSteps - 1, static_cast<int>(u * StairSteps));
-      if (v >= 1.0 - (step + 1.0) / (StairSteps + 1)) return map_colours::GoalDark;
-      return std::nullopt;
-    }
-    default: return std::nullopt;
+}
+
+// Steps rising to the right.
+void DrawSteps(MapImage& img, const Clip& clip, Point corner, int cell) {
+  for (int step = 0; step < StairSteps; ++step) {
+    const int x0 = PartStart(step, StairSteps, cell), x1 = PartStart(step + 1, StairSteps, cell);
+    const int top = cell - PartStart(step + 1, StairSteps + 1, cell);
+    FillRect(img, clip, corner.x + x0, corner.y + top, x1 - x0, cell - top, map_colours::GoalDark);
   }
 }
 
 void DrawLook(MapImage& img, const Clip& clip, Point corner, int cell, MapCellLook look) {
   FillRect(img, clip, corner.x, corner.y, cell, cell, BaseColour(look));
-  if (cell < SmallestPatternCell || look == MapCellLook::Unknown || look == MapCellLook::Visited ||
-      look == MapCellLook::Outside)
-    return;
-  for (int j = 0; j < cell; ++j)
-    for (int i = 0; i < cell; ++i)
-      if (const auto c = PatternAt(look, i, j, cell)) Plot(img, clip, corner.x + i, corner.y + j, *c);
+  if (cell < SmallestPatternCell) return;
+  switch (look) {
+    case MapCellLook::SeenOpen: DrawSeenDot(img, clip, corner, cell); break;
+    case MapCellLook::Wall: DrawHatch(img, clip, corner, cell); break;
+    case MapCellLook::Goal: DrawChequer(img, clip, corner, cell); break;
+    case MapCellLook::Stairs: DrawSteps(img, clip, corner, cell); break;
+    default: break;
+  }
 }
 
 // A mark on the player's own cell: a frame inside the cell, clear of the facing mark.
