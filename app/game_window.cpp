@@ -257,6 +257,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     ToggleFullScreen();
     return true;
   }
+  if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier) {
+    Undo();
+    return true;
+  }
   std::optional<Move> move;
   const KeyPress press = KeyPressFromQt(key->key(), key->modifiers());
   if (press.onKeypad) {

@@ -100,6 +100,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void customEvent(QEvent* event) override;
   static QEvent::Type MapRefreshEvent();
   void PostMapRefresh();
+  void Undo();
   QRect PanelOnScreen() const;
   void KeepMapClearOfPanel();
   void ViewPainted();

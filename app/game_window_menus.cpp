@@ -45,13 +45,10 @@ void GameWindow::BuildMenus() {
   repeatAction_->setShortcut(Qt::Key_F6);
   sharedActions_ << repeatAction_;
   connect(repeatAction_, &QAction::triggered, this, [this] { Run([this] { game_->RebuildSameKind(); }); });
-  // Undo is a move: it waits behind a running one rather than cutting it short.
-  undoAction_ = mazeMenu->addAction(tr("一手戻る"));
-  undoAction_->setShortcut(Qt::Key_Backspace);
-  sharedActions_ << undoAction_;
-  connect(undoAction_, &QAction::triggered, this, [this] {
-    if (game_ && !sequence_) game_->Undo();
-  });
+  // Undo is a move: it waits behind a running one rather than cutting it short. Its key is heard
+  // with the moves' (the key filter), and named here in words of our own.
+  undoAction_ = mazeMenu->addAction(tr("一手戻る") + QStringLiteral("\tBackspace"));
+  connect(undoAction_, &QAction::triggered, this, [this] { Undo(); });
   mazeMenu->addSeparator();
   createMenu_ = mazeMenu->addMenu(tr("作成"));
   for (const DimensionItem& item : DimensionItems) BuildDimensionMenu(createMenu_, tr(item.caption), item.dimension);
@@ -170,6 +167,10 @@ void GameWindow::ShowLanguages() {
   languageNote_->setVisible(stored != runningLanguage_);
 }
 
+void GameWindow::Undo() {
+  if (game_ && !sequence_) game_->Undo();
+}
+
 void GameWindow::SetMenus(const MenuState& menus) {
   for (int i = 0; i < 8; ++i) animationActions_[i]->setChecked(i == menus.animationChecked);
   repeatAction_->setEnabled(menus.repeatEnabled);
@@ -187,7 +188,7 @@ void GameWindow::ShowMap() {
     map_->addActions(sharedActions_);  // the game's shortcuts work while the map is active too
     addActions(map_->Keys());          // and the map's own while the game is
     map_->ShowKeys(keys_);
-    map_->AddButtonFor(undoAction_);
+    map_->AddButtonFor(undoAction_, tr("一手戻る (Backspace)"));
   }
   map_->Present(*this, PanelOnScreen());
   KeepMapClearOfPanel();

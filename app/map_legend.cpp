@@ -95,6 +95,7 @@ void MapLegend::paintEvent(QPaintEvent*) {
     QImage sample = SampleImage(entries[i].sample, static_cast<int>(side * dpr));
     sample.setDevicePixelRatio(dpr);
     p.drawImage(at[i], sample);
+    p.drawRect(QRect(at[i], QSize(side, side)).adjusted(0, 0, -1, -1));  // a light sample stays in view
     p.drawText(QRect(at[i].x() + side + SampleGap, at[i].y(), width(), side), Qt::AlignLeft | Qt::AlignVCenter,
                entries[i].caption);
   }

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 #include <cmath>
 #include <utility>
 
@@ -133,12 +132,10 @@ void MapWindow::ShowOverview(bool overview) {
   ShowLayer();
 }
 
-void MapWindow::AddButtonFor(QAction* action) {
-  auto* button = new QToolButton(this);
-  button->setDefaultAction(action);
+void MapWindow::AddButtonFor(QAction* action, const QString& caption) {
+  auto* button = new QPushButton(caption, this);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(button, &QPushButton::clicked, action, &QAction::trigger);
   side_->insertWidget(side_->indexOf(overviewButton_) + 1, button);
 }
 

@@ -40,7 +40,7 @@ class MapWindow : public QWidget {
   // of the moves.
   void ShowKeys(const KeyBindings& keys);
   // A button for one of the game's commands (undo), in the side column.
-  void AddButtonFor(QAction* action);
+  void AddButtonFor(QAction* action, const QString& caption);
   // The map's own keys (zoom, overview), for the game window to hear as well.
   QList<QAction*> Keys() const { return keys_; }
 

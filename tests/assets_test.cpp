@@ -334,6 +334,9 @@ TEST(AssetsHelp, PageCoversGoalModesKeypadTurnsAndReadouts) {
                          "印をつける・消す(M)",
                          "ゴールの方向",
                          "map_3d.png",
+                         "map_overview.png",
+                         "一手戻る",
+                         "Backspace",
                          "</html>"};
   for (const char* m : musts) EXPECT_NE(page.find(m), std::string::npos) << m;
 }
@@ -414,7 +417,9 @@ TEST(AssetsHelp, BothPagesTellTheLanguageAndKeySettings) {
         "kata",
         "W or ↑",
         "R or Page Up",
-        "map_3d.png",
+        "map_en.png",
+        "map_overview_en.png",
+        "Backspace",
         "</html>"}},
   };
   for (const Page& p : pages) {

@@ -516,6 +516,10 @@ Please copy the text below.</translation>
         <source>一手戻る</source>
         <translation>Undo</translation>
     </message>
+    <message>
+        <source>一手戻る (Backspace)</source>
+        <translation>Undo (Backspace)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>

@@ -171,7 +171,7 @@ class MapWindowTest : public QObject {
     QApplication::setActiveWindow(&window());
     QTest::keyClick(&window(), Qt::Key_W);
     QCOMPARE(w.position, (Vec4{5, 4, 4, 4}));
-    QCOMPARE(window().action("一手戻る")->shortcut(), QKeySequence(Qt::Key_Backspace));
+    QVERIFY(window().action("一手戻る\tBackspace"));
     QTest::keyClick(&window(), Qt::Key_Backspace);
     QCOMPARE(w.position, start);
     QCOMPARE(game().exploration().steps, 2);
