@@ -167,8 +167,11 @@ void GameWindow::ShowLanguages() {
   languageNote_->setVisible(stored != runningLanguage_);
 }
 
+// Like a move: the game starts it, the window paces its frames.
 void GameWindow::Undo() {
-  if (game_ && !sequence_) game_->Undo();
+  if (!game_ || sequence_) return;
+  game_->Undo();
+  StartFrames();
 }
 
 void GameWindow::SetMenus(const MenuState& menus) {

@@ -175,6 +175,18 @@ class MapWindowTest : public QObject {
     QTest::keyClick(&window(), Qt::Key_Backspace);
     QCOMPARE(w.position, start);
     QCOMPARE(game().exploration().steps, 2);
+    // Animated, the window paces an undo's frames as a move's, and the next undo follows.
+    game().SetAnimation(AnimationSetting::Level(2));
+    QTest::keyClick(&window(), Qt::Key_W);
+    QTRY_VERIFY(!game().moves().Animating());
+    QTest::keyClick(&window(), Qt::Key_A);
+    QTest::keyClick(&window(), Qt::Key_Backspace);  // waits behind the turn, one deep as a move does
+    QTRY_VERIFY(!game().moves().Animating());
+    QCOMPARE(w.facing, IdentityDir());
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    QTRY_VERIFY(!game().moves().Animating());
+    QCOMPARE(w.position, start);
+    QCOMPARE(w.facing, IdentityDir());
 
     map->ToggleOverview();
     QCOMPARE(map->view()->LayerShown(), start[2]);
