@@ -508,7 +508,7 @@ You can copy it below.</translation>
     </message>
     <message>
         <source>「%1」は「%2」のキーを Shift と押します。「%2」のキーを変えてください。</source>
-        <translation>&quot;%1&quot; is Shift with the key for &quot;%2&quot;: change that key instead.</translation>
+        <translation>&quot;%1&quot; is Shift with the key for &quot;%2&quot;: change the key for &quot;%2&quot; instead.</translation>
     </message>
     <message>
         <source>（新しいキー）</source>
