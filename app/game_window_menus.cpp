@@ -102,7 +102,8 @@ void GameWindow::BuildMenus() {
   BuildLanguageMenu(settingsMenu);
 
   QMenu* helpMenu = menuBar()->addMenu(tr("ヘルプ"));
-  connect(helpMenu->addAction(tr("ヘルプ")), &QAction::triggered, this, [this] { Run([this] { game_->OpenHelp(); }); });
+  connect(helpMenu->addAction(tr("ヘルプ", "the item that opens the help page")), &QAction::triggered, this,
+          [this] { Run([this] { game_->OpenHelp(); }); });
   helpMenu->addSeparator();
   connect(helpMenu->addAction(tr("バージョン情報")), &QAction::triggered, this,
           [this] { Run([this] { ShowAbout(); }); });

@@ -70,8 +70,10 @@ Program::Program(ProgramFolders folders, std::optional<Language> language)
   language_ = language ? *language : StoredLanguage(folders_.game.settings);
   // Without a usable translation the game speaks Japanese, and says why once it can show a box.
   if (!InstallLanguage(language_, folders_.data, translator_)) {
-    if (language_ == Language::English)
+    if (language_ == Language::English) {
       languageFault_ = TranslationMissingText(QDir(folders_.data).filePath(EnglishTranslationFile).toStdString());
+      InstallLanguage(Language::Japanese, folders_.data, translator_);  // はい/いいえ on the boxes too
+    }
     language_ = Language::Japanese;
   }
   folders_.game.helpPage = HelpPageIn(language_, folders_.game.helpPage);

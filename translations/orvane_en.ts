@@ -420,6 +420,11 @@ You can copy it below.</translation>
         <source>現在地は </source>
         <translation>You are at </translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <comment>the item that opens the help page</comment>
+        <translation>Orvane Help</translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>
@@ -906,7 +911,7 @@ The tower&apos;s progress file &quot;%1&quot; could not be written (%2).</transl
         <translation>A new record!<byte value="xd"/>
 Please enter your name.<byte value="xd"/>
 <byte value="xd"/>
-Your time: %1 min %2 s. The record was %3 min %4 s.</translation>
+Your time: %1 min %2 s. The record to beat was %3 min %4 s.</translation>
     </message>
     <message>
         <source>歩数 %1</source>

@@ -174,7 +174,10 @@ class LanguageTest : public QObject {
     QCOMPARE(said.size(), 1);
     for (const char* words : {"英語の翻訳ファイル", "The English translation", "orvane_en.qm", "Japanese"})
       QVERIFY2(said[0].contains(QString::fromUtf8(words)), qPrintable(said[0]));
-    QVERIFY(window().menu("設定"));  // in Japanese
+    QVERIFY(window().menu("設定"));  // in Japanese, the boxes' buttons too
+    QMessageBox question(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    QVERIFY2(question.button(QMessageBox::Yes)->text().startsWith("はい"),
+             qPrintable(question.button(QMessageBox::Yes)->text()));
     QAction* english = nullptr;
     for (QAction* a : window().findChildren<QAction*>())
       if (a->text() == "English") english = a;
