@@ -414,7 +414,7 @@ You can copy it below.</translation>
     </message>
     <message>
         <source>次の起動から切り替わります</source>
-        <translation>Takes effect the next time you start</translation>
+        <translation>Takes effect the next time the game starts</translation>
     </message>
     <message>
         <source>現在地は </source>
