@@ -13,6 +13,7 @@
 #include "app/fonts.h"
 #include "app/key_dialog.h"
 #include "app/key_events.h"
+#include "app/move_captions.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
 #include "app/window_placement.h"
@@ -33,14 +34,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, Qt::A
   return l;
 }
 
-// The buttons' captions, translated where the buttons are made.
-const char* const TurnCaptions[12] = {
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "左(4)"),    QT_TRANSLATE_NOOP("orvane::GameWindow", "右(6)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "上(8)"),    QT_TRANSLATE_NOOP("orvane::GameWindow", "下(2)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "奥未(S5)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "奥過(S0)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "左振(7)"),  QT_TRANSLATE_NOOP("orvane::GameWindow", "右振(9)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "左未(S4)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "右未(S6)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "上未(S8)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "下未(S2)")};
 const char* const PlaneCaptions[6] = {"xy", "xz", "xw", "yz", "yw", "zw"};
 
 // Fonts of the panel and the strip, in points.
@@ -153,7 +146,7 @@ void GameWindow::BuildPanel() {
   const QFont boldFont = GothicFont(PlaneFontPoints, true);
   for (int i = 0; i < 2; ++i) {
     const StepDirection direction = i == 0 ? StepDirection::Forward : StepDirection::Back;
-    stepButtons_[i] = new QPushButton(i == 0 ? tr("前進(5)") : tr("後退(2)"), controlPanel_);
+    stepButtons_[i] = new QPushButton(ButtonCaption(direction), controlPanel_);
     stepButtons_[i]->setFont(stepFont);
     stepButtons_[i]->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(stepButtons_[i], this, i == 0 ? places::ForwardButton : places::BackButton);
@@ -163,7 +156,7 @@ void GameWindow::BuildPanel() {
     TwipRect place = places::FirstTurnButton;
     place.left += (i % 2) * places::TurnColumnStep;
     place.top += (i / 2) * places::TurnRowStep;
-    turnButtons_[i] = new QPushButton(tr(TurnCaptions[i]), controlPanel_);
+    turnButtons_[i] = new QPushButton(ButtonCaption(TurnAt(i)), controlPanel_);
     turnButtons_[i]->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(turnButtons_[i], this, place);
     connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] { Submit(TurnAt(i)); });
@@ -267,7 +260,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!KeypadEquivalent(press)) return false;
     move = MoveForKey(press);  // a keypad key of the game's: 1 and 3 do nothing, yet are the game's
   } else if (!press.ctrl && !press.alt) {
-    move = MoveForMainKey(keys_, PortableKeyName(key->key(), Qt::NoModifier), press.shift);
+    move = MoveForMainKey(keys_, PortableKeyName(physicalKeys_->KeyOf(*key), Qt::NoModifier), press.shift);
     if (!move) return false;  // not a key of the game's: menus and shortcuts have it
   } else {
     return false;
@@ -290,7 +283,7 @@ QPushButton* GameWindow::MoveButton(const Move& move) const {
 
 QString GameWindow::MoveButtonTip(const Move& move) const { return MoveButton(move)->toolTip(); }
 
-// Every key that makes a button's move, keypad first: "テンキー 5 ・ W ・ ↑".
+// Every key that makes a button's move, keypad first: "テンキー 5 ・ W ・ ↑" ("Keypad 5 / W / ↑").
 void GameWindow::UseKeys(const KeyBindings& keys) {
   keys_ = keys;
   const auto tip = [this](const Move& move) {
@@ -298,7 +291,7 @@ void GameWindow::UseKeys(const KeyBindings& keys) {
     if (const auto keypad = KeypadKeyForMove(move))
       names << (keypad->modified ? QStringLiteral("Shift+") : QString()) + tr("テンキー %1").arg(keypad->digit);
     for (const std::string& k : MainKeysForMove(keys_, move)) names << KeyNameForPlayer(k);
-    return names.join(tr(" ・ "));
+    return KeyList(names);
   };
   stepButtons_[0]->setToolTip(tip(StepDirection::Forward));
   stepButtons_[1]->setToolTip(tip(StepDirection::Back));
@@ -312,8 +305,12 @@ void GameWindow::UseKeys(const KeyBindings& keys) {
   if (map_) map_->ShowKeys(keys_);
 }
 
+void GameWindow::UseKeyboardLayout(std::unique_ptr<KeyboardLayout> layout) {
+  physicalKeys_ = std::make_unique<PhysicalKeys>(std::move(layout));
+}
+
 void GameWindow::OpenKeyDialog() {
-  KeyDialog dialog(keys_, this);
+  KeyDialog dialog(keys_, this, physicalKeys_.get());
   if (dialog.exec() == QDialog::Accepted) KeepKeys(dialog.keys());
 }
 

@@ -17,6 +17,7 @@
 #include "app/about_window.h"
 #include "app/frame_pacer.h"
 #include "app/help_window.h"
+#include "app/key_events.h"
 #include "app/language.h"
 #include "app/map_window.h"
 #include "app/ranking_window.h"
@@ -41,7 +42,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void Attach(Game* game) { game_ = game; }
   // The keys and the language the game's settings file holds, once the game has opened it.
   void TakeStoredSettings();
-  // The language this run speaks: the 言語 menu checks the stored one and says when they differ.
+  // The language this run speaks: the 言語 menu checks it until the player chooses the other,
+  // which is kept for the next start, and says so.
   void SetRunningLanguage(Language language);
   // The window's icon, and that of the windows it opens from now on.
   void SetIcon(const QIcon& icon);
@@ -79,6 +81,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   const KeyBindings& keys() const { return keys_; }
   // 設定 → キー設定…: the keys the player leaves in the dialog are used and kept.
   void OpenKeyDialog();
+  // The keyboard layout that tells the keys of Shift's key events (tests name one; the game reads
+  // the display's when it first needs it).
+  void UseKeyboardLayout(std::unique_ptr<KeyboardLayout> layout);
   // Uses the keys and saves them in the settings file, when they changed.
   void KeepKeys(const KeyBindings& keys);
   // For tests: the tooltip of the button of this move.
@@ -170,9 +175,11 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* markAction_ = nullptr;
   QAction* fullScreenAction_ = nullptr;
   KeyBindings keys_ = DefaultKeyBindings();
+  std::unique_ptr<PhysicalKeys> physicalKeys_ = std::make_unique<PhysicalKeys>();
   std::array<QAction*, 2> languageActions_{};  // 日本語, English
   QAction* languageNote_ = nullptr;            // says the change waits for the next start
   Language runningLanguage_ = Language::Japanese;
+  Language chosenLanguage_ = Language::Japanese;  // for the next start
 
   QTimer clockTimer_, tuneTimer_, frameTimer_, sequenceTimer_;
   FramePacer pacer_;

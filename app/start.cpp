@@ -12,6 +12,7 @@
 #include "app/title_window.h"
 #include "files/paths.h"
 #include "flow/game.h"
+#include "flow/player_words.h"
 #include "platform/audio_relay.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_desktop.h"
@@ -57,7 +58,6 @@ struct Program::Parts {
   std::unique_ptr<SdlAudio> opened;  // written by the opener, taken over on this thread
   std::thread opener;
   QtShell shell;
-  QtDialogs dialogs;
   QtClock clock;
   QtBeep beep;
   QtWords words;
@@ -68,8 +68,14 @@ struct Program::Parts {
 Program::Program(ProgramFolders folders, std::optional<Language> language)
     : folders_(std::move(folders)), mixerLibrary_(MixerLibraryName) {
   language_ = language ? *language : StoredLanguage(folders_.game.settings);
-  // Without its translation file the game speaks Japanese, and says it in the 言語 menu.
-  if (!InstallLanguage(language_, folders_.data, translator_)) language_ = Language::Japanese;
+  // Without a usable translation the game speaks Japanese, and says why once it can show a box.
+  if (!InstallLanguage(language_, folders_.data, translator_)) {
+    if (language_ == Language::English) {
+      languageFault_ = TranslationMissingText(QDir(folders_.data).filePath(EnglishTranslationFile).toStdString());
+      InstallLanguage(Language::Japanese, folders_.data, translator_);  // はい/いいえ on the boxes too
+    }
+    language_ = Language::Japanese;
+  }
   folders_.game.helpPage = HelpPageIn(language_, folders_.game.helpPage);
 }
 
@@ -81,7 +87,15 @@ Game& Program::game() { return *parts_->game; }
 GameWindow& Program::window() { return parts_->window; }
 QIcon Program::icon() const { return QIcon(QDir(folders_.data).filePath("orvane_icon.svg")); }
 
+// Said before the first window, in both languages: the player asked for one the game cannot speak.
+void Program::SayLanguageFault() {
+  if (languageFault_.empty()) return;
+  dialogs_.Message(BoxCaption, std::exchange(languageFault_, std::string()));
+}
+
 Mode Program::ShowTitle() {
+  SayLanguageFault();
+  if (ending_) return Mode::Quit;
   TitleWindow title(QIcon(), QDir(folders_.data).filePath("tower_button.svg"));
   new AfterFirstPaint(&title, [this, &title] { title.setWindowIcon(icon()); });
   Mode mode = Mode::ChoosingMode;
@@ -102,7 +116,7 @@ void Program::EndOnTerminationSignals() {
 
 void Program::EndFromOutside() {
   ending_ = true;
-  if (parts_) parts_->dialogs.StopAsking();
+  dialogs_.StopAsking();
   CloseAllWindows();
   // The start-up is not in the event loop yet: it sees ending_ after the box it waits on.
   if (running_) QCoreApplication::exit(0);
@@ -114,12 +128,14 @@ bool Program::Begin(Mode mode) {
   if (ending_) return false;
   parts_ = std::make_unique<Parts>();
   Parts& p = *parts_;
-  p.dialogs.SetParent(&p.window);
+  dialogs_.SetParent(&p.window);
+  SayLanguageFault();
+  if (ending_) return false;
   QString folderError;
-  if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
+  if (!MakeWritableFolders(folders_.game, folderError)) dialogs_.Message("Orvane", folderError.toStdString());
   if (ending_) return false;
   p.game = std::make_unique<Game>(
-      GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window, p.words}, folders_.game);
+      GamePorts{p.canvas, p.audio, p.audio, p.shell, dialogs_, p.clock, p.beep, p.window, p.words}, folders_.game);
   p.window.SetRunningLanguage(language_);
   p.window.Attach(p.game.get());
   Game& g = *p.game;
@@ -149,19 +165,19 @@ void Program::OpenAudio() {
   Parts& p = *parts_;
   if (p.opener.joinable() || p.sdl) return;
   const std::string tune = p.audio.WantedTune().value_or(JoinPath(folders_.game.tune, TuneFile));
-  p.opener = std::thread([&p, tune, library = mixerLibrary_] {
+  p.opener = std::thread([this, &p, tune, library = mixerLibrary_] {
     auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); }, library.c_str());
     audio->PreloadTune(tune);
     p.opened = std::move(audio);
     QMetaObject::invokeMethod(
         &p.window,
-        [&p, library] {
+        [this, &p, library] {
           p.opener.join();
           p.sdl = std::move(p.opened);
           p.audio.Attach(p.sdl->music(), p.sdl->waves());
           // Said, not silent: without the library the game would otherwise just never make a sound.
           if (!p.sdl->LibraryFailure().empty())
-            p.dialogs.Message(BoxCaption, p.game->words().SoundLibraryMissingText(library, p.sdl->LibraryFailure()));
+            dialogs_.Message(BoxCaption, p.game->words().SoundLibraryMissingText(library, p.sdl->LibraryFailure()));
         },
         Qt::QueuedConnection);
   });

@@ -95,7 +95,6 @@ class Game {
   void SetGoalHint(bool on);
   // The language of the next start, "ja" or "en": kept in the settings file.
   void SaveLanguage(const std::string& code);
-  std::string StoredLanguageCode() const { return ReadLanguage(settings_); }
   // The player's keys of the main keyboard, as the settings file holds them, and their saving.
   KeyBindings StoredKeys() const { return ReadKeyBindings(settings_); }
   void SaveKeys(const KeyBindings& keys);

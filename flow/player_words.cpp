@@ -111,6 +111,13 @@ std::string RefusalDetail(BuildRefusal refusal, const World& w) {
   return "";
 }
 
+std::string TranslationMissingText(const std::string& path) {
+  return Fill(
+      "英語の翻訳ファイル「%1」が見つからないか壊れているため、日本語で表示します。\n\n"
+      "The English translation \"%1\" is missing or damaged, so the game will be in Japanese.",
+      {path});
+}
+
 std::string Words::Say(const char* source) const { return translator_.Translate(WordsContext, source); }
 
 std::string Words::GradeCaption(Grade g) const {

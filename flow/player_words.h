@@ -35,6 +35,10 @@ std::string Fill(const std::string& pattern, std::initializer_list<std::string> 
 // prints it; a box shows it below the player's words).
 std::string RefusalDetail(BuildRefusal refusal, const World& w);
 
+// The English translation asked for (the settings file, --lang en) is missing or damaged: said in
+// both languages, since the game can then speak only Japanese.
+std::string TranslationMissingText(const std::string& path);
+
 class Words {
  public:
   explicit Words(const Translator& translator) : translator_(translator) {}

@@ -48,6 +48,17 @@ TEST_F(KeysFile, OnlyChangedKeysAreWrittenAndAClashIsWrittenOver) {
   EXPECT_EQ(dir.Read("Orvane.ini"), "[Orvane]\r\nMusic=0\r\n[Keys]\r\nForward=W\r\nMark=X\r\nRollLeft=Z\r\n");
 }
 
+// Names no key has, typed into the file: each reads as its action's default, the rest as written.
+TEST_F(KeysFile, HostileNamesReadAsTheirDefaults) {
+  dir.Write("Orvane.ini",
+            "[Keys]\r\nForward=\xc0\x80\r\nBack=\xe2\x80\xae\r\nLeft=\xc2\x85\r\nRight=\xe2\x80\x8b"
+            "D\r\n"
+            "Up=\xed\xa0\x80\r\nDown=\xc2\xa0\r\nMap=Ctrl+\xef\xbb\xbf\r\nMark=\xc3\x89\r\n");
+  KeyBindings expected = DefaultKeyBindings();
+  expected[KeyAction::Mark] = "\xc3\x89";  // É is a key
+  EXPECT_EQ(ReadKeyBindings(ini), expected);
+}
+
 TEST_F(KeysFile, AFailedWriteIsReportedAndTheFileKept) {
   dir.Write("Orvane.ini", "[Keys]\r\nForward=I\r\n");
   std::filesystem::permissions(dir.File("Orvane.ini"), std::filesystem::perms(0444));
