@@ -22,7 +22,7 @@ const char* const Legend = QT_TRANSLATE_NOOP(
     "見えたマス: 画面に映った通路（点）と壁（斜線）。通ったマスは白、まだ知らないマスは暗い灰色\n"
     "ゴールは市松模様、塔の階段は段の形で、いつも見えます。印は %1 キーかクリックでつける・消す\n"
     "向き: ▶ 矢印は断面の中の向き、● +z　○ −z　◆ +w　◇ −w（現在地の断面の名前の横にも書く）\n"
-    "近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面\n"
+    "近くの図: 真ん中が現在地の断面、上が z+1、下が z−1、左右が w∓1。断面の中は x が右、y が上。黄色の枠は向いている断面\n"
     "ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ　Tab: 全体図と近くの図");
 
 // The first size gives the local map cells of about this many logical pixels; the screen's room
@@ -39,7 +39,7 @@ constexpr int StatusLines = 2;  // the status line wraps onto a second in a narr
 QSize SlicesOf(Dimension d) {
   switch (d) {
     case Dimension::Two: return {1, 1};
-    case Dimension::Three: return {3, 1};
+    case Dimension::Three: return {1, 3};
     case Dimension::Four: break;
   }
   return {3, 3};

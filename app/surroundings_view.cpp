@@ -71,8 +71,9 @@ QSize SurroundingsView::BoxSize() const {
     const QString name = QString::fromStdString(words.ViewDirectionName(static_cast<ViewDirection>(d)));
     width = std::max(width, fm.horizontalAdvance(name + "  " + QString::fromStdString(words.AxisCaption({3, -1}))));
   }
-  for (const QString& state : {QString::fromStdString(words.KnowledgeWord(false, false)),
-                               QString::fromStdString(words.KnowledgeWord(true, false)), tr("階段"), tr("ゴール")})
+  for (const QString& state :
+       {QString::fromStdString(words.KnowledgeWord(Knowledge::Unknown)),
+        QString::fromStdString(words.KnowledgeWord(Knowledge::Visited)), tr("階段"), tr("ゴール")})
     width = std::max(width, fm.horizontalAdvance(QStringLiteral("⇧PgDn W  ") + state));
   return {width + 2 * BoxPadding, BoxLines * fm.height() + 2 * BoxPadding};
 }
@@ -119,7 +120,7 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
       what = KeysTo(static_cast<int>(n.direction)) + "  " + (tower ? tr("階段") : tr("ゴール"));
     else
       what = KeysTo(static_cast<int>(n.direction)) + "  " +
-             QString::fromStdString(words.KnowledgeWord(HasStoodOn(e, n.cell), WasShown(e, n.cell)));
+             QString::fromStdString(words.KnowledgeWord(KnowledgeBefore(e, w, n.cell, w.position)));
     const QString name = QString::fromStdString(words.ViewDirectionName(n.direction));
     const QString axis = QString::fromStdString(words.AxisCaption(AxisOf(w.facing, n.viewAxis, n.sign)));
     // The words stand on a plate of the box's own colour, so the pattern never crosses them.

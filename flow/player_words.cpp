@@ -289,9 +289,13 @@ std::string Words::GoalDirectionText(const ViewOffset& offset) const {
   return Fill(Say("ゴールまで %1 マス（%2）"), {std::to_string(CellsAway(offset)), parts});
 }
 
-std::string Words::KnowledgeWord(bool visited, bool shown) const {
-  if (visited) return Say("通った");
-  return shown ? Say("見た") : Say("新しい");
+std::string Words::KnowledgeWord(Knowledge knowledge) const {
+  switch (knowledge) {
+    case Knowledge::Visited: return Say("通った");
+    case Knowledge::Seen: return Say("見た");
+    case Knowledge::Unknown: break;
+  }
+  return Say("新しい");
 }
 
 std::string Words::ViewDirectionName(ViewDirection direction) const {

@@ -191,7 +191,7 @@ TEST(LocalMap, CellsAreLargeEnoughAtTheFirstSizes) {
     Dimension d;
     int width, height;
   };
-  const Case cases[] = {{Dimension::Three, 570, 230},
+  const Case cases[] = {{Dimension::Three, 540, 660},
                         {Dimension::Four, 570, 660},
                         {Dimension::Four, 456, 632},
                         {Dimension::Four, 570, 670},
@@ -224,7 +224,7 @@ TEST(LocalMap, SlicesAroundThePlayersSlice) {
   const struct {
     size_t index;
     int dz, dw, dx, dy;  // where it stands from the centre: dx, dy in slices
-  } around[] = {{0, -1, 0, 0, -1}, {1, 0, -1, -1, 0}, {3, 0, 1, 1, 0}, {4, 1, 0, 0, 1}};
+  } around[] = {{0, 1, 0, 0, -1}, {1, 0, -1, -1, 0}, {3, 0, 1, 1, 0}, {4, -1, 0, 0, 1}};  // +z above
   for (const auto& a : around) {
     const MapSlice& s = l.slices[a.index];
     EXPECT_EQ(s.origin[2], 10 + a.dz);
@@ -255,7 +255,7 @@ TEST(LocalMap, TheSliceFacedIntoIsFramedAndTheFacingWrittenAboveThePlayersSlice)
     int axis, sign;
     const char* facing;
     int faced;  // index of the framed slice, -1 none
-  } cases[] = {{0, 1, "→ x+", -1}, {2, -1, "○ z−", 0}, {2, 1, "● z+", 4}, {3, -1, "◇ w−", 1}, {3, 1, "◆ w+", 3}};
+  } cases[] = {{0, 1, "→ x+", -1}, {2, -1, "○ z−", 4}, {2, 1, "● z+", 0}, {3, -1, "◇ w−", 1}, {3, 1, "◆ w+", 3}};
   for (const auto& c : cases) {
     w.facing = Mat4{};
     At(w.facing, c.axis, 0) = c.sign;
@@ -276,8 +276,8 @@ TEST(MapPicture, FacingMarkFollowsTheForwardAxis) {
   const struct {
     int axis, sign;
     FacingMark mark;
-  } cases[] = {{0, 1, FacingMark::Right}, {0, -1, FacingMark::Left},  {1, 1, FacingMark::Down},
-               {1, -1, FacingMark::Up},   {2, 1, FacingMark::ZPlus},  {2, -1, FacingMark::ZMinus},
+  } cases[] = {{0, 1, FacingMark::Right}, {0, -1, FacingMark::Left},  {1, 1, FacingMark::Up},
+               {1, -1, FacingMark::Down}, {2, 1, FacingMark::ZPlus},  {2, -1, FacingMark::ZMinus},
                {3, 1, FacingMark::WPlus}, {3, -1, FacingMark::WMinus}};
   for (const auto& c : cases) {
     Mat4 facing{};

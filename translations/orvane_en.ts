@@ -601,7 +601,7 @@ Swap the keys of &quot;%3&quot; and &quot;%2&quot;?
     </message>
     <message>
         <source>一手戻る</source>
-        <translation type="unfinished">Undo</translation>
+        <translation>Undo</translation>
     </message>
 </context>
 <context>
@@ -661,18 +661,6 @@ Swap the keys of &quot;%3&quot; and &quot;%2&quot;?
         <translation>Whole map (Tab)</translation>
     </message>
     <message>
-        <source>見えたマス: 画面に映った通路（点）と壁（斜線）。通ったマスは白、まだ知らないマスは暗い灰色
-ゴールは市松模様、塔の階段は段の形で、いつも見えます。印は %1 キーかクリックでつける・消す
-向き: ▶ 矢印は断面の中の向き、● +z&#x3000;○ −z&#x3000;◆ +w&#x3000;◇ −w（現在地の断面の名前の横にも書く）
-近くの図: 真ん中が現在地の断面、上下が z∓1、左右が w∓1（3 次元では左右が z∓1）。黄色の枠は向いている断面
-ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ&#x3000;Tab: 全体図と近くの図</source>
-        <translation>Seen cells: passages (dotted) and walls (hatched) the view has shown. Cells you walked are white; cells you know nothing of, dark grey
-The goal is chequered and the tower&apos;s stairs are steps; both always show. %1 or a click sets or clears a mark
-Facing: ▶ an arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (also written beside your slice&apos;s name)
-Nearby: your slice in the middle, z∓1 above and below, w∓1 left and right (z∓1 in 3-D). A yellow frame marks the slice you face
-Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map or nearby</translation>
-    </message>
-    <message>
         <source>◀ z −1</source>
         <translation>◀ z −1</translation>
     </message>
@@ -687,6 +675,18 @@ Wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, out, back to normal   Tab: whole map
     <message>
         <source>z=%1 の層（現在地は z=%2）</source>
         <translation>Layer z=%1 (you are in z=%2)</translation>
+    </message>
+    <message>
+        <source>見えたマス: 画面に映った通路（点）と壁（斜線）。通ったマスは白、まだ知らないマスは暗い灰色
+ゴールは市松模様、塔の階段は段の形で、いつも見えます。印は %1 キーかクリックでつける・消す
+向き: ▶ 矢印は断面の中の向き、● +z&#x3000;○ −z&#x3000;◆ +w&#x3000;◇ −w（現在地の断面の名前の横にも書く）
+近くの図: 真ん中が現在地の断面、上が z+1、下が z−1、左右が w∓1。断面の中は x が右、y が上。黄色の枠は向いている断面
+ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ&#x3000;Tab: 全体図と近くの図</source>
+        <translation>Seen cells: passages (dotted) and walls (hatched) the view has shown. Cells you walked are white; cells you know nothing about, dark grey
+The goal is chequered and the tower's stairs are steps; both always show. %1 or a click marks a cell or unmarks it
+Facing: ▶ an arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (also written beside your slice's name)
+Nearby: your slice in the middle, z+1 above, z−1 below, w−1 left and w+1 right; within a slice x runs right and y up. A yellow frame marks the slice you face
+Mouse wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, zoom out, normal size   Tab: whole map or nearby</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@ bool HoldsPlayer(const MapSlice& s, const World& w) {
 
 std::string OverviewName(Dimension d, const MapSlice& s) {
   switch (d) {
-    case Dimension::Two: return "x →  y ↓";
+    case Dimension::Two: return "x →  y ↑";
     case Dimension::Three: return "z=" + Counted(s.origin[2]);
     case Dimension::Four: break;
   }
@@ -38,8 +38,8 @@ std::string FacingText(FacingMark mark) {
   switch (mark) {
     case FacingMark::Right: return "→ x+";
     case FacingMark::Left: return "← x−";
-    case FacingMark::Down: return "↓ y+";
-    case FacingMark::Up: return "↑ y−";
+    case FacingMark::Up: return "↑ y+";
+    case FacingMark::Down: return "↓ y−";
     case FacingMark::ZPlus: return "● z+";
     case FacingMark::ZMinus: return "○ z−";
     case FacingMark::WPlus: return "◆ w+";

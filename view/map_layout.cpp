@@ -69,9 +69,10 @@ struct LocalSlot {
   int column, row;
   int dz, dw;
 };
-constexpr LocalSlot CentreSlot{1, 0, 0, 0};
-constexpr LocalSlot ThreeDSlots[] = {{0, 0, -1, 0}, CentreSlot, {2, 0, 1, 0}};
-constexpr LocalSlot FourDSlots[] = {{1, 0, -1, 0}, {0, 1, 0, -1}, {1, 1, 0, 0}, {2, 1, 0, 1}, {1, 2, 1, 0}};
+// Up on the screen is +z and +y, as the player's up and left are at the start (facing +x).
+constexpr LocalSlot CentreSlot{0, 0, 0, 0};
+constexpr LocalSlot ThreeDSlots[] = {{0, 0, 1, 0}, {0, 1, 0, 0}, {0, 2, -1, 0}};
+constexpr LocalSlot FourDSlots[] = {{1, 0, 1, 0}, {0, 1, 0, -1}, {1, 1, 0, 0}, {2, 1, 0, 1}, {1, 2, -1, 0}};
 
 std::vector<LocalSlot> SlotsFor(Dimension d) {
   if (d == Dimension::Three) return {std::begin(ThreeDSlots), std::end(ThreeDSlots)};
@@ -83,6 +84,8 @@ std::vector<LocalSlot> SlotsFor(Dimension d) {
 int FacingAlong(const Mat4& facing, int axis) { return At(facing, axis, 0); }
 
 }  // namespace
+
+int SliceRowOf(const MapSlice& s, int y) { return s.origin[1] + s.rows - 1 - y; }
 
 int LocalMapSpan(int zoom) { return std::max(MinLocalSpan, DefaultLocalSpan - 2 * zoom); }
 
@@ -149,7 +152,7 @@ MapLayout LayOutLocalMap(const World& w, int width, int height, MapMargins margi
 
 std::optional<Point> MapCellCorner(const MapLayout& layout, const Vec4& cell) {
   for (const MapSlice& s : layout.slices) {
-    const int column = cell[0] - s.origin[0], row = cell[1] - s.origin[1];
+    const int column = cell[0] - s.origin[0], row = SliceRowOf(s, cell[1]);
     if (cell[2] != s.origin[2] || cell[3] != s.origin[3]) continue;
     if (column < 0 || column >= s.columns || row < 0 || row >= s.rows) continue;
     return Point{s.corner.x + column * layout.cell, s.corner.y + row * layout.cell};
@@ -162,7 +165,7 @@ std::optional<Vec4> MapCellAt(const MapLayout& layout, Point p) {
     if (p.x < s.corner.x || p.y < s.corner.y) continue;
     const int column = (p.x - s.corner.x) / layout.cell, row = (p.y - s.corner.y) / layout.cell;
     if (column >= s.columns || row >= s.rows) continue;
-    return Vec4{s.origin[0] + column, s.origin[1] + row, s.origin[2], s.origin[3]};
+    return Vec4{s.origin[0] + column, SliceRowOf(s, row), s.origin[2], s.origin[3]};
   }
   return std::nullopt;
 }

@@ -219,8 +219,8 @@ void DrawMarkedCell(MapImage& img, int left, int top, int cell) {
 }
 
 FacingMark FacingMarkOf(const Mat4& facing) {
-  static constexpr FacingMark Plus[4] = {FacingMark::Right, FacingMark::Down, FacingMark::ZPlus, FacingMark::WPlus};
-  static constexpr FacingMark Minus[4] = {FacingMark::Left, FacingMark::Up, FacingMark::ZMinus, FacingMark::WMinus};
+  static constexpr FacingMark Plus[4] = {FacingMark::Right, FacingMark::Up, FacingMark::ZPlus, FacingMark::WPlus};
+  static constexpr FacingMark Minus[4] = {FacingMark::Left, FacingMark::Down, FacingMark::ZMinus, FacingMark::WMinus};
   for (int axis = 0; axis < 4; ++axis) {
     if (At(facing, axis, 0) > 0) return Plus[axis];
     if (At(facing, axis, 0) < 0) return Minus[axis];
@@ -239,7 +239,7 @@ MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout) 
       FrameSlice(img, clip, layout, s);
     for (int row = 0; row < s.rows; ++row)
       for (int column = 0; column < s.columns; ++column) {
-        const Vec4 cell{s.origin[0] + column, s.origin[1] + row, s.origin[2], s.origin[3]};
+        const Vec4 cell{s.origin[0] + column, SliceRowOf(s, row), s.origin[2], s.origin[3]};
         const Point corner{s.corner.x + column * c, s.corner.y + row * c};
         DrawLook(img, clip, corner, c, LookOf(w, e, cell));
         if (IsMarked(e, cell)) DrawPlayerMark(img, clip, corner, c);

@@ -1,4 +1,4 @@
-// The map: the maze drawn as 2-D slices in fixed world axes (x across, y down), showing only what
+// The map: the maze drawn as 2-D slices in fixed world axes (x across, y up), showing only what
 // the player has seen, the player's own marks and the goal. Two pictures: the whole box (the
 // overview) and the player's neighbourhood, large (the local map). Pure functions from the world
 // and the exploration record to pixels; the map window shows the picture and writes the labels.
@@ -20,7 +20,8 @@ struct MapMargins {
   int left = 0;
 };
 
-// One slice: a grid of cells, x across and y down, whose first cell is `origin`.
+// One slice: a grid of cells, x across and y up, whose cell of least x and y is `origin` (its
+// bottom-left corner).
 struct MapSlice {
   Point corner{};  // top-left pixel of the first cell
   Vec4 origin{};
@@ -56,12 +57,16 @@ MapLayout LayOutOverview(Dimension d, int width, int height, MapMargins margins,
 // The slices the overview shows for a dimension: 1 or 13.
 int OverviewSliceCount(Dimension d);
 
-// The player's neighbourhood: the slice through the player's cell in the middle; in 3-D the
-// slices one step along z to its left (z - 1) and right (z + 1); in 4-D the four one step along z
-// (above and below) and w (left and right), as they stand in the overview. Each shows
+// The player's neighbourhood: the slice through the player's cell in the middle; the slices one
+// step along z above (z + 1) and below (z - 1) it, and in 4-D those one step along w left (w - 1)
+// and right (w + 1). Up is +z and +y, the player's up and left at the start. Each shows
 // LocalMapSpan(zoom) cells across and down, centred on the player; cells fill the picture.
 MapLayout LayOutLocalMap(const World& w, int width, int height, MapMargins margins, int zoom = 0);
 int LocalMapSpan(int zoom);
+
+// The row a slice draws cells of a given y on, counted from the top; the same turns a row back
+// into its y.
+int SliceRowOf(const MapSlice& s, int y);
 
 // Top-left pixel of a cell, when the layout draws it.
 std::optional<Point> MapCellCorner(const MapLayout& layout, const Vec4& cell);

@@ -73,15 +73,29 @@ bool WasShown(const Exploration& e, const Vec4& cell) {
   return e.shown[CellIndex(cell[0], cell[1], cell[2], cell[3])] != 0;
 }
 
-bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {
-  if (HasStoodOn(e, cell) || WasShown(e, cell)) return true;
+namespace {
+
+// Next to a cell stood on along the maze's axes, leaving out `except`.
+bool NextToWhereStood(const Exploration& e, const World& w, const Vec4& cell, const std::optional<Vec4>& except) {
   for (int axis = 0; axis < AxisCount(w.dimension); ++axis)
     for (int sign : {-1, 1}) {
       Vec4 next = cell;
       next[axis] += sign;
-      if (HasStoodOn(e, next)) return true;
+      if (next != except && HasStoodOn(e, next)) return true;
     }
   return false;
+}
+
+}  // namespace
+
+Knowledge KnowledgeBefore(const Exploration& e, const World& w, const Vec4& cell, const Vec4& here) {
+  if (HasStoodOn(e, cell)) return Knowledge::Visited;
+  return WasShown(e, cell) || NextToWhereStood(e, w, cell, here) ? Knowledge::Seen : Knowledge::Unknown;
+}
+
+bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {
+  if (HasStoodOn(e, cell) || WasShown(e, cell)) return true;
+  return NextToWhereStood(e, w, cell, std::nullopt);
 }
 
 Knowledge KnowledgeOf(const Exploration& e, const World& w, const Vec4& cell) {

@@ -62,6 +62,10 @@ bool WasShown(const Exploration& e, const Vec4& cell);
 enum class Knowledge { Unknown, Seen, Visited };
 Knowledge KnowledgeOf(const Exploration& e, const World& w, const Vec4& cell);
 
+// What the player knew of a cell before standing where they stand now (`here`): being next to
+// `here` does not count, so a neighbour first known by stepping beside it is still Unknown.
+Knowledge KnowledgeBefore(const Exploration& e, const World& w, const Vec4& cell, const Vec4& here);
+
 // Counts the cells the view has shown into shownCells; true when there are more than before (the
 // map has something new to draw).
 bool CountShown(Exploration& e);
