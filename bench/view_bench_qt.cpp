@@ -206,6 +206,28 @@ void BM_ViewSmoothRaysOnly(benchmark::State& state) {
   for (auto _ : state) DrawBlockView(s.w, s.ds, canvas, &s.crossings);
 }
 
+// The rays alone of every frame of a 64-frame move (the walk and the block colours, nothing
+// painted): the part of BM_MoveFramesShown that does not grow with the screen. Run it under
+// callgrind for the walk's profile.
+void BM_MoveRaysOnly(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(0)));
+  NullCanvas canvas;
+  FitBlockGrid(s.w, s.ds, canvas);
+  const AnimationSetting animation = AnimationSetting::Level(AnimationSetting::MaxLevel);
+  const std::vector<Frame> frames = state.range(1) == StepForward
+                                        ? PlanStep(s.w, StepDirection::Forward, animation).frames
+                                        : PlanTurn(s.w, TurnAt(0), animation);
+  if (frames.empty()) return state.SkipWithError("no move from here");
+  const double t0 = CpuSeconds();
+  for (auto _ : state)
+    for (const Frame& f : frames) {
+      s.ds.view = f.view;
+      s.ds.glide = f.glide;
+      DrawBlockView(s.w, s.ds, canvas, &s.crossings);
+    }
+  state.counters["frame_us"] = (CpuSeconds() - t0) / static_cast<double>(state.iterations() * frames.size()) * 1e6;
+}
+
 void BM_ViewPolygonFrame(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   QtCanvas canvas(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
@@ -253,6 +275,11 @@ BENCHMARK(BM_ViewSmoothRaysOnly)
     ->Args({780, Corridor})
     ->Args({780, OpenBox})
     ->ArgNames({"px", "box"})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
+BENCHMARK(BM_MoveRaysOnly)
+    ->ArgsProduct({{Corridor, OpenBox}, {StepForward, TurnLeft}})
+    ->ArgNames({"box", "turn"})
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewPolygonFrame)->Apply(Sizes);
