@@ -69,7 +69,8 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   BuildStrip();
   BuildOverlays();
   BuildMenus();
-  canvas_.SetShower([this](const QtCanvas& canvas) { view_->Show(canvas); });
+  canvas_.SetShower(
+      [this](const QtCanvas& canvas, const std::optional<QRegion>& changed) { view_->Show(canvas, changed); });
 
   clockTimer_.setInterval(ClockTickMs);
   connect(&clockTimer_, &QTimer::timeout, this, [this] {
