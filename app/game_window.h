@@ -39,6 +39,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon);
   ~GameWindow() override;
   void Attach(Game* game) { game_ = game; }
+  // The sound side says the tune stopped (on this thread, through the event queue): a tune that
+  // played to its end starts again.
+  void TuneEnded();
   // The keys and the language the game's settings file holds, once the game has opened it.
   void TakeStoredSettings();
   // The language this run speaks: the 言語 menu checks the stored one and says when they differ.
@@ -166,7 +169,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* languageNote_ = nullptr;            // says the change waits for the next start
   Language runningLanguage_ = Language::Japanese;
 
-  QTimer clockTimer_, tuneTimer_, frameTimer_, sequenceTimer_;
+  // Children of the window, so a look at its timers finds them.
+  QTimer clockTimer_{this}, frameTimer_{this}, sequenceTimer_{this};
   FramePacer pacer_;
   bool sequence_ = false;
   std::function<void()> nextStep_;
