@@ -46,7 +46,7 @@ FrameCaster::FrameCaster(const World& w, const DrawState& ds, CrossingCache* cac
     : maze_(w.cells.data()), eye_(EyeOf(ds.glide, ds.view)) {
   for (int k = 0; k < 4; ++k) {
     eyeIndex_ += (w.position[k] - eye_.cellShift[k]) * AxisStride[k];
-    for (int n = 1; n <= RayMaxCount; ++n) {
+    for (int n = 1; n <= RayMaxCount + 1; ++n) {
       den_[k][n] = eye_.behind[k] / 5000.0 + 2 * n - 1;
       inv_[k][n] = 1.0 / den_[k][n];
     }
@@ -93,19 +93,27 @@ int32_t FrameCaster::GlideKey(int k, int32_t absRay, int count) const {
   return static_cast<int32_t>(RoundedQuotient(absRay, den_[k][count], inv_[k][count])) * 4 + (3 - k);
 }
 
+template <bool Glide>
 inline int32_t FrameCaster::Key(int k, int32_t absRay, int count) const {
-  if ((axesNearHalves_ >> k) & 1) [[unlikely]]
-    return GlideKey(k, absRay, count);
+  const double q = absRay * inv_[k][count];
+  if constexpr (Glide) {
+    if ((axesNearHalves_ >> k) & 1) {
+      const double t = (q + RoundingShift) - RoundingShift;
+      if (std::fabs(std::fabs(q - t) - 0.5) < 1e-6) [[unlikely]]
+        return GlideKey(k, absRay, count);
+    }
+  }
   return RoundedProduct(absRay, inv_[k][count]) * 4 + (3 - k);
 }
 
+template <bool Glide>
 CrossingKeys FrameCaster::FirstKeys(const Vec4& ray) const {
   CrossingKeys s;
   std::array<int32_t, 4> key;
   for (int k = 0; k < 4; ++k) {
     s.absRay[k] = std::abs(ray[k]);
-    key[k] = Key(k, s.absRay[k], 1);
-    s.nextKey[k] = Key(k, s.absRay[k], 2);
+    key[k] = Key<Glide>(k, s.absRay[k], 1);
+    s.nextKey[k] = Key<Glide>(k, s.absRay[k], 2);
   }
   s.key0 = key[0];
   s.key1 = key[1];
@@ -115,7 +123,8 @@ CrossingKeys FrameCaster::FirstKeys(const Vec4& ray) const {
 }
 
 // The chain from one step to the next is the choice of the largest key and four selects; the
-// key after next is worked out beside it.
+// key after next is worked out beside it (past the last count too: it is never used).
+template <bool Glide>
 inline int FrameCaster::Cross(CrossingKeys& s) const {
   const int32_t top = std::max(std::max(s.key0, s.key1), std::max(s.key2, s.key3));
   const int best = 3 - (top & 3);
@@ -126,7 +135,7 @@ inline int FrameCaster::Cross(CrossingKeys& s) const {
   s.key1 = top == s.key1 ? following : s.key1;
   s.key2 = top == s.key2 ? following : s.key2;
   s.key3 = top == s.key3 ? following : s.key3;
-  if (n < RayMaxCount) s.nextKey[best] = Key(best, s.absRay[best], n + 1);
+  if (n <= RayMaxCount) s.nextKey[best] = Key<Glide>(best, s.absRay[best], n + 1);
   return best;
 }
 
@@ -149,6 +158,12 @@ RayHit FrameCaster::Escaped(PackedCounts counts, int axis) const {
   return hit;
 }
 
+void FrameCaster::KeepDistance(Crossings& x, int i, int32_t dist) {
+  if (dist > UINT16_MAX) return;
+  x.dist[i] = static_cast<uint16_t>(dist);
+  x.distKnown |= uint64_t{1} << i;
+}
+
 RayHit FrameCaster::Hit(int16_t code, PackedCounts counts, int axis, const Vec4& ray) const {
   RayHit hit;
   hit.code = code;
@@ -159,12 +174,12 @@ RayHit FrameCaster::Hit(int16_t code, PackedCounts counts, int axis, const Vec4&
 }
 
 // A walk that keeps nothing: cross, look at the cell, stop at the first that is not open.
-template <bool RecordSeen>
+template <bool RecordSeen, bool Glide>
 RayHit FrameCaster::WalkAlone(const Vec4& ray, const Steps& step) const {
-  CrossingKeys keys = FirstKeys(ray);
+  CrossingKeys keys = FirstKeys<Glide>(ray);
   int32_t index = eyeIndex_;
   for (;;) {
-    const int axis = Cross(keys);
+    const int axis = Cross<Glide>(keys);
     if (CountOf(keys.counts, axis) > RayMaxCount) return Escaped(keys.counts, axis);
     index += step[axis];
     const int16_t code = Look<RecordSeen>(index);
@@ -174,7 +189,7 @@ RayHit FrameCaster::WalkAlone(const Vec4& ray, const Steps& step) const {
 
 // Walks the grid along the kept crossing order; past its end, works out further crossings one at
 // a time as it goes and keeps them for the mirrored rays.
-template <bool RecordSeen>
+template <bool RecordSeen, bool Glide>
 RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, const Steps& step, bool shareDistance) const {
   int32_t index = eyeIndex_;
   int i = 0;
@@ -182,7 +197,7 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, const Steps& step, boo
     index += step[x.axis[i]];
     const int16_t code = Look<RecordSeen>(index);
     if (code == CellOpen) continue;
-    if (shareDistance && x.dist[i] != 0) {
+    if (shareDistance && ((x.distKnown >> i) & 1)) {
       RayHit hit;
       hit.code = code;
       hit.lastAxis = x.axis[i];
@@ -191,7 +206,7 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, const Steps& step, boo
       return hit;
     }
     const RayHit hit = Hit(code, x.countsAfter[i], x.axis[i], ray);
-    if (hit.dist <= UINT16_MAX) x.dist[i] = static_cast<uint16_t>(hit.dist);
+    KeepDistance(x, i, hit.dist);
     return hit;
   }
   if (x.escapes) return Escaped(x.keys.counts, x.escapeAxis);
@@ -199,7 +214,7 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, const Steps& step, boo
   // After RayMaxCrossings crossings every count is at its largest: the next one escapes, so the
   // arrays are never written past their end.
   for (;;) {
-    const int axis = Cross(keys);
+    const int axis = Cross<Glide>(keys);
     if (CountOf(keys.counts, axis) > RayMaxCount) {
       x.escapes = true;
       x.escapeAxis = static_cast<uint8_t>(axis);
@@ -209,7 +224,6 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, const Steps& step, boo
     }
     x.axis[i] = static_cast<uint8_t>(axis);
     x.countsAfter[i] = keys.counts;
-    x.dist[i] = 0;
     ++i;
     index += step[axis];
     const int16_t code = Look<RecordSeen>(index);
@@ -217,23 +231,24 @@ RayHit FrameCaster::Follow(Crossings& x, const Vec4& ray, const Steps& step, boo
     x.keys = keys;  // a mirrored ray may go on from here
     x.length = static_cast<uint8_t>(i);
     const RayHit hit = Hit(code, keys.counts, axis, ray);
-    if (hit.dist <= UINT16_MAX) x.dist[i - 1] = static_cast<uint16_t>(hit.dist);
+    KeepDistance(x, i - 1, hit.dist);
     return hit;
   }
 }
 
-template <bool RecordSeen>
+template <bool RecordSeen, bool Glide>
 RayHit FrameCaster::CastRay(const Vec4& ray, Crossings* shape) const {
   Steps step;
   for (int k = 0; k < 4; ++k) step[k] = SignOf(ray[k]) * AxisStride[k];
-  if (shape == nullptr) return WalkAlone<RecordSeen>(ray, step);
+  if (shape == nullptr) return WalkAlone<RecordSeen, Glide>(ray, step);
   if (!shape->started) {
     shape->started = true;
     shape->escapes = false;
     shape->length = 0;
-    shape->keys = FirstKeys(ray);
+    shape->distKnown = 0;
+    shape->keys = FirstKeys<Glide>(ray);
   }
-  return Follow<RecordSeen>(*shape, ray, step, shareDistances_);
+  return Follow<RecordSeen, Glide>(*shape, ray, step, shareDistances_);
 }
 
 RayHit FrameCaster::Cast(int c, int r) {
@@ -247,7 +262,8 @@ RayHit FrameCaster::Cast(int c, int r) {
     const int row = (mirrorRows_ ? -std::abs(r) : r) + BlockReach;
     shape = &(*shapes_)[static_cast<size_t>(col * rows_ + row)];
   }
-  return seen_ != nullptr ? CastRay<true>(ray, shape) : CastRay<false>(ray, shape);
+  if (seen_ != nullptr) return axesNearHalves_ ? CastRay<true, true>(ray, shape) : CastRay<true, false>(ray, shape);
+  return axesNearHalves_ ? CastRay<false, true>(ray, shape) : CastRay<false, false>(ray, shape);
 }
 
 }  // namespace orvane

@@ -65,11 +65,13 @@ struct RayCrossings {
   bool escapes = false;  // the next crossing would be one too many
   uint8_t length = 0;
   uint8_t escapeAxis = 0;
-  CrossingKeys keys;  // where working it out goes on
+  CrossingKeys keys;       // where working it out goes on
+  uint64_t distKnown = 0;  // bit i: dist[i] holds the distance of a hit at crossing i
   std::array<uint8_t, RayMaxCrossings> axis{};
   std::array<PackedCounts, RayMaxCrossings> countsAfter{};  // the counts once crossing i is made
-  std::array<uint16_t, RayMaxCrossings> dist{};             // distance of a hit there, 0 until known
+  std::array<uint16_t, RayMaxCrossings> dist{};
 };
+static_assert(RayMaxCrossings <= 64, "distKnown has a bit a crossing");
 
 // Crossing orders kept from one frame to the next. They depend on the drawn orientation, the
 // glide and the ray tables only, never on the maze or the position: a still view drawn again
@@ -102,30 +104,40 @@ class FrameCaster {
   using Crossings = RayCrossings;
   using Steps = std::array<int32_t, 4>;  // per axis the change of the linear index a crossing makes
 
+  // Glide: some axis has a divisor that is not whole, so its quotients are checked at halves. A
+  // frame is one or the other throughout; the walk is compiled for each.
+  template <bool Glide>
   int32_t Key(int k, int32_t absRay, int count) const;
   int32_t GlideKey(int k, int32_t absRay, int count) const;  // the key along a glide, checked at halves
+  template <bool Glide>
   CrossingKeys FirstKeys(const Vec4& ray) const;
   // Makes the next crossing and returns its axis; its count above RayMaxCount is the escape.
+  template <bool Glide>
   int Cross(CrossingKeys& s) const;
   // The code of the cell at a linear index, border off the grid; marks it seen when recording.
   template <bool RecordSeen>
   int16_t Look(int32_t index) const;
   // A ray of its own: the walk works out its crossings as it goes and keeps none.
-  template <bool RecordSeen>
+  template <bool RecordSeen, bool Glide>
   RayHit WalkAlone(const Vec4& ray, const Steps& step) const;
   // A ray of a shared shape: the walk follows the kept order, working out more only when needed.
-  template <bool RecordSeen>
+  template <bool RecordSeen, bool Glide>
   RayHit Follow(Crossings& x, const Vec4& ray, const Steps& step, bool shareDistance) const;
-  template <bool RecordSeen>
+  template <bool RecordSeen, bool Glide>
   RayHit CastRay(const Vec4& ray, Crossings* shape) const;
   RayHit Escaped(PackedCounts counts, int axis) const;
   RayHit Hit(int16_t code, PackedCounts counts, int axis, const Vec4& ray) const;
+  static void KeepDistance(Crossings& x, int i, int32_t dist);
 
   const int16_t* maze_;
   uint8_t* seen_ = nullptr;  // the cells looked at, when the caller asked for them
   EyeShift eye_;
   int32_t eyeIndex_ = 0;  // linear index of the eye's cell
-  std::array<std::array<double, RayMaxCount + 1>, 4> den_{}, inv_{};
+  // Per axis and count; one count past the last, so the key after the last needs no test (it is
+  // never used), and a row of 16 for quick indexing.
+  static constexpr int DivisorRow = 16;
+  static_assert(RayMaxCount + 2 <= DivisorRow);
+  std::array<std::array<double, DivisorRow>, 4> den_{}, inv_{};
   uint32_t axesNearHalves_ = 0;  // axes (bits) whose quotients may fall next to a half: the glide's
   // The ray's numerator split into a part of the column and a part of the row, per world axis.
   std::array<std::array<int32_t, 4>, BlockGridSide> columnPart_{}, rowPart_{};
