@@ -143,6 +143,13 @@ ViewWidget& ShownIn(QtCanvas& canvas, QSize size) {
 
 enum MoveKind { StepForward, TurnLeft };
 
+// The 64 frames of a step forward or a turn to the left from the stage's pose; the world takes the move.
+std::vector<Frame> MoveFrames(Stage& s, int64_t kind) {
+  const AnimationSetting animation = AnimationSetting::Level(AnimationSetting::MaxLevel);
+  return kind == StepForward ? PlanStep(s.w, StepDirection::Forward, animation).frames
+                             : PlanTurn(s.w, TurnAt(0), animation);
+}
+
 // What a player sees of a move: each of its 64 frames drawn (every one a view of its own, so the
 // kept crossings never serve) and painted into the window's backing store, through the widget's
 // own repaint of what the frame changed, as the game shows it. Left out: the event loop's
@@ -155,10 +162,7 @@ void BM_MoveFramesShown(benchmark::State& state) {
   QtCanvas canvas(size.width(), size.height());
   ViewWidget& view = ShownIn(canvas, size);
   FitBlockGrid(s.w, s.ds, canvas);
-  const AnimationSetting animation = AnimationSetting::Level(AnimationSetting::MaxLevel);
-  const std::vector<Frame> frames = state.range(2) == StepForward
-                                        ? PlanStep(s.w, StepDirection::Forward, animation).frames
-                                        : PlanTurn(s.w, TurnAt(0), animation);
+  const std::vector<Frame> frames = MoveFrames(s, state.range(2));
   if (frames.empty()) return state.SkipWithError("no move from here");
   // Where a frame's time goes: the rays and the block grid, then the paint into the window; and
   // how much of the view a frame paints.
@@ -228,10 +232,7 @@ void BM_MoveRaysOnly(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(0)));
   NullCanvas canvas;
   FitBlockGrid(s.w, s.ds, canvas);
-  const AnimationSetting animation = AnimationSetting::Level(AnimationSetting::MaxLevel);
-  const std::vector<Frame> frames = state.range(1) == StepForward
-                                        ? PlanStep(s.w, StepDirection::Forward, animation).frames
-                                        : PlanTurn(s.w, TurnAt(0), animation);
+  const std::vector<Frame> frames = MoveFrames(s, state.range(1));
   if (frames.empty()) return state.SkipWithError("no move from here");
   const double t0 = CpuSeconds();
   for (auto _ : state)
