@@ -41,8 +41,9 @@ constexpr double StepFontPoints = 12, PlaneFontPoints = 12, DirectionFontPoints 
 constexpr double StripFontPoints = 10.5, WaitFontPoints = 24, ClearTitlePoints = 48, ClearLinePoints = 18;
 // Labels 3 and 6 are framed colour swatches: what lies along the fourth view axis.
 constexpr bool DirectionLabelFramed[7] = {false, false, false, true, false, false, true};
-// Timer periods: the clock label and the tune's loop check.
-constexpr int ClockTickMs = 999, TuneCheckMs = 10;
+// The clock label's period. Standing still, it is the only timer that runs: the tune's end is told
+// by the sound side (TuneEnded), and each tick looks once more in case that word never came.
+constexpr int ClockTickMs = 999;
 // The minimum client size is the minimum outer size less a typical frame and caption, in pixels.
 constexpr int FrameAllowanceX = 16, FrameAllowanceY = 46;
 
@@ -62,19 +63,17 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   BuildStrip();
   BuildOverlays();
   BuildMenus();
-  canvas_.SetShower([this](const QtCanvas& canvas) { view_->Show(canvas); });
+  canvas_.SetShower(
+      [this](const QtCanvas& canvas, const std::optional<QRegion>& changed) { view_->Show(canvas, changed); });
   view_->AfterPaint([this] { ViewPainted(); });
 
   clockTimer_.setInterval(ClockTickMs);
   connect(&clockTimer_, &QTimer::timeout, this, [this] {
-    if (game_) game_->ShowElapsedTime();
+    if (!game_) return;
+    game_->ShowElapsedTime();
+    game_->RestartTuneIfEnded();
   });
   clockTimer_.start();
-  tuneTimer_.setInterval(TuneCheckMs);
-  connect(&tuneTimer_, &QTimer::timeout, this, [this] {
-    if (game_) game_->RestartTuneIfEnded();
-  });
-  tuneTimer_.start();
   frameTimer_.setSingleShot(true);
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, [this] { ShowDueFrame(); });
@@ -415,6 +414,10 @@ void GameWindow::CentreOverlays() {
   clearPanel_->move(CentreIn(view_->width(), clearPanel_->width()), CentreIn(h, clearPanel_->height()));
 }
 
+void GameWindow::TuneEnded() {
+  if (game_) game_->RestartTuneIfEnded();
+}
+
 void GameWindow::After(int ms, std::function<void()> step) {
   nextStep_ = std::move(step);
   sequenceTimer_.start(ms);
@@ -431,7 +434,6 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   nextStep_ = nullptr;
   frameTimer_.stop();
   clockTimer_.stop();
-  tuneTimer_.stop();
   if (game_) game_->End();
   if (ranking_) ranking_->close();
   if (about_) about_->close();

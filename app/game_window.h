@@ -40,6 +40,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon);
   ~GameWindow() override;
   void Attach(Game* game) { game_ = game; }
+  // The sound side says the tune stopped (on this thread, through the event queue): a tune that
+  // played to its end starts again.
+  void TuneEnded();
   // The keys and the language the game's settings file holds, once the game has opened it.
   void TakeStoredSettings();
   // The language this run speaks: the 言語 menu checks it until the player chooses the other,
@@ -181,7 +184,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   Language runningLanguage_ = Language::Japanese;
   Language chosenLanguage_ = Language::Japanese;  // for the next start
 
-  QTimer clockTimer_, tuneTimer_, frameTimer_, sequenceTimer_;
+  // Children of the window, so a look at its timers finds them.
+  QTimer clockTimer_{this}, frameTimer_{this}, sequenceTimer_{this};
   FramePacer pacer_;
   bool sequence_ = false;
   std::function<void()> nextStep_;

@@ -49,6 +49,7 @@ struct Program::Parts {
   Parts() : window(canvas, shell, QIcon()) {}
   ~Parts() {
     if (opener.joinable()) opener.join();
+    if (sdl) sdl->SetTuneStopped(nullptr);  // the window it tells goes before the audio
   }
   QtCanvas canvas{1, 1};
   // The game talks to the relay; the sound device opens on the opener thread after the first
@@ -175,6 +176,11 @@ void Program::OpenAudio() {
           p.opener.join();
           p.sdl = std::move(p.opened);
           p.audio.Attach(p.sdl->music(), p.sdl->waves());
+          // The tune's end comes on the mixer's thread; the loop runs here.
+          p.sdl->SetTuneStopped([&p] {
+            QMetaObject::invokeMethod(
+                &p.window, [&p] { p.window.TuneEnded(); }, Qt::QueuedConnection);
+          });
           // Said, not silent: without the library the game would otherwise just never make a sound.
           if (!p.sdl->LibraryFailure().empty())
             dialogs_.Message(BoxCaption, p.game->words().SoundLibraryMissingText(library, p.sdl->LibraryFailure()));

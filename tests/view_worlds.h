@@ -22,6 +22,7 @@ struct ViewWorld : MazeRig {
     MazeRig::Practice(static_cast<Dimension>(dim), static_cast<Grade>(grade - 1), seed);
   }
   void Figure(int dim, const std::string& name) { MazeRig::Figure(static_cast<Dimension>(dim), *FigureNamed(name)); }
+  void Tower(int floor) { MazeRig::Tower(floor); }
   // Every cell of the box a wall; the shell stays border.
   void SolidBox() {
     for (int i = 0; i < GridCells; ++i)

@@ -36,6 +36,9 @@ LoadedMixer LoadMixer(const char* library) {
       Find(handle, "Mix_HaltMusic", c->haltMusic) && Find(handle, "Mix_LoadWAV", c->loadWave) &&
       Find(handle, "Mix_FreeChunk", c->freeChunk) && Find(handle, "Mix_PlayChannel", c->playChannel) &&
       Find(handle, "Mix_HaltChannel", c->haltChannel);
+  // Telling the tune's end is welcome but not needed (the game also looks once a second): a
+  // library without it stays null there.
+  if (complete) Find(handle, "Mix_HookMusicFinished", c->hookMusicFinished);
   if (complete) return {std::move(c), {}};
   LoadedMixer none{nullptr, LoaderFailure()};
   dlclose(handle);  // not the library we know, and nothing of it started: a silent game
