@@ -45,6 +45,12 @@ void AddQtOptions(QCommandLineParser& parser) {
   }
 }
 
+// What a player needs before the first window, in plain ASCII for any terminal.
+constexpr const char* HelpKeysNote =
+    "\nPlay with the numeric keypad, or with W, S, A, D, R, F, Q, E and the arrows;\n"
+    "Shift turns toward ana or kata, the two ways of the fourth axis.\n"
+    "Settings > Keys... changes the keys. man 6 orvane lists every key and setting.\n";
+
 QString VersionLine() {
   const ProgramVersion& v = CurrentVersion;
   return QString("%1 %2.%3.%4\n").arg(ProgramName).arg(v.major).arg(v.minor).arg(v.revision);
@@ -59,7 +65,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   parser.setApplicationDescription("A first-person maze game on grids of two, three and four dimensions.");
   const QCommandLineOption help({"h", "help"}, "Show this help and quit.");
   const QCommandLineOption version({"v", "version"}, "Show the version and quit.");
-  const QCommandLineOption language("lang", "Play this run in ja (Japanese) or en (English).", "ja|en");
+  const QCommandLineOption language("lang", "Play this run only in Japanese (ja) or English (en).", "ja|en");
   QCommandLineOption selfCheck("self-check");
   selfCheck.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({help, version, language, selfCheck});
@@ -72,6 +78,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     // help comes before there is one: the line is written here.
     QString text = parser.helpText();
     text.replace(0, text.indexOf('\n'), QString("Usage: %1 [options]").arg(program));
+    text += QString::fromLatin1(HelpKeysNote);
     return {CommandAction::ShowHelp, text, {}};
   }
   if (parser.isSet(version)) return {CommandAction::ShowVersion, VersionLine(), {}};

@@ -13,6 +13,7 @@
 #include "app/fonts.h"
 #include "app/key_dialog.h"
 #include "app/key_events.h"
+#include "app/move_captions.h"
 #include "app/ranking_window.h"
 #include "app/twips.h"
 #include "app/window_placement.h"
@@ -33,14 +34,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, Qt::A
   return l;
 }
 
-// The buttons' captions, translated where the buttons are made.
-const char* const TurnCaptions[12] = {
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "左(4)"),    QT_TRANSLATE_NOOP("orvane::GameWindow", "右(6)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "上(8)"),    QT_TRANSLATE_NOOP("orvane::GameWindow", "下(2)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "奥未(S5)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "奥過(S0)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "左振(7)"),  QT_TRANSLATE_NOOP("orvane::GameWindow", "右振(9)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "左未(S4)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "右未(S6)"),
-    QT_TRANSLATE_NOOP("orvane::GameWindow", "上未(S8)"), QT_TRANSLATE_NOOP("orvane::GameWindow", "下未(S2)")};
 const char* const PlaneCaptions[6] = {"xy", "xz", "xw", "yz", "yw", "zw"};
 
 // Fonts of the panel and the strip, in points.
@@ -48,8 +41,9 @@ constexpr double StepFontPoints = 12, PlaneFontPoints = 12, DirectionFontPoints 
 constexpr double StripFontPoints = 10.5, WaitFontPoints = 24, ClearTitlePoints = 48, ClearLinePoints = 18;
 // Labels 3 and 6 are framed colour swatches: what lies along the fourth view axis.
 constexpr bool DirectionLabelFramed[7] = {false, false, false, true, false, false, true};
-// Timer periods: the clock label and the tune's loop check.
-constexpr int ClockTickMs = 999, TuneCheckMs = 10;
+// The clock label's period. Standing still, it is the only timer that runs: the tune's end is told
+// by the sound side (TuneEnded), and each tick looks once more in case that word never came.
+constexpr int ClockTickMs = 999;
 // The minimum client size is the minimum outer size less a typical frame and caption, in pixels.
 constexpr int FrameAllowanceX = 16, FrameAllowanceY = 46;
 
@@ -69,18 +63,17 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
   BuildStrip();
   BuildOverlays();
   BuildMenus();
-  canvas_.SetShower([this](const QtCanvas& canvas) { view_->Show(canvas); });
+  canvas_.SetShower(
+      [this](const QtCanvas& canvas, const std::optional<QRegion>& changed) { view_->Show(canvas, changed); });
+  view_->AfterPaint([this] { ViewPainted(); });
 
   clockTimer_.setInterval(ClockTickMs);
   connect(&clockTimer_, &QTimer::timeout, this, [this] {
-    if (game_) game_->ShowElapsedTime();
+    if (!game_) return;
+    game_->ShowElapsedTime();
+    game_->RestartTuneIfEnded();
   });
   clockTimer_.start();
-  tuneTimer_.setInterval(TuneCheckMs);
-  connect(&tuneTimer_, &QTimer::timeout, this, [this] {
-    if (game_) game_->RestartTuneIfEnded();
-  });
-  tuneTimer_.start();
   frameTimer_.setSingleShot(true);
   frameTimer_.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer_, &QTimer::timeout, this, [this] { ShowDueFrame(); });
@@ -152,7 +145,7 @@ void GameWindow::BuildPanel() {
   const QFont boldFont = GothicFont(PlaneFontPoints, true);
   for (int i = 0; i < 2; ++i) {
     const StepDirection direction = i == 0 ? StepDirection::Forward : StepDirection::Back;
-    stepButtons_[i] = new QPushButton(i == 0 ? tr("前進(5)") : tr("後退(2)"), controlPanel_);
+    stepButtons_[i] = new QPushButton(ButtonCaption(direction), controlPanel_);
     stepButtons_[i]->setFont(stepFont);
     stepButtons_[i]->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(stepButtons_[i], this, i == 0 ? places::ForwardButton : places::BackButton);
@@ -162,7 +155,7 @@ void GameWindow::BuildPanel() {
     TwipRect place = places::FirstTurnButton;
     place.left += (i % 2) * places::TurnColumnStep;
     place.top += (i / 2) * places::TurnRowStep;
-    turnButtons_[i] = new QPushButton(tr(TurnCaptions[i]), controlPanel_);
+    turnButtons_[i] = new QPushButton(ButtonCaption(TurnAt(i)), controlPanel_);
     turnButtons_[i]->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(turnButtons_[i], this, place);
     connect(turnButtons_[i], &QPushButton::clicked, this, [this, i] { Submit(TurnAt(i)); });
@@ -256,13 +249,17 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     ToggleFullScreen();
     return true;
   }
+  if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier) {
+    Undo();
+    return true;
+  }
   std::optional<Move> move;
   const KeyPress press = KeyPressFromQt(key->key(), key->modifiers());
   if (press.onKeypad) {
     if (!KeypadEquivalent(press)) return false;
     move = MoveForKey(press);  // a keypad key of the game's: 1 and 3 do nothing, yet are the game's
   } else if (!press.ctrl && !press.alt) {
-    move = MoveForMainKey(keys_, PortableKeyName(key->key(), Qt::NoModifier), press.shift);
+    move = MoveForMainKey(keys_, PortableKeyName(physicalKeys_->KeyOf(*key), Qt::NoModifier), press.shift);
     if (!move) return false;  // not a key of the game's: menus and shortcuts have it
   } else {
     return false;
@@ -285,7 +282,7 @@ QPushButton* GameWindow::MoveButton(const Move& move) const {
 
 QString GameWindow::MoveButtonTip(const Move& move) const { return MoveButton(move)->toolTip(); }
 
-// Every key that makes a button's move, keypad first: "テンキー 5 ・ W ・ ↑".
+// Every key that makes a button's move, keypad first: "テンキー 5 ・ W ・ ↑" ("Keypad 5 / W / ↑").
 void GameWindow::UseKeys(const KeyBindings& keys) {
   keys_ = keys;
   const auto tip = [this](const Move& move) {
@@ -293,7 +290,7 @@ void GameWindow::UseKeys(const KeyBindings& keys) {
     if (const auto keypad = KeypadKeyForMove(move))
       names << (keypad->modified ? QStringLiteral("Shift+") : QString()) + tr("テンキー %1").arg(keypad->digit);
     for (const std::string& k : MainKeysForMove(keys_, move)) names << KeyNameForPlayer(k);
-    return names.join(tr(" ・ "));
+    return KeyList(names);
   };
   stepButtons_[0]->setToolTip(tip(StepDirection::Forward));
   stepButtons_[1]->setToolTip(tip(StepDirection::Back));
@@ -304,11 +301,15 @@ void GameWindow::UseKeys(const KeyBindings& keys) {
   if (mapAction_) mapAction_->setShortcut(shortcut(keys_[KeyAction::Map]));
   if (markAction_) markAction_->setShortcut(shortcut(keys_[KeyAction::Mark]));
   fullScreenAction_->setShortcut(shortcut(keys_[KeyAction::FullScreen]));
-  if (map_) map_->ShowMarkKey(KeyNameForPlayer(keys_[KeyAction::Mark]));
+  if (map_) map_->ShowKeys(keys_);
+}
+
+void GameWindow::UseKeyboardLayout(std::unique_ptr<KeyboardLayout> layout) {
+  physicalKeys_ = std::make_unique<PhysicalKeys>(std::move(layout));
 }
 
 void GameWindow::OpenKeyDialog() {
-  KeyDialog dialog(keys_, this);
+  KeyDialog dialog(keys_, this, physicalKeys_.get());
   if (dialog.exec() == QDialog::Accepted) KeepKeys(dialog.keys());
 }
 
@@ -356,6 +357,18 @@ void GameWindow::Run(const std::function<void()>& handler) {
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ArrangeControls();
+  // Full screen puts the panel where the map may stand: the map moves clear of it, and back after.
+  if (map_ && map_->isVisible()) QTimer::singleShot(0, this, [this] { KeepMapClearOfPanel(); });
+}
+
+QRect GameWindow::PanelOnScreen() const {
+  return QRect(controlPanel_->mapToGlobal(QPoint(0, 0)), controlPanel_->size());
+}
+
+void GameWindow::KeepMapClearOfPanel() {
+  if (!map_ || !map_->isVisible()) return;
+  if (isFullScreen()) map_->StayClearOf(*this, PanelOnScreen());
+  else map_->ReturnToItsPlace();
 }
 
 void GameWindow::ArrangeControls() {
@@ -401,6 +414,10 @@ void GameWindow::CentreOverlays() {
   clearPanel_->move(CentreIn(view_->width(), clearPanel_->width()), CentreIn(h, clearPanel_->height()));
 }
 
+void GameWindow::TuneEnded() {
+  if (game_) game_->RestartTuneIfEnded();
+}
+
 void GameWindow::After(int ms, std::function<void()> step) {
   nextStep_ = std::move(step);
   sequenceTimer_.start(ms);
@@ -417,7 +434,6 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   nextStep_ = nullptr;
   frameTimer_.stop();
   clockTimer_.stop();
-  tuneTimer_.stop();
   if (game_) game_->End();
   if (ranking_) ranking_->close();
   if (about_) about_->close();

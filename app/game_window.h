@@ -17,6 +17,7 @@
 #include "app/about_window.h"
 #include "app/frame_pacer.h"
 #include "app/help_window.h"
+#include "app/key_events.h"
 #include "app/language.h"
 #include "app/map_window.h"
 #include "app/ranking_window.h"
@@ -39,9 +40,13 @@ class GameWindow : public QMainWindow, public GameDisplay {
   GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon);
   ~GameWindow() override;
   void Attach(Game* game) { game_ = game; }
+  // The sound side says the tune stopped (on this thread, through the event queue): a tune that
+  // played to its end starts again.
+  void TuneEnded();
   // The keys and the language the game's settings file holds, once the game has opened it.
   void TakeStoredSettings();
-  // The language this run speaks: the 言語 menu checks the stored one and says when they differ.
+  // The language this run speaks: the 言語 menu checks it until the player chooses the other,
+  // which is kept for the next start, and says so.
   void SetRunningLanguage(Language language);
   // The window's icon, and that of the windows it opens from now on.
   void SetIcon(const QIcon& icon);
@@ -79,6 +84,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   const KeyBindings& keys() const { return keys_; }
   // 設定 → キー設定…: the keys the player leaves in the dialog are used and kept.
   void OpenKeyDialog();
+  // The keyboard layout that tells the keys of Shift's key events (tests name one; the game reads
+  // the display's when it first needs it).
+  void UseKeyboardLayout(std::unique_ptr<KeyboardLayout> layout);
   // Uses the keys and saves them in the settings file, when they changed.
   void KeepKeys(const KeyBindings& keys);
   // For tests: the tooltip of the button of this move.
@@ -97,6 +105,13 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void customEvent(QEvent* event) override;
+  static QEvent::Type MapRefreshEvent();
+  void PostMapRefresh();
+  void Undo();
+  QRect PanelOnScreen() const;
+  void KeepMapClearOfPanel();
+  void ViewPainted();
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -159,14 +174,18 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::array<QAction*, 8> animationActions_{};
   QAction* positionStripAction_ = nullptr;
   QAction* mapAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
   QAction* markAction_ = nullptr;
   QAction* fullScreenAction_ = nullptr;
   KeyBindings keys_ = DefaultKeyBindings();
+  std::unique_ptr<PhysicalKeys> physicalKeys_ = std::make_unique<PhysicalKeys>();
   std::array<QAction*, 2> languageActions_{};  // 日本語, English
   QAction* languageNote_ = nullptr;            // says the change waits for the next start
   Language runningLanguage_ = Language::Japanese;
+  Language chosenLanguage_ = Language::Japanese;  // for the next start
 
-  QTimer clockTimer_, tuneTimer_, frameTimer_, sequenceTimer_;
+  // Children of the window, so a look at its timers finds them.
+  QTimer clockTimer_{this}, frameTimer_{this}, sequenceTimer_{this};
   FramePacer pacer_;
   bool sequence_ = false;
   std::function<void()> nextStep_;
@@ -181,7 +200,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* effectsAction_ = nullptr;
   QAction* goalHintAction_ = nullptr;
   QList<QAction*> sharedActions_;  // shortcuts that act on the game from the map window too
-  MapWindow* map_ = nullptr;       // made on first use, kept (hidden when closed) for the session
+  MapWindow* map_ = nullptr;
+  bool mapWaitsForView_ = false;  // the map refreshes after the view's next paint
+  bool mapRefreshPosted_ =
+      false;  // a refresh of the map is on its way       // made on first use, kept (hidden when closed) for the session
 };
 
 }  // namespace orvane

@@ -27,26 +27,40 @@ struct DimensionItem {
 constexpr DimensionItem DimensionItems[3] = {{QT_TRANSLATE_NOOP("orvane::GameWindow", "2次元"), Dimension::Two},
                                              {QT_TRANSLATE_NOOP("orvane::GameWindow", "3次元"), Dimension::Three},
                                              {QT_TRANSLATE_NOOP("orvane::GameWindow", "4次元"), Dimension::Four}};
+// A menu's shortcut, from the table of fixed keys the key dialog keeps free for it.
+QKeySequence FixedShortcut(FixedUse use) {
+  return QKeySequence::fromString(QString::fromLatin1(FixedKeyOf(use)), QKeySequence::PortableText);
+}
+
 }  // namespace
+
+QEvent::Type GameWindow::MapRefreshEvent() {
+  static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
 
 void GameWindow::BuildMenus() {
   QMenu* mazeMenu = menuBar()->addMenu(tr("迷路"));
   QMenu* restartMenu = mazeMenu->addMenu(tr("リスタート"));
   QAction* start = restartMenu->addAction(tr("スタート地点に戻る"));
-  start->setShortcut(Qt::Key_F5);
+  start->setShortcut(FixedShortcut(FixedUse::ReturnToStart));
   sharedActions_ << start;
   connect(start, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
   repeatAction_ = restartMenu->addAction(tr("同じ条件でもう一度"));
-  repeatAction_->setShortcut(Qt::Key_F6);
+  repeatAction_->setShortcut(FixedShortcut(FixedUse::SameAgain));
   sharedActions_ << repeatAction_;
   connect(repeatAction_, &QAction::triggered, this, [this] { Run([this] { game_->RebuildSameKind(); }); });
+  // Undo is a move: it waits behind a running one rather than cutting it short. Its key is heard
+  // with the moves' (the key filter), and named here in words of our own.
+  undoAction_ = mazeMenu->addAction(tr("一手戻る") + QStringLiteral("\tBackspace"));
+  connect(undoAction_, &QAction::triggered, this, [this] { Undo(); });
   mazeMenu->addSeparator();
   createMenu_ = mazeMenu->addMenu(tr("作成"));
   for (const DimensionItem& item : DimensionItems) BuildDimensionMenu(createMenu_, tr(item.caption), item.dimension);
 
   QMenu* otherMenu = menuBar()->addMenu(tr("その他"));
   positionStripAction_ = otherMenu->addAction(tr("座標を見る"));
-  positionStripAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  positionStripAction_->setShortcut(FixedShortcut(FixedUse::PositionStrip));
   positionStripAction_->setCheckable(true);
   positionStripAction_->setChecked(true);
   sharedActions_ << positionStripAction_;
@@ -97,7 +111,8 @@ void GameWindow::BuildMenus() {
   BuildLanguageMenu(settingsMenu);
 
   QMenu* helpMenu = menuBar()->addMenu(tr("ヘルプ"));
-  connect(helpMenu->addAction(tr("ヘルプ")), &QAction::triggered, this, [this] { Run([this] { game_->OpenHelp(); }); });
+  connect(helpMenu->addAction(tr("ヘルプ", "the item that opens the help page")), &QAction::triggered, this,
+          [this] { Run([this] { game_->OpenHelp(); }); });
   helpMenu->addSeparator();
   connect(helpMenu->addAction(tr("バージョン情報")), &QAction::triggered, this,
           [this] { Run([this] { ShowAbout(); }); });
@@ -135,6 +150,7 @@ void GameWindow::BuildLanguageMenu(QMenu* settingsMenu) {
     languageActions_[i]->setCheckable(true);
     group->addAction(languageActions_[i]);
     connect(languageActions_[i], &QAction::triggered, this, [this, language] {
+      chosenLanguage_ = language;
       if (game_) game_->SaveLanguage(LanguageCode(language));
       ShowLanguages();
     });
@@ -146,16 +162,24 @@ void GameWindow::BuildLanguageMenu(QMenu* settingsMenu) {
 }
 
 void GameWindow::SetRunningLanguage(Language language) {
-  runningLanguage_ = language;
+  runningLanguage_ = chosenLanguage_ = language;
   ShowLanguages();
 }
 
+// The tick is on the language in use until the player chooses the other one for the next start;
+// what the settings file names does not matter here (--lang may have overruled it for this run).
 void GameWindow::ShowLanguages() {
   if (!languageNote_) return;
-  const Language stored = game_ ? LanguageNamed(QString::fromStdString(game_->StoredLanguageCode())) : runningLanguage_;
-  languageActions_[0]->setChecked(stored == Language::Japanese);
-  languageActions_[1]->setChecked(stored == Language::English);
-  languageNote_->setVisible(stored != runningLanguage_);
+  languageActions_[0]->setChecked(chosenLanguage_ == Language::Japanese);
+  languageActions_[1]->setChecked(chosenLanguage_ == Language::English);
+  languageNote_->setVisible(chosenLanguage_ != runningLanguage_);
+}
+
+// Like a move: the game starts it, the window paces its frames.
+void GameWindow::Undo() {
+  if (!game_ || sequence_) return;
+  game_->Undo();
+  StartFrames();
 }
 
 void GameWindow::SetMenus(const MenuState& menus) {
@@ -174,13 +198,33 @@ void GameWindow::ShowMap() {
     map_->setWindowIcon(icon_);
     map_->addActions(sharedActions_);  // the game's shortcuts work while the map is active too
     addActions(map_->Keys());          // and the map's own while the game is
-    map_->ShowMarkKey(KeyNameForPlayer(keys_[KeyAction::Mark]));
+    map_->ShowKeys(keys_);
+    map_->AddButtonFor(undoAction_, tr("一手戻る (Backspace)"));
   }
-  const QRect panel(controlPanel_->mapToGlobal(QPoint(0, 0)), controlPanel_->size());
-  map_->Present(*this, panel);
+  map_->Present(*this, PanelOnScreen());
+  KeepMapClearOfPanel();
 }
 
+// The map follows once the view's frame is on its way to the screen: a refresh waits for a paint
+// of the view that is due, and then is posted, so it runs after the paint and its flush.
 void GameWindow::MapChanged() {
+  if (!map_ || !map_->isVisible()) return;
+  if (view_->Painting() && view_->isVisible()) mapWaitsForView_ = true;
+  else PostMapRefresh();
+}
+
+void GameWindow::PostMapRefresh() {
+  if (std::exchange(mapRefreshPosted_, true)) return;
+  QCoreApplication::postEvent(this, new QEvent(MapRefreshEvent()));
+}
+
+void GameWindow::ViewPainted() {
+  if (std::exchange(mapWaitsForView_, false)) PostMapRefresh();
+}
+
+void GameWindow::customEvent(QEvent* event) {
+  if (event->type() != MapRefreshEvent()) return;
+  mapRefreshPosted_ = false;
   if (map_ && map_->isVisible()) map_->Refresh();
 }
 

@@ -4,26 +4,19 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <vector>
 
 #include "app/key_events.h"
+#include "app/move_captions.h"
 #include "play/key_map.h"
 
 namespace orvane {
 namespace {
 
-// The rows: the panel's buttons in their order (the steps, then the twelve turns as TurnAt counts
-// them), then the keys that are no moves.
-const char* const StepRowCaptions[2] = {QT_TRANSLATE_NOOP("orvane::KeyDialog", "前進"),
-                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "後退")};
-const char* const TurnRowCaptions[TurnCount] = {
-    QT_TRANSLATE_NOOP("orvane::KeyDialog", "左"),   QT_TRANSLATE_NOOP("orvane::KeyDialog", "右"),
-    QT_TRANSLATE_NOOP("orvane::KeyDialog", "上"),   QT_TRANSLATE_NOOP("orvane::KeyDialog", "下"),
-    QT_TRANSLATE_NOOP("orvane::KeyDialog", "奥未"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "奥過"),
-    QT_TRANSLATE_NOOP("orvane::KeyDialog", "左振"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "右振"),
-    QT_TRANSLATE_NOOP("orvane::KeyDialog", "左未"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "右未"),
-    QT_TRANSLATE_NOOP("orvane::KeyDialog", "上未"), QT_TRANSLATE_NOOP("orvane::KeyDialog", "下未")};
+// The rows: the panel's buttons in their order (app/move_captions.h), then the keys that are no
+// moves.
 struct OtherRow {
   const char* caption;
   KeyAction action;
@@ -37,10 +30,11 @@ const char* const FixedUseCaptions[] = {QT_TRANSLATE_NOOP("orvane::KeyDialog", "
                                         QT_TRANSLATE_NOOP("orvane::KeyDialog", "座標を見る"),
                                         QT_TRANSLATE_NOOP("orvane::KeyDialog", "地図の全体図・近くの図"),
                                         QT_TRANSLATE_NOOP("orvane::KeyDialog", "地図の拡大・縮小"),
-                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "ボックスの操作")};
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "ボックスの操作"),
+                                        QT_TRANSLATE_NOOP("orvane::KeyDialog", "一手戻る")};
 
 struct Row {
-  const char* caption;
+  QString caption;
   std::optional<Move> move;  // the fourteen buttons' moves
   KeyAction action;          // the key's action: for a move, the one whose key (with Shift) makes it
   bool shift;
@@ -48,14 +42,12 @@ struct Row {
 
 std::vector<Row> Rows() {
   std::vector<Row> rows;
-  const auto addMove = [&rows](const char* caption, const Move& move) {
-    const MoveKey key = KeyForMove(move);
-    rows.push_back({caption, move, key.action, key.shift});
-  };
-  addMove(StepRowCaptions[0], StepDirection::Forward);
-  addMove(StepRowCaptions[1], StepDirection::Back);
-  for (int i = 0; i < TurnCount; ++i) addMove(TurnRowCaptions[i], TurnAt(i));
-  for (const OtherRow& o : OtherRows) rows.push_back({o.caption, std::nullopt, o.action, false});
+  for (const MoveCaption& c : MoveCaptions) {
+    const MoveKey key = KeyForMove(c.move);
+    rows.push_back({MoveName(c.move), c.move, key.action, key.shift});
+  }
+  for (const OtherRow& o : OtherRows)
+    rows.push_back({QCoreApplication::translate("orvane::KeyDialog", o.caption), std::nullopt, o.action, false});
   return rows;
 }
 
@@ -69,13 +61,12 @@ const Row& RowOf(const std::vector<Row>& rows, KeyAction action, bool shift) {
 enum Column { MoveColumn, KeyColumn, KeypadColumn, ColumnCount };
 constexpr int FirstWidth = 480;
 constexpr int RowPadding = 8;  // pixels above and below a row's text, together
-const char* const KeySeparator = QT_TRANSLATE_NOOP("orvane::KeyDialog", " ・ ");
 
 QString KeysText(const KeyBindings& keys, const Row& row) {
   if (!row.move) return KeyNameForPlayer(keys[row.action]);
   QStringList names;
   for (const std::string& k : MainKeysForMove(keys, *row.move)) names << KeyNameForPlayer(k);
-  return names.join(QCoreApplication::translate("orvane::KeyDialog", KeySeparator));
+  return KeyList(names);
 }
 
 QString KeypadText(const Row& row) {
@@ -86,7 +77,8 @@ QString KeypadText(const Row& row) {
 
 }  // namespace
 
-KeyDialog::KeyDialog(const KeyBindings& keys, QWidget* parent) : QDialog(parent), keys_(keys) {
+KeyDialog::KeyDialog(const KeyBindings& keys, QWidget* parent, PhysicalKeys* physicalKeys)
+    : QDialog(parent), keys_(keys), physicalKeys_(physicalKeys ? physicalKeys : &ownPhysicalKeys_) {
   setWindowTitle(tr("キー設定"));
   table_ = new QTableWidget(static_cast<int>(Rows().size()), ColumnCount, this);
   table_->setHorizontalHeaderLabels({tr("動き"), tr("キー"), tr("テンキー")});
@@ -99,6 +91,7 @@ KeyDialog::KeyDialog(const KeyBindings& keys, QWidget* parent) : QDialog(parent)
 
   notice_ = new QLabel(tr("変えるキーの行を選んで「キーを変える」を押し、新しいキーを押してください。"), this);
   notice_->setWordWrap(true);
+  notice_->setTextFormat(Qt::PlainText);  // a key may be "<"
   changeButton_ = new QPushButton(tr("キーを変える"), this);
   connect(changeButton_, &QPushButton::clicked, this, [this] {
     if (table_->currentRow() >= 0) AwaitKeyFor(table_->currentRow());
@@ -133,7 +126,7 @@ void KeyDialog::FillRows() {
   const std::vector<Row> rows = Rows();
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const Row& row = rows[static_cast<size_t>(r)];
-    const QString texts[ColumnCount] = {tr(row.caption), KeysText(keys_, row), KeypadText(row)};
+    const QString texts[ColumnCount] = {row.caption, KeysText(keys_, row), KeypadText(row)};
     for (int c = 0; c < ColumnCount; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
       if (row.shift) item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
@@ -149,14 +142,14 @@ void KeyDialog::AwaitKeyFor(int row) {
   table_->selectRow(row);
   const Row& r = rows[static_cast<size_t>(row)];
   if (r.shift) {  // a fourth-axis turn is its move's key with Shift
-    const QString owner = tr(RowOf(rows, r.action, false).caption);
+    const QString owner = RowOf(rows, r.action, false).caption;
     notice_->setText(
-        tr("「%1」は「%2」のキーを Shift と押します。「%2」のキーを変えてください。").arg(tr(r.caption), owner));
+        tr("「%1」は「%2」のキーを Shift と押します。「%2」のキーを変えてください。").arg(r.caption, owner));
     return;
   }
   awaiting_ = row;
   table_->item(row, KeyColumn)->setText(tr("（新しいキー）"));
-  notice_->setText(tr("「%1」の新しいキーを押してください（Esc でやめる）。").arg(tr(r.caption)));
+  notice_->setText(tr("「%1」の新しいキーを押してください（Esc でやめる）。").arg(r.caption));
   grabKeyboard();
 }
 
@@ -174,7 +167,7 @@ bool KeyDialog::event(QEvent* event) {
   }
   if (awaiting_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    TakeKey(key->key(), key->modifiers());
+    TakeKey(physicalKeys_->KeyOf(*key), key->modifiers());  // Shift+1, not "!"
     return true;
   }
   return QDialog::event(event);
@@ -204,16 +197,43 @@ void KeyDialog::TakeName(const std::string& name, bool onKeypad) {
     notice_->setText(
         tr("動きのキーに Shift・Ctrl・Alt は添えられません（Shift はそのキーで第4軸に回すときに使います）。"));
   } else if (const KeyHolder holder = Bind(keys_, row.action, name); !holder.Free()) {
-    notice_->setText(tr("%1 はすでに「%2」に使われています。").arg(shown, HolderName(holder)));
+    if (!OfferSwap(row.action, row.caption, name, holder))
+      notice_->setText(
+          tr("%1 はすでに「%2」に使われています。").arg(KeyNameForPlayer(holder.heldKey), HolderName(holder)));
   } else {
     FillRows();
-    notice_->setText(tr("「%1」のキーを %2 にしました。").arg(tr(row.caption), shown));
+    notice_->setText(tr("「%1」のキーを %2 にしました。").arg(row.caption, shown));
   }
+}
+
+bool KeyDialog::OfferSwap(KeyAction action, const QString& rowName, const std::string& key, const KeyHolder& holder) {
+  const std::optional<KeyBindings> swapped = Swapped(keys_, action, key);
+  if (!swapped) return false;
+  const QString other = HolderName(holder), shown = KeyNameForPlayer(key);
+  const QString otherKey = KeyNameForPlayer(keys_[action]);
+  if (!AskSwap(
+          tr("%1 は「%2」のキーです。\n「%3」と「%2」のキーを入れ替えますか？\n（「%3」を %1、「%2」を %4 にします）")
+              .arg(shown, other, rowName, otherKey))) {
+    notice_->setText(tr("キーは変わっていません。"));
+    return true;
+  }
+  keys_ = *swapped;
+  FillRows();
+  notice_->setText(tr("「%1」を %2、「%3」を %4 にしました。").arg(rowName, shown, other, otherKey));
+  return true;
+}
+
+bool KeyDialog::AskSwap(const QString& question) {
+  if (askSwap_) return askSwap_(question);
+  QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 QString KeyDialog::HolderName(const KeyHolder& holder) const {
   const std::optional<KeyAction> action = holder.action ? holder.action : MoveActionOf(*holder.fixed);
-  if (action) return tr(RowOf(Rows(), *action, holder.shifted).caption);
+  if (action) return RowOf(Rows(), *action, holder.shifted).caption;
   return tr(FixedUseCaptions[static_cast<int>(*holder.fixed) - static_cast<int>(FixedUse::ReturnToStart)]);
 }
 

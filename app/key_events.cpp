@@ -1,5 +1,7 @@
 #include "app/key_events.h"
 
+#include <QChar>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QString>
 
@@ -50,6 +52,20 @@ constexpr ShownName ShownNames[] = {{"Up", "↑"},       {"Down", "↓"},       
                                     {"Right", "→"},    {"PgUp", "Page Up"}, {"PgDown", "Page Down"},
                                     {"Ins", "Insert"}, {"Del", "Delete"},   {"Esc", "Esc"}};
 
+// The X key event's state keeps the group (the layout of several) in these bits.
+constexpr int StateGroupShift = 13;
+constexpr quint32 StateGroupMask = 0x3;
+
+// A key Qt names by a character: one that Shift may turn into another character.
+bool IsCharacterQtKey(int qtKey) { return qtKey > Qt::Key_Space && qtKey < Qt::Key_Escape; }
+
+// Qt names a character key by the character, a letter by its capital.
+std::optional<int> QtKeyOfCharacter(char32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0);
+  if (control || c == U' ' || c > 0x10ffff) return std::nullopt;
+  return static_cast<int>(QChar::toUpper(c));
+}
+
 }  // namespace
 
 KeyPress KeyPressFromQt(int qtKey, Qt::KeyboardModifiers mods) {
@@ -74,6 +90,43 @@ QString KeyNameForPlayer(const std::string& portableName) {
       return name.left(name.size() - portable.size()) + QString::fromUtf8(n.shown);
   }
   return name;
+}
+
+QString KeyList(const QStringList& names) {
+  return names.join(QCoreApplication::translate("orvane::KeyNames", " ・ "));
+}
+
+PhysicalKeys::PhysicalKeys(std::unique_ptr<KeyboardLayout> layout) : layout_(std::move(layout)), layoutAsked_(true) {}
+
+PhysicalKeys::~PhysicalKeys() = default;
+
+int PhysicalKeys::KeyOf(const QKeyEvent& event) {
+  const int reported = event.key();
+  const quint32 code = event.nativeScanCode();
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (!IsCharacterQtKey(reported) || code == 0 || mods.testFlag(Qt::KeypadModifier)) return reported;
+  if (!mods.testFlag(Qt::ShiftModifier)) {
+    if (mods == Qt::NoModifier) seenPlain_[code] = reported;
+    return reported;
+  }
+  if (const auto key = FromLayout(event)) return *key;
+  const auto seen = seenPlain_.find(code);
+  return seen != seenPlain_.end() ? seen->second : reported;
+}
+
+std::optional<int> PhysicalKeys::FromLayout(const QKeyEvent& event) {
+  if (!layoutAsked_) {
+    layoutAsked_ = true;
+    layout_ = KeyboardLayout::OfDisplay();
+  }
+  if (!layout_) return std::nullopt;
+  const quint32 code = event.nativeScanCode(), sym = event.nativeVirtualKey();
+  const int stateGroup = static_cast<int>((event.nativeModifiers() >> StateGroupShift) & StateGroupMask);
+  std::optional<uint32_t> group = layout_->GroupDelivering(code, sym, stateGroup);
+  if (!group && layout_->Reload()) group = layout_->GroupDelivering(code, sym, stateGroup);  // switched since
+  if (!group) return std::nullopt;
+  const std::optional<char32_t> plain = layout_->FirstLevelCharacter(code, *group);
+  return plain ? QtKeyOfCharacter(*plain) : std::nullopt;
 }
 
 }  // namespace orvane

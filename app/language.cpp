@@ -19,8 +19,11 @@ const char* LanguageCode(Language language) { return language == Language::Engli
 
 bool InstallLanguage(Language language, const QString& dataFolder, QTranslator& translator) {
   if (language == Language::Japanese) return InstallJapaneseButtons(translator);
-  return translator.load(QString::fromLatin1(EnglishTranslationFile), dataFolder) &&
-         QCoreApplication::installTranslator(&translator);
+  // A file that loads yet translates nothing of the game's (damaged, or another program's) is no
+  // translation: the menu bar's first word tells.
+  const bool usable = translator.load(QString::fromLatin1(EnglishTranslationFile), dataFolder) &&
+                      !translator.translate("orvane::GameWindow", "迷路").isEmpty();
+  return usable && QCoreApplication::installTranslator(&translator);
 }
 
 std::string HelpPageIn(Language language, const std::string& japanesePage) {

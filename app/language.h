@@ -18,8 +18,8 @@ const char* LanguageCode(Language language);
 inline constexpr const char* EnglishTranslationFile = "orvane_en.qm";
 
 // Installs what the language needs: the game's English translation from the data folder; or, for
-// Japanese, Qt's own Japanese buttons (はい/いいえ, OK/キャンセル). False when the file is missing:
-// the game then speaks Japanese.
+// Japanese, Qt's own Japanese buttons (はい/いいえ, OK/キャンセル). False when the English file is
+// missing, damaged or translates none of the game's words: the game then speaks Japanese.
 bool InstallLanguage(Language language, const QString& dataFolder, QTranslator& translator);
 
 // The help page in the language: the English page beside the Japanese one, when it is there.

@@ -1,7 +1,9 @@
 #include "app/map_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -14,7 +16,6 @@ namespace {
 constexpr int WheelStep = 120;   // one notch of an ordinary mouse wheel
 constexpr int LabelPadding = 4;  // around a label's text, in logical pixels
 constexpr QRgb LabelColour = qRgb(0xB8, 0xB8, 0xB8);
-constexpr QRgb PlateColour = qRgb(0x10, 0x10, 0x10);
 constexpr QSize SmallestPicture{160, 120};
 
 QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -41,37 +42,58 @@ MapView::MapView(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
 
 void MapView::ShowOverview(bool overview) {
   overview_ = overview;
-  update();
+  layerOffset_ = 0;  // the overview opens on the player's layer
+  Changed();
 }
 
 void MapView::Zoom(int steps) {
   zoom_ = std::clamp(zoom_ + steps, MinMapZoom, MaxMapZoom);
-  update();
+  Changed();
 }
 
 void MapView::ResetZoom() {
   zoom_ = 0;
+  Changed();
+}
+
+void MapView::BrowseLayer(int steps) {
+  const int z = game_.world().position[2];
+  layerOffset_ = std::clamp(z + layerOffset_ + steps, BoxLow, BoxHigh) - z;
+  Changed();
+}
+
+int MapView::LayerShown() const { return std::clamp(game_.world().position[2] + layerOffset_, BoxLow, BoxHigh); }
+
+void MapView::Refresh() { Changed(); }
+
+// Asks for a paint only when the picture would differ; the paint draws it again.
+void MapView::Changed() {
+  if (pictured_ && *pictured_ == WhatItShows()) return;
   update();
 }
 
-// Label bands in device pixels: one line of text above the slices, and room for "z↓ w→" or
-// "y ↓" beside the rows of the overview.
+MapView::Shown MapView::WhatItShows() const {
+  const World& w = game_.world();
+  const Exploration& e = game_.exploration();
+  return {w.position,          w.facing,    e.steps, e.marks, e.shownCells, overview_, zoom_, LayerShown(), size(),
+          devicePixelRatioF(), w.dimension, e.maze};
+}
+
+// Label bands in device pixels: one line of text above each row of slices.
 MapMargins MapView::Margins() const {
   const qreal dpr = devicePixelRatioF();
-  const auto px = [dpr](int logical) { return static_cast<int>(std::ceil(logical * dpr)); };
-  const QFontMetrics& fm = fontMetrics();
-  MapMargins m{px(fm.height() + LabelPadding), 0};
-  const Dimension d = game_.world().dimension;
-  if (overview_ && d == Dimension::Two) m.left = px(fm.horizontalAdvance("y ↓") + 2 * LabelPadding);
-  if (overview_ && d == Dimension::Four) m.left = px(fm.horizontalAdvance("z↓ w→") + 2 * LabelPadding);
-  return m;
+  return {static_cast<int>(std::ceil((fontMetrics().height() + LabelPadding) * dpr)), 0};
 }
 
 MapLayout MapView::Layout() const {
   const qreal dpr = devicePixelRatioF();
   const int w = static_cast<int>(std::lround(width() * dpr)), h = static_cast<int>(std::lround(height() * dpr));
   const World& world = game_.world();
-  if (overview_) return LayOutOverview(world.dimension, w, h, Margins(), zoom_, world.position);
+  if (overview_) {
+    Vec4 centre = world.position;
+    centre[2] = LayerShown();
+    return LayOutOverview(world.dimension, w, h, Margins(), zoom_, centre);
+  }
   return LayOutLocalMap(world, w, h, Margins(), zoom_);
 }
 
@@ -83,32 +105,39 @@ QImage MapView::Picture() const {
   return image;
 }
 
-// Labels where they fit, so a small window is not crowded; the facing's axis always, on a plate.
+// Each slice's name in its band where it fits, so a small window is not crowded; the player's slice
+// always, in the player's colour, shortened to the facing alone where the whole does not fit.
 void MapView::DrawLabels(QImage& image, const MapLayout& layout) const {
   const qreal dpr = devicePixelRatioF();
   QPainter p(&image);
   p.setFont(font());
   const QFontMetrics& fm = fontMetrics();
   for (const MapLabel& l : MapLabels(layout, game_.world())) {
-    const QString text = QString::fromStdString(l.text);
-    if (l.emphasised) {
-      const QSize size(fm.horizontalAdvance(text) + 2 * LabelPadding, fm.height());
-      const QRectF plate(QPointF(l.x / dpr, (l.y + l.height / 2.0) / dpr - size.height() / 2.0), size);
-      p.fillRect(plate, QColor(PlateColour));
-      p.setPen(ToQColor(map_colours::Player));
-      p.drawText(plate, Qt::AlignCenter, text);
-      continue;
-    }
+    QString text = QString::fromStdString(l.text);
     const QRectF box(l.x / dpr, l.y / dpr, l.width / dpr, l.height / dpr);
-    if (fm.horizontalAdvance(text) > box.width()) continue;
-    p.setPen(QColor(LabelColour));
+    if (l.emphasised && fm.horizontalAdvance(text) > box.width())
+      text = QString::fromStdString(FacingText(FacingMarkOf(game_.world().facing)));
+    else if (fm.horizontalAdvance(text) > box.width()) continue;
+    p.setPen(l.emphasised ? ToQColor(map_colours::Player) : QColor(LabelColour));
     p.drawText(box, Qt::AlignCenter, text);
   }
 }
 
-void MapView::paintEvent(QPaintEvent*) {
+void MapView::paintEvent(QPaintEvent* event) {
+  const Shown now = WhatItShows();
+  if (!pictured_ || *pictured_ != now) {
+    picture_ = Picture();
+    pictured_ = now;
+    ++redraws_;
+  }
   QPainter p(this);
-  p.drawImage(0, 0, Picture());
+  p.drawImage(event->rect(), picture_,
+              QRectF(event->rect().topLeft() * devicePixelRatioF(), event->rect().size() * devicePixelRatioF()));
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Changed();
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {

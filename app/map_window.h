@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
+#include "app/map_legend.h"
 #include "app/map_view.h"
 #include "app/surroundings_view.h"
 #include "world/maze_kind.h"
 
 class QBoxLayout;
+class QVBoxLayout;
 
 namespace orvane {
 
@@ -29,12 +32,20 @@ class MapWindow : public QWidget {
   // coordinates), where the player left it afterwards; shown without taking the keyboard.
   void Present(QWidget& game, const QRect& keepClear);
   void ToggleOverview();
-  // The legend names the key that marks a cell.
-  void ShowMarkKey(const QString& key);
+  // Over a full-screen game: moved (and shrunk where it must be) clear of `keepClear`, the game's
+  // panel; back where it stood once the game leaves full screen.
+  void StayClearOf(QWidget& game, const QRect& keepClear);
+  void ReturnToItsPlace();
+  // The keys in force: the legend names the key that marks a cell, the neighbours' figure the keys
+  // of the moves.
+  void ShowKeys(const KeyBindings& keys);
+  // A button for one of the game's commands (undo), in the side column.
+  void AddButtonFor(QAction* action, const QString& caption);
   // The map's own keys (zoom, overview), for the game window to hear as well.
   QList<QAction*> Keys() const { return keys_; }
 
   MapView* view() const { return view_; }
+  MapLegend* legend() const { return legend_; }
   QLabel* status() const { return status_; }
   SurroundingsView* surroundings() const { return surroundings_; }
 
@@ -44,20 +55,31 @@ class MapWindow : public QWidget {
 
  private:
   void AddZoomKeys();
+  QLayout* LayerBar();
   void ShowOverview(bool overview);
+  void ShowLayer();
+  void ShowMarkKey(const QString& key);
   void ArrangeSideColumn();
   QSize SizeFor(double cell, bool figureBeside) const;
+  QSize OverviewPicture() const;
+  QSize SideColumnSize() const;
+  QSize LeastSize() const;
   QSize FirstSize() const;
   QSize LegibleSize(const QWidget& game) const;
 
   Game& game_;
   MapView* view_ = nullptr;
+  MapLegend* legend_ = nullptr;
+  QWidget* layerBar_ = nullptr;  // the 4-D overview's layer: "z −", the layer, "z +"
+  QLabel* layerLabel_ = nullptr;
   SurroundingsView* surroundings_ = nullptr;
   QLabel* status_ = nullptr;
   QPushButton* overviewButton_ = nullptr;
   QBoxLayout* body_ = nullptr;
+  QVBoxLayout* side_ = nullptr;
   QList<QAction*> keys_;
   bool placed_ = false;
+  std::optional<QRect> placeBeforeFullScreen_;
   Dimension shownDimension_ = Dimension::Two;
 };
 

@@ -12,6 +12,7 @@
 #include "app/title_window.h"
 #include "files/paths.h"
 #include "flow/game.h"
+#include "flow/player_words.h"
 #include "platform/audio_relay.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_desktop.h"
@@ -49,6 +50,7 @@ struct Program::Parts {
   Parts() : window(canvas, shell, QIcon()) {}
   ~Parts() {
     if (opener.joinable()) opener.join();
+    if (sdl) sdl->SetTuneStopped(nullptr);  // the window it tells goes before the audio
   }
   QtCanvas canvas{1, 1};
   // The game talks to the relay; the sound device opens on the opener thread after the first
@@ -58,7 +60,6 @@ struct Program::Parts {
   std::unique_ptr<SdlAudio> opened;  // written by the opener, taken over on this thread
   std::thread opener;
   QtShell shell;
-  QtDialogs dialogs;
   QtClock clock;
   QtBeep beep;
   QtWords words;
@@ -70,8 +71,14 @@ struct Program::Parts {
 Program::Program(ProgramFolders folders, std::optional<Language> language)
     : folders_(std::move(folders)), mixerLibrary_(MixerLibraryName) {
   language_ = language ? *language : StoredLanguage(folders_.game.settings);
-  // Without its translation file the game speaks Japanese, and says it in the 言語 menu.
-  if (!InstallLanguage(language_, folders_.data, translator_)) language_ = Language::Japanese;
+  // Without a usable translation the game speaks Japanese, and says why once it can show a box.
+  if (!InstallLanguage(language_, folders_.data, translator_)) {
+    if (language_ == Language::English) {
+      languageFault_ = TranslationMissingText(QDir(folders_.data).filePath(EnglishTranslationFile).toStdString());
+      InstallLanguage(Language::Japanese, folders_.data, translator_);  // はい/いいえ on the boxes too
+    }
+    language_ = Language::Japanese;
+  }
   folders_.game.helpPage = HelpPageIn(language_, folders_.game.helpPage);
 }
 
@@ -83,7 +90,15 @@ Game& Program::game() { return *parts_->game; }
 GameWindow& Program::window() { return parts_->window; }
 QIcon Program::icon() const { return QIcon(QDir(folders_.data).filePath("orvane_icon.svg")); }
 
+// Said before the first window, in both languages: the player asked for one the game cannot speak.
+void Program::SayLanguageFault() {
+  if (languageFault_.empty()) return;
+  dialogs_.Message(BoxCaption, std::exchange(languageFault_, std::string()));
+}
+
 Mode Program::ShowTitle() {
+  SayLanguageFault();
+  if (ending_) return Mode::Quit;
   TitleWindow title(QIcon(), QDir(folders_.data).filePath("tower_button.svg"));
   new AfterFirstPaint(&title, [this, &title] { title.setWindowIcon(icon()); });
   Mode mode = Mode::ChoosingMode;
@@ -104,10 +119,8 @@ void Program::EndOnTerminationSignals() {
 
 void Program::EndFromOutside() {
   ending_ = true;
-  if (parts_) {
-    parts_->waits.StopWaiting();  // first: a wait for another game's lock may be what runs now
-    parts_->dialogs.StopAsking();
-  }
+  if (parts_) parts_->waits.StopWaiting();  // first: a wait for another game's lock may be what runs now
+  dialogs_.StopAsking();
   CloseAllWindows();
   // The start-up is not in the event loop yet: it sees ending_ after the box it waits on.
   if (running_) QCoreApplication::exit(0);
@@ -119,13 +132,15 @@ bool Program::Begin(Mode mode) {
   if (ending_) return false;
   parts_ = std::make_unique<Parts>();
   Parts& p = *parts_;
-  p.dialogs.SetParent(&p.window);
-  if (unattended_) p.dialogs.StopAsking();
+  dialogs_.SetParent(&p.window);
+  if (unattended_) dialogs_.StopAsking();
+  SayLanguageFault();
+  if (ending_) return false;
   QString folderError;
-  if (!MakeWritableFolders(folders_.game, folderError)) p.dialogs.Message("Orvane", folderError.toStdString());
+  if (!MakeWritableFolders(folders_.game, folderError)) dialogs_.Message("Orvane", folderError.toStdString());
   if (ending_) return false;
   p.game = std::make_unique<Game>(
-      GamePorts{p.canvas, p.audio, p.audio, p.shell, p.dialogs, p.clock, p.beep, p.window, p.words, p.waits},
+      GamePorts{p.canvas, p.audio, p.audio, p.shell, dialogs_, p.clock, p.beep, p.window, p.words, p.waits},
       folders_.game);
   p.window.SetRunningLanguage(language_);
   p.window.Attach(p.game.get());
@@ -156,20 +171,25 @@ void Program::OpenAudio() {
   Parts& p = *parts_;
   if (p.opener.joinable() || p.sdl) return;
   const std::string tune = p.audio.WantedTune().value_or(JoinPath(folders_.game.tune, TuneFile));
-  p.opener = std::thread([&p, tune, library = mixerLibrary_] {
+  p.opener = std::thread([this, &p, tune, library = mixerLibrary_] {
     auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); }, library.c_str());
     audio->PreloadTune(tune);
     audio->LeaveThread();
     p.opened = std::move(audio);
     QMetaObject::invokeMethod(
         &p.window,
-        [&p, library] {
+        [this, &p, library] {
           p.opener.join();
           p.sdl = std::move(p.opened);
           p.audio.Attach(p.sdl->music(), p.sdl->waves());
+          // The tune's end comes on the mixer's thread; the loop runs here.
+          p.sdl->SetTuneStopped([&p] {
+            QMetaObject::invokeMethod(
+                &p.window, [&p] { p.window.TuneEnded(); }, Qt::QueuedConnection);
+          });
           // Said, not silent: without the library the game would otherwise just never make a sound.
           if (!p.sdl->LibraryFailure().empty())
-            p.dialogs.Message(BoxCaption, p.game->words().SoundLibraryMissingText(library, p.sdl->LibraryFailure()));
+            dialogs_.Message(BoxCaption, p.game->words().SoundLibraryMissingText(library, p.sdl->LibraryFailure()));
         },
         Qt::QueuedConnection);
   });

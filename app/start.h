@@ -10,6 +10,7 @@
 
 #include "app/language.h"
 #include "app/program_folders.h"
+#include "platform/qt/qt_desktop.h"
 #include "world/maze_kind.h"
 
 namespace orvane {
@@ -62,13 +63,16 @@ class Program {
  private:
   void OpenAudio();
   void EndFromOutside();
+  void SayLanguageFault();
 
   struct Parts;
+  QtDialogs dialogs_;  // before the parts: the game they hold says things through it to the end
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;
   std::string mixerLibrary_;
   Language language_ = Language::Japanese;
   QTranslator translator_;
+  std::string languageFault_;  // why the language asked for could not be installed, until said
   std::unique_ptr<TerminationSignals> signals_;
   bool ending_ = false;
   bool running_ = false;  // inside Run's event loop

@@ -2,8 +2,10 @@
 
 #include <QPainter>
 
+#include "app/key_events.h"
 #include "flow/game.h"
 #include "flow/player_words.h"
+#include "play/neighbour_moves.h"
 #include "play/readouts.h"
 #include "play/surroundings.h"
 #include "view/map_picture.h"
@@ -20,11 +22,23 @@ constexpr Slot Slots[] = {{ViewDirection::Up, 1, 0},    {ViewDirection::FourthPl
                           {ViewDirection::Left, 0, 1},  {ViewDirection::Forward, 1, 1},
                           {ViewDirection::Right, 2, 1}, {ViewDirection::Back, 0, 2},
                           {ViewDirection::Down, 1, 2},  {ViewDirection::FourthMinus, 2, 2}};
-constexpr QSize BoxSize{64, 40};  // one neighbour, in logical pixels
-constexpr int BoxGap = 3;
+constexpr int BoxGap = 3, BoxPadding = 4, BoxLines = 2;
 constexpr int FigureCells = 3;
+constexpr int NearerFrame = 3;  // the outline of a way nearer the goal
 
-Rgb KindColour(CellKind kind) {
+QColor Colour(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// The box's fill and pattern: the map's colours; walls hatched, the goal crossed, the stairs lined.
+QBrush PatternOf(CellKind kind, bool tower) {
+  switch (kind) {
+    case CellKind::Open: return Qt::NoBrush;
+    case CellKind::Wall: return QBrush(Colour(map_colours::WallHatch), Qt::BDiagPattern);
+    case CellKind::Goal: break;
+  }
+  return QBrush(Colour(map_colours::GoalDark), tower ? Qt::HorPattern : Qt::CrossPattern);
+}
+
+Rgb FillOf(CellKind kind) {
   switch (kind) {
     case CellKind::Open: return map_colours::SeenOpen;
     case CellKind::Goal: return map_colours::Goal;
@@ -40,34 +54,86 @@ QColor TextOn(CellKind kind) { return kind == CellKind::Wall ? QColor(Qt::white)
 
 SurroundingsView::SurroundingsView(const Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   setFocusPolicy(Qt::NoFocus);
-  setMinimumSize(sizeHint());
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void SurroundingsView::ShowKeys(const KeyBindings& keys) {
+  keys_ = keys;
+  update();
+}
+
+// Wide enough for the longest name with its axis, and for the longest keys with the longest state.
+QSize SurroundingsView::BoxSize() const {
+  const QFontMetrics& fm = fontMetrics();
+  const Words words = game_.words();
+  int width = fm.horizontalAdvance(tr("まわり"));
+  for (int d = 0; d < ViewDirectionCount; ++d) {
+    const QString name = QString::fromStdString(words.ViewDirectionName(static_cast<ViewDirection>(d)));
+    width = std::max(width, fm.horizontalAdvance(name + "  " + QString::fromStdString(words.AxisCaption({3, -1}))));
+  }
+  for (const QString& state :
+       {QString::fromStdString(words.KnowledgeWord(Knowledge::Unknown)),
+        QString::fromStdString(words.KnowledgeWord(Knowledge::Visited)), tr("階段"), tr("ゴール")})
+    width = std::max(width, fm.horizontalAdvance(QStringLiteral("⇧PgDn W  ") + state));
+  return {width + 2 * BoxPadding, BoxLines * fm.height() + 2 * BoxPadding};
+}
+
 QSize SurroundingsView::sizeHint() const {
-  return {FigureCells * BoxSize.width() + (FigureCells - 1) * BoxGap,
-          FigureCells * BoxSize.height() + (FigureCells - 1) * BoxGap};
+  const QSize box = BoxSize();
+  return {FigureCells * box.width() + (FigureCells - 1) * BoxGap,
+          FigureCells * box.height() + (FigureCells - 1) * BoxGap};
+}
+
+// "A W", "⇧S W": the main keyboard's key of each move, a Shift written as ⇧.
+QString SurroundingsView::KeysTo(int direction) const {
+  QStringList keys;
+  for (const std::string& portable : KeysToNeighbour(game_.world(), static_cast<ViewDirection>(direction), keys_)) {
+    QString key = KeyNameForPlayer(portable);
+    if (key.startsWith(QStringLiteral("Shift+"))) key = QStringLiteral("⇧") + key.mid(6);
+    keys << key;
+  }
+  return keys.join(QLatin1Char(' '));
 }
 
 void SurroundingsView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
   const World& w = game_.world();
-  const QRect title(0, 0, BoxSize.width(), BoxSize.height());
+  const Exploration& e = game_.exploration();
+  const Words words = game_.words();
+  const bool tower = w.mode == Mode::Tower;
+  const std::optional<ViewOffset> toGoal =
+      game_.menus().goalHintOn && e.goal ? std::optional(OffsetInView(w, *e.goal)) : std::nullopt;
+  const QSize size = BoxSize();
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(title, Qt::AlignCenter, tr("まわり"));
+  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, tr("まわり"));
   for (const Neighbour& n : Surroundings(w)) {
-    for (const Slot& s : Slots) {
-      if (s.direction != n.direction) continue;
-      const QRect box(s.column * (BoxSize.width() + BoxGap), s.row * (BoxSize.height() + BoxGap), BoxSize.width(),
-                      BoxSize.height());
-      const Rgb c = KindColour(n.kind);
-      p.fillRect(box, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-      p.setPen(TextOn(n.kind));
-      const Words words = game_.words();
-      const QString name = QString::fromStdString(words.ViewDirectionName(n.direction));
-      const QString axis = QString::fromStdString(words.AxisCaption(AxisOf(w.facing, n.viewAxis, n.sign)));
-      p.drawText(box, Qt::AlignCenter, name + "\n" + axis);
+    const Slot* slot =
+        std::find_if(std::begin(Slots), std::end(Slots), [&n](const Slot& s) { return s.direction == n.direction; });
+    const QRect box(slot->column * (size.width() + BoxGap), slot->row * (size.height() + BoxGap), size.width(),
+                    size.height());
+    p.fillRect(box, Colour(FillOf(n.kind)));
+    p.fillRect(box, PatternOf(n.kind, tower));
+    QString what;
+    if (n.kind == CellKind::Wall) what = tr("壁");
+    else if (n.kind == CellKind::Goal)
+      what = KeysTo(static_cast<int>(n.direction)) + "  " + (tower ? tr("階段") : tr("ゴール"));
+    else
+      what = KeysTo(static_cast<int>(n.direction)) + "  " +
+             QString::fromStdString(words.KnowledgeWord(KnowledgeBefore(e, w, n.cell, w.position)));
+    const QString name = QString::fromStdString(words.ViewDirectionName(n.direction));
+    const QString axis = QString::fromStdString(words.AxisCaption(AxisOf(w.facing, n.viewAxis, n.sign)));
+    // The words stand on a plate of the box's own colour, so the pattern never crosses them.
+    const QRect text = box.adjusted(BoxPadding, BoxPadding, -BoxPadding, -BoxPadding);
+    const QString lines = name + "  " + axis + "\n" + what;
+    const QRect used = p.boundingRect(text, Qt::AlignCenter, lines);
+    p.fillRect(used.adjusted(-2, 0, 2, 0), Colour(FillOf(n.kind)));
+    p.setPen(TextOn(n.kind));
+    p.drawText(text, Qt::AlignCenter, lines);
+    if (toGoal && n.kind != CellKind::Wall && BringsNearer(*toGoal, n.direction)) {
+      p.setPen(QPen(Colour(map_colours::Player), NearerFrame));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(box.adjusted(1, 1, -2, -2));
     }
   }
 }

@@ -1,9 +1,14 @@
 // The map window's small figure of the player's eight neighbours, named as the player turns:
-// 前 in the middle, 左 右 上 下 around it, 後 and the fourth view axis's two ways in the corners;
-// each open, wall or goal in the map's colours, with the world axis the panel names for it.
+// 前 in the middle, 左 右 上 下 around it, 後 and the fourth view axis's two ways in the corners.
+// Each says what is there (open, wall, goal) in the map's colour and pattern, the world axis the
+// panel names for it, the keys that take the player there with the keys in force, and whether the
+// player went there, saw it or has neither. With the goal hint on, the ways nearer the goal are
+// outlined.
 #pragma once
 
 #include <QWidget>
+
+#include "play/key_bindings.h"
 
 namespace orvane {
 
@@ -14,13 +19,20 @@ class SurroundingsView : public QWidget {
 
  public:
   SurroundingsView(const Game& game, QWidget* parent);
+  // The keys named in the figure.
+  void ShowKeys(const KeyBindings& keys);
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  QSize BoxSize() const;
+  QString KeysTo(int direction) const;
+
   const Game& game_;
+  KeyBindings keys_ = DefaultKeyBindings();
 };
 
 }  // namespace orvane

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSvgWidget>
 
 #include "app/fonts.h"
@@ -17,6 +19,20 @@ constexpr TwipRect TowerPicturePlace{60, 60, 720, 1035};
 constexpr TwipRect TowerCaptionPlace{0, 900, 855, 255};
 constexpr TwipRect PracticeButtonPlace{1080, 120, 855, 1215};
 constexpr double CaptionPoints = 9, PracticePoints = 12;
+// A caption wider than its button ("Practice") is set smaller, in these steps, down to the least.
+constexpr double ShrinkStepPoints = 0.5, LeastPoints = 7;
+
+// The button's font, made smaller until its caption fits inside the button's frame.
+void FitCaption(QPushButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+  QFont font = button->font();
+  while (QFontMetrics(font).horizontalAdvance(button->text()) > room && font.pointSizeF() > LeastPoints)
+    font.setPointSizeF(font.pointSizeF() - ShrinkStepPoints);
+  button->setFont(font);
+}
 
 }  // namespace
 
@@ -43,6 +59,7 @@ TitleWindow::TitleWindow(const QIcon& icon, const QString& towerPicture) {
   practiceButton_ = new QPushButton(tr("練習"), this);
   practiceButton_->setFont(GothicFont(PracticePoints));
   PlaceTwips(practiceButton_, this, PracticeButtonPlace);
+  FitCaption(practiceButton_);
   practiceButton_->setAutoDefault(false);
 
   connect(towerButton_, &QPushButton::clicked, this, [this] { Choose(Mode::Tower); });

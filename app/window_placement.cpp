@@ -33,13 +33,15 @@ QSize FrameOf(const QWidget* window, const QWidget& framed) {
 
 }  // namespace
 
-void PlaceBesideOnScreen(QWidget* window, const QWidget& game, const QRect& keepClear, const QSize& smallest) {
+void PlaceBesideOnScreen(QWidget* window, const QWidget& game, const QRect& keepClear, const QSize& legible) {
   const QScreen* screen = game.screen();
   if (!screen) return;
   const QSize frame = FrameOf(window, game);
-  const QSize wanted = window->size() + frame, minimum = smallest.expandedTo(window->minimumSize()) + frame;
-  const Rect r = PlaceBeside({wanted.width(), wanted.height()}, {minimum.width(), minimum.height()},
-                             ToRect(screen->availableGeometry()), ToRect(game.frameGeometry()), ToRect(keepClear));
+  const QSize least = window->minimumSize() + frame;
+  const QSize wanted = window->size() + frame, readable = legible.expandedTo(window->minimumSize()) + frame;
+  const auto size = [](QSize s) { return Size{s.width(), s.height()}; };
+  const Rect r = PlaceBeside({size(wanted), size(readable), size(least)}, ToRect(screen->availableGeometry()),
+                             ToRect(game.frameGeometry()), ToRect(keepClear));
   window->resize(r.width - frame.width(), r.height - frame.height());
   window->move(r.left, r.top);
 }

@@ -12,9 +12,9 @@ void FitOnScreen(QWidget* window);
 
 // Puts a window opened from the game window beside it (see PlaceBeside): inside the free area of
 // the game window's screen, frames counted (a window not shown yet is given the game window's
-// frame), clear of keepClear (screen coordinates), at its present size where there is room and
-// never smaller than `smallest` (client sizes).
-void PlaceBesideOnScreen(QWidget* window, const QWidget& game, const QRect& keepClear, const QSize& smallest);
+// frame), clear of keepClear (screen coordinates), at its present size where there is room, else
+// at `legible`, else smaller down to the window's minimum size (client sizes).
+void PlaceBesideOnScreen(QWidget* window, const QWidget& game, const QRect& keepClear, const QSize& legible);
 
 // Activates the game window so its keys work without a click, leaving the window order alone (a
 // window that overlaps the game window stays on top of it).

@@ -112,6 +112,13 @@ void BM_ViewSmoothFrame(benchmark::State& state) {
 // lays it out on a 1920 x 1080 and a 3840 x 2160 screen, in pixels.
 QSize FullScreenView(int screenHeight) { return screenHeight <= 1080 ? QSize(1791, 1061) : QSize(3711, 2141); }
 
+// What the view asked to paint at the last refresh, in its own units: the changed blocks of a
+// frame, as the game's event loop would paint them.
+QRegion& AskedToPaint() {
+  static auto* region = new QRegion;
+  return *region;
+}
+
 // The window the frames are shown in: the game's view widget alone, on the offscreen platform
 // unless the environment names another. Made once for the whole run (Qt allows one application)
 // and never torn down: at exit Qt's own statics may be gone before ours.
@@ -122,35 +129,45 @@ ViewWidget& ShownIn(QtCanvas& canvas, QSize size) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static auto* app = new QApplication(argc, argv);
   static auto* view = new ViewWidget(nullptr);
-  view->Show(canvas);  // before anything paints: the last run's canvas is gone
+  view->Show(canvas, std::nullopt);  // before anything paints: the last run's canvas is gone
   view->resize(size);
   view->show();
   // A window paints only once the window system has shown it at its size.
   for (int i = 0; i < 100 && !(view->windowHandle()->isExposed() && view->windowHandle()->size() == view->size()); ++i)
     app->processEvents(QEventLoop::AllEvents, 10);
-  canvas.SetShower([](const QtCanvas& shown) { view->Show(shown); });
+  canvas.SetShower([](const QtCanvas& shown, const std::optional<QRegion>& changed) {
+    AskedToPaint() = view->Show(shown, changed);
+  });
   return *view;
 }
 
 enum MoveKind { StepForward, TurnLeft };
 
+// The 64 frames of a step forward or a turn to the left from the stage's pose; the world takes the move.
+std::vector<Frame> MoveFrames(Stage& s, int64_t kind) {
+  const AnimationSetting animation = AnimationSetting::Level(AnimationSetting::MaxLevel);
+  return kind == StepForward ? PlanStep(s.w, StepDirection::Forward, animation).frames
+                             : PlanTurn(s.w, TurnAt(0), animation);
+}
+
 // What a player sees of a move: each of its 64 frames drawn (every one a view of its own, so the
 // kept crossings never serve) and painted into the window's backing store, through the widget's
-// own repaint, as the game shows it. Left out: the event loop's hand-over of the paint and the
-// window system's copy of the backing store to the screen (the X server's work).
+// own repaint of what the frame changed, as the game shows it. Left out: the event loop's
+// hand-over of the paint and the window system's copy of the backing store to the screen (the X
+// server's work). The first frame of each run of the move follows its last, so it changes more
+// than a move's first frame does in the game.
 void BM_MoveFramesShown(benchmark::State& state) {
   Stage s(static_cast<Scene>(state.range(1)));
   const QSize size = FullScreenView(static_cast<int>(state.range(0)));
   QtCanvas canvas(size.width(), size.height());
   ViewWidget& view = ShownIn(canvas, size);
   FitBlockGrid(s.w, s.ds, canvas);
-  const AnimationSetting animation = AnimationSetting::Level(AnimationSetting::MaxLevel);
-  const std::vector<Frame> frames = state.range(2) == StepForward
-                                        ? PlanStep(s.w, StepDirection::Forward, animation).frames
-                                        : PlanTurn(s.w, TurnAt(0), animation);
+  const std::vector<Frame> frames = MoveFrames(s, state.range(2));
   if (frames.empty()) return state.SkipWithError("no move from here");
-  // Where a frame's time goes: the rays and the block grid, then the paint into the window.
-  double raySeconds = 0, paintSeconds = 0;
+  // Where a frame's time goes: the rays and the block grid, then the paint into the window; and
+  // how much of the view a frame paints.
+  double raySeconds = 0, paintSeconds = 0, paintedShare = 0;
+  const double viewArea = static_cast<double>(size.width()) * size.height();
   RunFrames(
       state, canvas,
       [&] {
@@ -160,15 +177,17 @@ void BM_MoveFramesShown(benchmark::State& state) {
           const double start = CpuSeconds();
           DrawBlockView(s.w, s.ds, canvas, &s.crossings);
           const double drawn = CpuSeconds();
-          view.repaint();
+          view.repaint(AskedToPaint());
           raySeconds += drawn - start;
           paintSeconds += CpuSeconds() - drawn;
+          for (const QRect& r : AskedToPaint()) paintedShare += r.width() * static_cast<double>(r.height()) / viewArea;
         }
       },
       static_cast<int>(frames.size()));
   const double frameCount = static_cast<double>(state.iterations() * frames.size());
   state.counters["rays_us"] = raySeconds / frameCount * 1e6;
   state.counters["paint_us"] = paintSeconds / frameCount * 1e6;
+  state.counters["painted_share"] = paintedShare / frameCount;
 }
 
 // A polygon picture shown the same way: drawn into the canvas image, then painted into the window.
@@ -204,6 +223,25 @@ void BM_ViewSmoothRaysOnly(benchmark::State& state) {
   NullCanvas canvas;
   FitBlockGrid(s.w, s.ds, canvas);
   for (auto _ : state) DrawBlockView(s.w, s.ds, canvas, &s.crossings);
+}
+
+// The rays alone of every frame of a 64-frame move (the walk and the block colours, nothing
+// painted): the part of BM_MoveFramesShown that does not grow with the screen. Run it under
+// callgrind for the walk's profile.
+void BM_MoveRaysOnly(benchmark::State& state) {
+  Stage s(static_cast<Scene>(state.range(0)));
+  NullCanvas canvas;
+  FitBlockGrid(s.w, s.ds, canvas);
+  const std::vector<Frame> frames = MoveFrames(s, state.range(1));
+  if (frames.empty()) return state.SkipWithError("no move from here");
+  const double t0 = CpuSeconds();
+  for (auto _ : state)
+    for (const Frame& f : frames) {
+      s.ds.view = f.view;
+      s.ds.glide = f.glide;
+      DrawBlockView(s.w, s.ds, canvas, &s.crossings);
+    }
+  state.counters["frame_us"] = (CpuSeconds() - t0) / static_cast<double>(state.iterations() * frames.size()) * 1e6;
 }
 
 void BM_ViewPolygonFrame(benchmark::State& state) {
@@ -253,6 +291,11 @@ BENCHMARK(BM_ViewSmoothRaysOnly)
     ->Args({780, Corridor})
     ->Args({780, OpenBox})
     ->ArgNames({"px", "box"})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
+BENCHMARK(BM_MoveRaysOnly)
+    ->ArgsProduct({{Corridor, OpenBox}, {StepForward, TurnLeft}})
+    ->ArgNames({"box", "turn"})
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_ViewPolygonFrame)->Apply(Sizes);

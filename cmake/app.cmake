@@ -12,6 +12,12 @@ orvane_layer(orvane_adapters HEADERS platform/qt/*.h platform/sdl/*.h SOURCES pl
 # SDL2_mixer is loaded at run time (platform/sdl/mixer_library.h): its headers are used, the library
 # is not linked, so that it and its MIDI player's libraries do not load before the first window.
 target_include_directories(orvane_adapters SYSTEM PRIVATE ${SDL2MIXER_INCLUDE_DIRS})
+# The keyboard layout under X's key events (platform/qt/qt_keyboard_layout.h), where xkbcommon is.
+pkg_check_modules(XKBCOMMON IMPORTED_TARGET xkbcommon xkbcommon-x11)
+if(XKBCOMMON_FOUND)
+  target_link_libraries(orvane_adapters PRIVATE PkgConfig::XKBCOMMON)
+  target_compile_definitions(orvane_adapters PRIVATE ORVANE_HAVE_XKB=1)
+endif()
 
 orvane_layer(orvane_app HEADERS app/*.h SOURCES app/*.cpp app/*.h LINKS orvane_flow orvane_adapters)
 # One id (reverse-DNS, naming no company) for the desktop entry, the icon, the AppStream file and the windows.

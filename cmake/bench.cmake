@@ -16,14 +16,19 @@ if(ORVANE_APP)
   add_executable(bare_window bench/programs/bare_window.cpp)
   target_include_directories(bare_window PRIVATE ${CMAKE_SOURCE_DIR}/bench/programs ${ORVANE_LAYER_ROOTS}/orvane_app)
   target_link_libraries(bare_window PRIVATE Qt6::Widgets)
+  # What reaches the screen is counted at the X server: its DAMAGE and XTEST extensions.
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-damage xcb-xtest)
   foreach(name game_first_frame step_pacing)
     add_executable(${name} bench/programs/${name}.cpp)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench/programs)
     target_link_libraries(${name} PRIVATE orvane_app Qt6::Test)
     add_dependencies(${name} assets)
   endforeach()
-  # Start-up as the X server sees it: the map event of a program's first window.
-  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-  add_executable(first_map bench/programs/first_map.cpp)
-  target_link_libraries(first_map PRIVATE PkgConfig::XCB)
+  target_link_libraries(step_pacing PRIVATE PkgConfig::XCB)
+  # Start-up as the X server sees it: the map event of a program's first window. A key's cost and
+  # its way to the screen in the real game, driven by real key events.
+  foreach(name first_map key_at_screen)
+    add_executable(${name} bench/programs/${name}.cpp)
+    target_link_libraries(${name} PRIVATE PkgConfig::XCB)
+  endforeach()
 endif()

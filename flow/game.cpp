@@ -14,7 +14,9 @@ Game::Game(GamePorts ports, GameFolders folders)
     : ports_(ports),
       sound_(ports.music, ports.waves, folders.tune, folders.effects),
       folders_(std::move(folders)),
-      moves_(ports.canvas) {}
+      moves_(ports.canvas) {
+  moves_.NoteShownCellsIn(&explored_.shown);
+}
 
 std::string Game::TowerPath() const { return JoinPath(folders_.progress, TowerFileName); }
 
@@ -137,6 +139,7 @@ void Game::ShowBuild(const BuildResult& built) {
   if (const auto caption = words().BuildCaption(built, world_)) ports_.display.SetCaption(*caption);
   ports_.display.SetGoalLabel(words().GoalText(built.goal));
   StartExploring(explored_, world_, built.goal);
+  trail_.moves.clear();
   sound_.StartTune();
 }
 

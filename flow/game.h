@@ -14,6 +14,7 @@
 #include "flow/player_words.h"
 #include "flow/records.h"
 #include "flow/setting_saves.h"
+#include "flow/undo_trail.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
@@ -47,6 +48,9 @@ struct GamePorts {
 class Game {
  public:
   Game(GamePorts ports, GameFolders folders);
+  // The move player keeps a pointer into the exploration record: a game is never copied.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Before the title: the settings file's place, leftovers of interrupted saves removed (a lock file
   // in the way that the game may not remove is said), the world set up (orientation, turn table,
@@ -62,6 +66,10 @@ class Game {
 
   // A step or turn runs now, or waits (one deep) behind a running animation.
   void Submit(const Move& move);
+  // Takes the last step or turn back, animated like a move and counted as one; again, the one
+  // before. Nothing when there is none (in a new maze, or back at the start).
+  void Undo();
+  bool CanUndo() const { return !trail_.moves.empty(); }
   // The move player, for the pacer: whether a move is animating, frames drawn, moves started.
   const MovePlayer& moves() const { return moves_; }
   // Draws frame `due` of the running animation (or its last), skipping the ones before it that
@@ -90,7 +98,6 @@ class Game {
   void SetGoalHint(bool on);
   // The language of the next start, "ja" or "en": kept in the settings file.
   void SaveLanguage(const std::string& code);
-  std::string StoredLanguageCode() const { return ReadLanguage(settings_); }
   // The player's keys of the main keyboard, as the settings file holds them, and their saving.
   KeyBindings StoredKeys() const { return ReadKeyBindings(settings_); }
   void SaveKeys(const KeyBindings& keys);
@@ -114,7 +121,8 @@ class Game {
 
  private:
   std::string TowerPath() const;
-  void RunMove(const Move& move);
+  void RunMove(const Move& move, bool undoing = false);
+  void RecordShownCells();
   void MoveShown();
   void DrawStillView();
   void FinishMove();
@@ -144,6 +152,7 @@ class Game {
   MovePlayer moves_;
   mutable Exploration explored_;  // for the map: reset by every build, the route found when asked
   SettingSaves settingSaves_;
+  UndoTrail trail_;
 };
 
 }  // namespace orvane

@@ -42,6 +42,7 @@ void Game::ReturnToStart() {
   FinishAnimation();
   ResetToStart(world_);
   NoteStandingOn(explored_, world_.position);
+  trail_.moves.clear();  // the moves led elsewhere
   Redraw();
 }
 

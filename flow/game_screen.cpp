@@ -11,6 +11,7 @@ void Game::Redraw() {
   ports_.canvas.Clear();
   if (animation().IsOff()) DrawStillView();
   else moves_.DrawStill(world_);
+  CountShown(explored_);
   UpdateReadouts();
   ports_.display.MapChanged();
 }
@@ -19,6 +20,8 @@ void Game::Redraw() {
 void Game::DrawStillView() {
   sound_.RestartTuneIfEnded();
   DrawPolygonView(world_, ports_.canvas, PolygonViewDepth);
+  NoteCellsShownByWalls(world_, ports_.canvas.ScaleWidth(), ports_.canvas.ScaleHeight(), PolygonViewDepth,
+                        explored_.shown);
 }
 
 }  // namespace orvane

@@ -11,7 +11,7 @@ MovePlayer::MovePlayer(Canvas& canvas) : canvas_(canvas) { FillRayTables(draw_);
 
 void MovePlayer::DrawStill(const World& w) {
   FitBlockGrid(w, draw_, canvas_);
-  DrawBlockView(w, draw_, canvas_, &crossings_);
+  DrawBlockView(w, draw_, canvas_, &crossings_, shown_);
 }
 
 bool MovePlayer::Start(const World& w, std::vector<Frame> frames) {
@@ -39,7 +39,7 @@ bool MovePlayer::DrawNext(const World& w) {
   const Frame& f = frames_[next_++];
   draw_.view = f.view;
   draw_.glide = f.glide;
-  DrawBlockView(w, draw_, canvas_, &crossings_);
+  DrawBlockView(w, draw_, canvas_, &crossings_, Animating() ? nullptr : shown_);
   return !Animating();
 }
 

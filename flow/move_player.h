@@ -22,6 +22,9 @@ class MovePlayer {
   explicit MovePlayer(Canvas& canvas);
 
   const DrawState& drawing() const { return draw_; }
+  // Where still pictures (a move's last frame, a picture drawn again) note the cells they showed,
+  // by linear index; the in-between frames note nothing.
+  void NoteShownCellsIn(std::vector<uint8_t>* shown) { shown_ = shown; }
 
   // A still ray-cast picture of the player's facing, the block grid fitted to the canvas.
   void DrawStill(const World& w);
@@ -41,6 +44,7 @@ class MovePlayer {
   // A move arriving during an animation waits for it; one more arriving meanwhile is dropped.
   void Hold(const Move& move);
   std::optional<Move> TakeHeld();
+  bool Holding() const { return held_.has_value(); }
 
  private:
   bool DrawNext(const World& w);
@@ -52,6 +56,7 @@ class MovePlayer {
   size_t next_ = 0;
   uint64_t started_ = 0;
   std::optional<Move> held_;
+  std::vector<uint8_t>* shown_ = nullptr;
 };
 
 }  // namespace orvane

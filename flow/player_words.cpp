@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "files/file_lock.h"
 #include "flow/records.h"
@@ -35,16 +37,20 @@ std::string GridCell(const Vec4& cell) {
 
 std::string Axes(const World& w) { return std::to_string(AxisCount(w.dimension)); }
 
-// A count with a true minus sign; with plus, a plus sign before a positive count too.
-std::string Signed(int n, bool plus) {
-  if (n < 0) return "−" + std::to_string(-n);
-  return (plus && n > 0 ? "+" : "") + std::to_string(n);
-}
-
 // The file could not be read at all, as against read and found to be no file of the game's.
 bool CouldNotRead(const FileStatus& s) {
   return s.fault == FileFault::Unreadable || s.fault == FileFault::NotRegularFile || s.fault == FileFault::System;
 }
+
+// The ways the goal lies, along the view axes forward, right, up and the fourth one.
+struct GoalWay {
+  const char* positive;
+  const char* negative;
+};
+constexpr GoalWay GoalWays[] = {{Text("前 %1"), Text("後 %1")},
+                                {Text("右 %1"), Text("左 %1")},
+                                {Text("上 %1"), Text("下 %1")},
+                                {Text("第4軸 + %1"), Text("第4軸 − %1")}};
 
 struct SystemReason {
   int error;
@@ -104,6 +110,13 @@ std::string RefusalDetail(BuildRefusal refusal, const World& w) {
       return "start cell " + GridCell(StartCell(w)) + " is not an even cell of the maze box (4..16)";
   }
   return "";
+}
+
+std::string TranslationMissingText(const std::string& path) {
+  return Fill(
+      "英語の翻訳ファイル「%1」が見つからないか壊れているため、日本語で表示します。\n\n"
+      "The English translation \"%1\" is missing or damaged, so the game will be in Japanese.",
+      {path});
 }
 
 std::string Words::Say(const char* source) const { return translator_.Translate(WordsContext, source); }
@@ -282,13 +295,29 @@ std::string Words::RouteText(const Exploration& e) const {
 
 std::string Words::MapStatusText(const Exploration& e, const World& w, bool goalHint) const {
   std::string text = RouteText(e) + Fill(Say("　印 %1"), {std::to_string(e.marks)});
-  if (goalHint && e.goal) text += Fill(Say("　ゴール: %1"), {GoalDirectionText(OffsetInView(w, *e.goal))});
+  if (goalHint && e.goal) text += "　" + GoalDirectionText(OffsetInView(w, *e.goal));
   return text;
 }
 
 std::string Words::GoalDirectionText(const ViewOffset& offset) const {
-  return Fill(Say("前 %1・右 %2・上 %3・第4軸 %4"), {Signed(offset.forward, false), Signed(offset.right, false),
-                                                     Signed(offset.up, false), Signed(offset.fourth, true)});
+  const int along[] = {offset.forward, offset.right, offset.up, offset.fourth};
+  std::string parts;
+  for (size_t i = 0; i < std::size(along); ++i) {
+    if (along[i] == 0) continue;
+    if (!parts.empty()) parts += Say("・");
+    const char* way = along[i] > 0 ? GoalWays[i].positive : GoalWays[i].negative;
+    parts += Fill(translator_.Translate(ListContext, way), {std::to_string(std::abs(along[i]))});
+  }
+  return Fill(Say("ゴールまで %1 マス（%2）"), {std::to_string(CellsAway(offset)), parts});
+}
+
+std::string Words::KnowledgeWord(Knowledge knowledge) const {
+  switch (knowledge) {
+    case Knowledge::Visited: return Say("通った");
+    case Knowledge::Seen: return Say("見た");
+    case Knowledge::Unknown: break;
+  }
+  return Say("新しい");
 }
 
 std::string Words::ViewDirectionName(ViewDirection direction) const {

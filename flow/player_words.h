@@ -35,6 +35,10 @@ std::string Fill(const std::string& pattern, std::initializer_list<std::string> 
 // prints it; a box shows it below the player's words).
 std::string RefusalDetail(BuildRefusal refusal, const World& w);
 
+// The English translation asked for (the settings file, --lang en) is missing or damaged: said in
+// both languages, since the game can then speak only Japanese.
+std::string TranslationMissingText(const std::string& path);
+
 class Words {
  public:
   explicit Words(const Translator& translator) : translator_(translator) {}
@@ -91,8 +95,11 @@ class Words {
   // player's marks, and with the goal hint on, where the goal lies in the player's terms.
   std::string RouteText(const Exploration& e) const;
   std::string MapStatusText(const Exploration& e, const World& w, bool goalHint) const;
-  // "前 4・右 −2・上 0・第4軸 +2": the goal's offset along the player's view axes.
+  // "ゴールまで 8 マス（前 4・左 2・第4軸 + 2）": how far the goal is, and which ways, in the
+  // player's terms without signs (a way it does not lie along is left out).
   std::string GoalDirectionText(const ViewOffset& offset) const;
+  // What the player knew of a neighbour: "通った", "見た", "新しい".
+  std::string KnowledgeWord(Knowledge knowledge) const;
   // The player's eight directions as the neighbours' figure names them: 前, 後, 左, 右, 上, 下 and
   // the fourth view axis's two ways, "第4軸 +" and "第4軸 −".
   std::string ViewDirectionName(ViewDirection direction) const;

@@ -18,39 +18,21 @@ constexpr FixedKey FixedKeys[] = {
     {"Tab", FixedUse::MapView},      {"Ctrl++", FixedUse::MapZoom}, {"Ctrl+=", FixedUse::MapZoom},
     {"Ctrl+-", FixedUse::MapZoom},   {"Ctrl+0", FixedUse::MapZoom}, {"Esc", FixedUse::Dialogs},
     {"Return", FixedUse::Dialogs},   {"Enter", FixedUse::Dialogs},  {"Space", FixedUse::Dialogs},
+    {"Backspace", FixedUse::Undo},
 };
 
-// Modifiers in the order Qt writes them, and the named keys a player may bind (lock keys, media keys
-// and the like are left out: they act on the system before the game).
-constexpr std::array<std::string_view, 4> Modifiers = {"Meta+", "Ctrl+", "Alt+", "Shift+"};
 constexpr std::string_view ShiftPrefix = "Shift+";
-constexpr std::array<std::string_view, 20> NamedKeys = {
-    "Space", "Esc", "Tab",  "Backspace", "Return", "Enter", "Ins",  "Del",    "Pause", "Print",
-    "Home",  "End", "Left", "Up",        "Right",  "Down",  "PgUp", "PgDown", "Menu",  "Clear"};
-constexpr int FunctionKeyCount = 35;  // F1 to F35, as Qt names them
 
-bool IsFunctionKey(std::string_view name) {
-  if (name.size() < 2 || name.size() > 3 || name[0] != 'F' || name[1] == '0') return false;
-  int n = 0;
-  for (char c : name.substr(1)) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + (c - '0');
-  }
-  return n >= 1 && n <= FunctionKeyCount;
+bool IsShifted(const std::string& key) {
+  return key.size() > ShiftPrefix.size() && key.compare(0, ShiftPrefix.size(), ShiftPrefix) == 0;
 }
 
-// One printable character as Qt names a key: its capital for a letter, so no lower-case ASCII,
-// and neither a space nor a control character. Any other single UTF-8 character is a key of some
-// keyboard layout.
-bool IsCharacterKey(std::string_view name) {
-  if (name.empty()) return false;
-  const auto lead = static_cast<unsigned char>(name[0]);
-  if (lead < 0x80) return name.size() == 1 && lead > ' ' && lead < 0x7f && !(lead >= 'a' && lead <= 'z');
-  const size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
-  if (length == 0 || name.size() != length) return false;
-  for (size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(name[i]) & 0xc0) != 0x80) return false;
-  return true;
+// The action other than `self` whose own key this is, among the first `count` actions.
+std::optional<KeyAction> OwnerOf(const KeyBindings& bindings, const std::string& key, std::optional<KeyAction> self,
+                                 int count) {
+  for (int i = 0; i < count; ++i)
+    if (KeyActionAt(i) != self && bindings.keys[static_cast<size_t>(i)] == key) return KeyActionAt(i);
+  return std::nullopt;
 }
 
 // The move each move action makes, plain and with Shift.
@@ -85,20 +67,14 @@ std::optional<FixedUse> FixedUseOf(const std::string& key) {
   return std::nullopt;
 }
 
-bool IsBindableKey(const std::string& key) {
-  std::string_view rest = key;
-  for (std::string_view modifier : Modifiers)  // each at most once, in Qt's order
-    if (rest.size() > modifier.size() && rest.substr(0, modifier.size()) == modifier)
-      rest.remove_prefix(modifier.size());
-  return IsCharacterKey(rest) || IsFunctionKey(rest) ||
-         std::find(NamedKeys.begin(), NamedKeys.end(), rest) != NamedKeys.end();
+const char* FixedKeyOf(FixedUse use) {
+  for (const FixedKey& f : FixedKeys)
+    if (f.use == use) return f.key;
+  return "";
 }
 
 bool KeyFitsAction(KeyAction action, const std::string& key) {
-  if (!IsBindableKey(key)) return false;
-  if (!IsMoveAction(action)) return true;
-  return std::none_of(Modifiers.begin(), Modifiers.end(),
-                      [&](std::string_view m) { return key.size() > m.size() && key.compare(0, m.size(), m) == 0; });
+  return IsBindableKey(key) && (!IsMoveAction(action) || !HasModifier(key));
 }
 
 std::optional<KeyAction> MoveActionOf(FixedUse use) {
@@ -108,17 +84,22 @@ std::optional<KeyAction> MoveActionOf(FixedUse use) {
 
 KeyHolder HolderOf(const KeyBindings& bindings, const std::string& key, std::optional<KeyAction> self) {
   KeyHolder holder;
+  holder.heldKey = key;
   holder.fixed = FixedUseOf(key);
-  for (int i = 0; i < KeyActionCount && !holder.fixed; ++i)
-    if (KeyActionAt(i) != self && bindings.keys[static_cast<size_t>(i)] == key) holder.action = KeyActionAt(i);
+  if (!holder.fixed) holder.action = OwnerOf(bindings, key, self, KeyActionCount);
   // Shift with a move's key makes that move's fourth-axis turn (or its roll again).
-  const bool shifted = key.size() > ShiftPrefix.size() && key.compare(0, ShiftPrefix.size(), ShiftPrefix) == 0;
-  if (holder.Free() && shifted) {
+  if (holder.Free() && IsShifted(key)) {
     const std::string plain = key.substr(ShiftPrefix.size());
     if (const auto fixed = FixedUseOf(plain); fixed && MoveActionOf(*fixed)) holder.fixed = fixed;
-    for (int i = 0; i < MoveActionCount && !holder.fixed; ++i)
-      if (KeyActionAt(i) != self && bindings.keys[static_cast<size_t>(i)] == plain) holder.action = KeyActionAt(i);
+    if (!holder.fixed) holder.action = OwnerOf(bindings, plain, self, MoveActionCount);
     holder.shifted = !holder.Free();
+  }
+  // A move's key with Shift must be free for the move's fourth-axis turn.
+  if (holder.Free() && self && IsMoveAction(*self)) {
+    const std::string shifted = std::string(ShiftPrefix) + key;
+    holder.fixed = FixedUseOf(shifted);
+    if (!holder.fixed) holder.action = OwnerOf(bindings, shifted, self, KeyActionCount);
+    if (!holder.Free()) holder.heldKey = shifted;
   }
   return holder;
 }
@@ -127,6 +108,22 @@ KeyHolder Bind(KeyBindings& bindings, KeyAction action, const std::string& key) 
   const KeyHolder holder = HolderOf(bindings, key, action);
   if (holder.Free()) bindings[action] = key;
   return holder;
+}
+
+bool EveryKeyFree(const KeyBindings& bindings) {
+  for (int i = 0; i < KeyActionCount; ++i)
+    if (!HolderOf(bindings, bindings.keys[static_cast<size_t>(i)], KeyActionAt(i)).Free()) return false;
+  return true;
+}
+
+std::optional<KeyBindings> Swapped(const KeyBindings& bindings, KeyAction action, const std::string& key) {
+  const KeyHolder holder = HolderOf(bindings, key, action);
+  if (!holder.action || holder.fixed || holder.heldKey != key || holder.shifted) return std::nullopt;
+  KeyBindings swapped = bindings;
+  swapped[action] = key;
+  swapped[*holder.action] = bindings[action];
+  if (!KeyFitsAction(*holder.action, swapped[*holder.action]) || !EveryKeyFree(swapped)) return std::nullopt;
+  return swapped;
 }
 
 KeyBindings SettleKeyBindings(const StoredKeys& stored) {
@@ -139,8 +136,9 @@ KeyBindings SettleKeyBindings(const StoredKeys& stored) {
     KeyBindings before = b;  // the actions settled so far
     before.keys[k].clear();
     for (int later = i + 1; later < KeyActionCount; ++later) before.keys[static_cast<size_t>(later)].clear();
-    b.keys[k] = HolderOf(before, wanted).Free() ? wanted : defaults.keys[k];
-    if (!HolderOf(before, b.keys[k]).Free()) return defaults;  // the default is taken too
+    const KeyAction action = KeyActionAt(i);
+    b.keys[k] = HolderOf(before, wanted, action).Free() ? wanted : defaults.keys[k];
+    if (!HolderOf(before, b.keys[k], action).Free()) return defaults;  // the default is taken too
   }
   return b;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "play/key_names.h"
 #include "play/moves.h"
 
 namespace orvane {
@@ -49,6 +50,7 @@ enum class FixedUse {
   MapView,
   MapZoom,
   Dialogs,
+  Undo,
 };
 struct FixedKey {
   const char* key;
@@ -56,23 +58,25 @@ struct FixedKey {
 };
 // The fixed key a name stands for, if any.
 std::optional<FixedUse> FixedUseOf(const std::string& key);
+// The key of a fixed use, its first where it has several: "F5" for ReturnToStart. The menus take
+// their shortcuts from here, so the key the dialog refuses is the key the menu answers.
+const char* FixedKeyOf(FixedUse use);
 // The move action an arrow or page key makes too; nothing for the other fixed uses.
 std::optional<KeyAction> MoveActionOf(FixedUse use);
 
-// Whether a text is one of Qt's portable key names the game can bind: modifiers ("Ctrl+", "Shift+",
-// "Alt+", "Meta+") before one key, a single character or a named key ("F5", "PgUp", "Space").
-// Keypad keys ("Num+") are not: the keypad keeps its digits.
-bool IsBindableKey(const std::string& key);
 // Whether an action can have this key: a move's key has no modifier (Shift with it makes the
 // move's fourth-axis turn; Ctrl and Alt belong to the menus); the others may have any.
 bool KeyFitsAction(KeyAction action, const std::string& key);
 
-// What already holds a key, apart from `self` (the action being rebound). A move's key with Shift
-// is held by that move's fourth-axis turn (`shifted`).
+// What already holds a key, apart from `self` (the action being rebound): another action or a
+// fixed use, and the key it holds by (`heldKey`). A move's key with Shift is held by that move's
+// fourth-axis turn (`shifted`); and a move's key is taken when another action holds it with Shift,
+// which would clash with the move's fourth-axis turn (`heldKey` is then "Shift+" and the key).
 struct KeyHolder {
   std::optional<KeyAction> action;
   std::optional<FixedUse> fixed;
   bool shifted = false;
+  std::string heldKey;
   bool Free() const { return !action && !fixed; }
 };
 KeyHolder HolderOf(const KeyBindings& bindings, const std::string& key, std::optional<KeyAction> self = {});
@@ -80,6 +84,14 @@ KeyHolder HolderOf(const KeyBindings& bindings, const std::string& key, std::opt
 // Binds a key to an action, unless another action or a fixed use holds it; the holder says which.
 // The key must fit the action (KeyFitsAction): the caller checks that first.
 KeyHolder Bind(KeyBindings& bindings, KeyAction action, const std::string& key);
+
+// The bindings with the keys of two actions swapped: `action` takes `key`, and the action holding
+// that key takes `action`'s. Nothing when no other action holds the key as its own, or when the
+// swap would leave a key where it may not be (a modifier on a move, a clash with a fourth-axis turn).
+std::optional<KeyBindings> Swapped(const KeyBindings& bindings, KeyAction action, const std::string& key);
+
+// Whether every action's key is its own: no two actions, and no action and fixed use, share a key.
+bool EveryKeyFree(const KeyBindings& bindings);
 
 // The bindings from what the settings file holds, an entry per action (nothing where it is missing
 // or empty): a missing entry, one that is no key for its action, or one another action already

@@ -1,5 +1,7 @@
 #include "play/surroundings.h"
 
+#include <cstdlib>
+
 namespace orvane {
 namespace {
 
@@ -49,6 +51,24 @@ ViewOffset OffsetInView(const World& w, const Vec4& target) {
   for (int k = 0; k < 4; ++k) offset[k] = target[k] - w.position[k];
   return {Along(w.facing, 0, offset), -Along(w.facing, 1, offset), Along(w.facing, 2, offset),
           Along(w.facing, 3, offset)};
+}
+
+int CellsAway(const ViewOffset& o) {
+  return std::abs(o.forward) + std::abs(o.right) + std::abs(o.up) + std::abs(o.fourth);
+}
+
+bool BringsNearer(const ViewOffset& o, ViewDirection direction) {
+  switch (direction) {
+    case ViewDirection::Forward: return o.forward > 0;
+    case ViewDirection::Back: return o.forward < 0;
+    case ViewDirection::Left: return o.right < 0;
+    case ViewDirection::Right: return o.right > 0;
+    case ViewDirection::Up: return o.up > 0;
+    case ViewDirection::Down: return o.up < 0;
+    case ViewDirection::FourthPlus: return o.fourth > 0;
+    case ViewDirection::FourthMinus: break;
+  }
+  return o.fourth < 0;
 }
 
 }  // namespace orvane

@@ -6,7 +6,7 @@ scripts/setup.sh
 [ -f build/build.ninja ] || cmake --preset default >/dev/null
 # Only the game and its data files (tune, sounds, pictures, help page); the tests and tools are
 # built by scripts/test.sh.
-[ -x build/bin/orvane ] || echo "Building the game in build/ (the first time takes under a minute on two cores)..."
+[ -x build/bin/orvane ] || echo "Building the game in build/ (the first time takes a minute or two on two cores)..."
 if ! log="$(cmake --build build --target orvane -j"$(nproc)" -- --quiet 2>&1)"; then
   echo "$log"
   exit 1

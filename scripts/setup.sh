@@ -11,7 +11,8 @@ PACKAGES=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick libxcb1-dev
+  xvfb xauth imagemagick libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev openbox time
+  libxkbcommon-dev libxkbcommon-x11-dev xkb-data
   desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 

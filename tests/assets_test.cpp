@@ -334,6 +334,9 @@ TEST(AssetsHelp, PageCoversGoalModesKeypadTurnsAndReadouts) {
                          "印をつける・消す(M)",
                          "ゴールの方向",
                          "map_3d.png",
+                         "map_overview.png",
+                         "一手戻る",
+                         "Backspace",
                          "</html>"};
   for (const char* m : musts) EXPECT_NE(page.find(m), std::string::npos) << m;
 }
@@ -357,20 +360,12 @@ std::string EnglishOf(const std::string& context, const std::string& source) {
 TEST(AssetsHelp, EnglishPageUsesTheGamesEnglishWords) {
   const std::string page = ReadText("orvane_en.html");
   const std::pair<const char*, std::vector<const char*>> texts[] = {
-      {"orvane::GameWindow", {"左(4)",      "右(6)",
-                              "上(8)",      "下(2)",
-                              "奥未(S5)",   "奥過(S0)",
-                              "左振(7)",    "右振(9)",
-                              "左未(S4)",   "右未(S6)",
-                              "上未(S8)",   "下未(S2)",
-                              "後退(2)",    "迷路",
-                              "作成",       "その他",
-                              "座標を見る", "ランキング表",
-                              "地図",       "印をつける・消す",
-                              "設定",       "ゴールの方向",
-                              "図形",       "ブランク",
-                              "球",         "を向いています。",
-                              "ゴールは",   "Time"}},
+      {"orvane::MoveCaptions",
+       {"左(4)", "右(6)", "上(8)", "下(2)", "奥未(S5)", "奥過(S0)", "左振(7)", "右振(9)", "左未(S4)", "右未(S6)",
+        "上未(S8)", "下未(S2)", "前進(5)", "後退(2)", "左", "奥未", "左未", "上未"}},
+      {"orvane::GameWindow",
+       {"迷路", "作成", "その他", "座標を見る", "ランキング表", "地図", "印をつける・消す", "設定", "ゴールの方向",
+        "図形", "ブランク", "球", "を向いています。", "ゴールは", "Time"}},
       {"orvane", {"初級", "中級", "上級", "特級"}},
       {"orvane::TitleWindow", {"塔に登る", "練習"}},
       {"orvane::SurroundingsView", {"まわり"}},
@@ -393,8 +388,7 @@ TEST(AssetsHelp, BothPagesTellTheLanguageAndKeySettings) {
   const Page pages[] = {
       {"orvane.html",
        {"<html lang=\"ja\">", "設定」→「言語", "日本語", "English", "Language=ja", "Language=en", "orvane --lang en",
-        "次にゲームを起動したとき", "キー設定…", "既定に戻す", "すでに使われているキーは受け付けません", "Ctrl+M",
-        "F11", "orvane_en.html"}},
+        "次にゲームを起動したとき", "キー設定…", "既定に戻す", "入れ替えるかどうかを聞きます", "orvane_en.html"}},
       {"orvane_en.html",
        {"<html lang=\"en\">",
         "\"Settings\" → \"Language\"",
@@ -406,20 +400,27 @@ TEST(AssetsHelp, BothPagesTellTheLanguageAndKeySettings) {
         "next time the game starts",
         "\"Keys…\"",
         "\"Restore defaults\"",
-        "already uses is refused",
-        "Ctrl+M",
-        "F11",
+        "whether to swap the keys",
+        "Shift+1",
         "orvane.html",
         "ana",
         "kata",
         "W or ↑",
         "R or Page Up",
         "map_3d.png",
+        "map_en.png",
+        "map_overview_en.png",
+        "Backspace",
         "</html>"}},
   };
+  // Every key besides the moves, and the settings file's entries, on both pages.
+  const char* const everyKeyAndEntry[] = {"F5",     "F6",     "Ctrl+D",   "Ctrl+M",      "Tab",
+                                          "Ctrl+0", "F11",    "GoalHint", "[Keys]",      "FullScreen",
+                                          "Time10", "Name33", "Esc",      "orvane_en.qm"};
   for (const Page& p : pages) {
     const std::string page = ReadText(p.file);
     for (const char* m : p.musts) EXPECT_NE(page.find(m), std::string::npos) << p.file << ": " << m;
+    for (const char* m : everyKeyAndEntry) EXPECT_NE(page.find(m), std::string::npos) << p.file << ": " << m;
   }
 }
 

@@ -540,7 +540,7 @@ TEST_F(GameTest, GoalHintIsKeptOnlyOnceSwitched) {
   const World& w = game_->world();
   const std::string status = JapaneseWords().MapStatusText(game_->exploration(), w, true);
   const ViewOffset offset = OffsetInView(w, w.stairs);
-  EXPECT_NE(status.find("ゴール: 前 " + std::to_string(offset.forward)), std::string::npos) << status;
+  EXPECT_NE(status.find("ゴールまで " + std::to_string(CellsAway(offset)) + " マス"), std::string::npos) << status;
   MakeGame({dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});  // the next run
   Start(Mode::Tower);
   EXPECT_TRUE(game_->menus().goalHintOn);
@@ -556,7 +556,13 @@ TEST(MapStatus, StepsRouteMarksAndTheGoalInThePlayersTerms) {
   e.marks = 2;
   e.goal = Vec4{8, 6, 4, 6};
   EXPECT_EQ(JapaneseWords().MapStatusText(e, w, false), "歩数 3（最短 20）　印 2");
-  EXPECT_EQ(JapaneseWords().MapStatusText(e, w, true), "歩数 3（最短 20）　印 2　ゴール: 前 4・右 −2・上 0・第4軸 +2");
+  // Unsigned, each way named, the ways it does not lie along left out, and the cells in all.
+  EXPECT_EQ(JapaneseWords().MapStatusText(e, w, true),
+            "歩数 3（最短 20）　印 2　ゴールまで 8 マス（前 4・左 2・第4軸 + 2）");
+  w.facing = Turned(w, w.facing, TurnIndex(TurnId::Left));
+  w.facing = Turned(w, w.facing, TurnIndex(TurnId::Left));  // facing back the way it came
+  EXPECT_EQ(JapaneseWords().MapStatusText(e, w, true),
+            "歩数 3（最短 20）　印 2　ゴールまで 8 マス（後 4・右 2・第4軸 + 2）");
   e.goal.reset();  // a figure: no goal to point at
   e.shortestRoute.reset();
   EXPECT_EQ(JapaneseWords().MapStatusText(e, w, true), "歩数 3　印 2");

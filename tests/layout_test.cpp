@@ -95,6 +95,9 @@ namespace {
 // The map beside the game window, or over it where the screen has no room.
 TEST(PlaceBeside, BesideWhereThereIsRoomElseOverTheGameClearOfThePanel) {
   const Size wanted{590, 800}, minimum{460, 700};
+  const auto PlaceBeside = [](Size wanted, Size legible, Rect area, Rect game, Rect panel) {
+    return orvane::PlaceBeside({wanted, legible, {320, 300}}, area, game, panel);
+  };
   const Rect screen{0, 0, 1280, 900};
   const Rect panel{560, 90, 130, 430};
   // Room on the right: there, level with the game window.
@@ -107,30 +110,67 @@ TEST(PlaceBeside, BesideWhereThereIsRoomElseOverTheGameClearOfThePanel) {
   EXPECT_EQ(PlaceBeside({590, 1200}, minimum, screen, {100, 60, 580, 480}, panel), (Rect{688, 0, 590, 900}));
 }
 
-TEST(PlaceBeside, OverTheGameAtItsSmallestCoveringLeast) {
+// Over the game window clear of its panel, at the legible size where a free side takes it, else as
+// large as the largest free side takes, down to the least size; never over the panel while any
+// room clear of it takes the least size. The rectangles are those of a 1280 x 900 screen at the
+// scales a player may run at (logical pixels, frames counted), and full screen.
+TEST(PlaceBeside, OverTheGameClearOfThePanelAtEveryScale) {
   struct Case {
     const char* what;
     Rect screen, game, panel;
-    Size minimum;
+    Size legible, least;
+    bool legibleFits;
   };
   const Case cases[] = {
-      {"scale 2 on 1280 x 900", {0, 0, 640, 450}, {73, 10, 567, 437}, {509, 42, 130, 400}, {440, 360}},
-      {"scale 1.5 on 1280 x 900", {0, 0, 853, 600}, {100, 40, 740, 560}, {680, 80, 150, 500}, {470, 420}},
-      {"a panel along the top", {0, 0, 800, 600}, {0, 0, 800, 600}, {0, 0, 800, 100}, {300, 300}},
+      {"scale 2 on 1280 x 900",
+       {0, 0, 640, 450},
+       {73, 10, 567, 437},
+       {509, 42, 130, 400},
+       {596, 350},
+       {350, 420},
+       false},
+      {"scale 1.5 on 1280 x 900",
+       {0, 0, 853, 600},
+       {100, 40, 740, 560},
+       {680, 80, 150, 500},
+       {470, 420},
+       {350, 420},
+       true},
+      {"full screen at scale 1",
+       {0, 0, 1280, 900},
+       {0, 0, 1280, 900},
+       {1150, 40, 130, 520},
+       {580, 700},
+       {350, 420},
+       true},
+      {"full screen at scale 2",
+       {0, 0, 640, 450},
+       {0, 0, 640, 450},
+       {510, 20, 130, 260},
+       {596, 350},
+       {350, 420},
+       false},
+      {"a panel along the top", {0, 0, 800, 600}, {0, 0, 800, 600}, {0, 0, 800, 100}, {300, 300}, {200, 200}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Rect r = PlaceBeside({900, 900}, c.minimum, c.screen, c.game, c.panel);
-    EXPECT_EQ(r.width, c.minimum.w);
-    EXPECT_EQ(r.height, c.minimum.h);
-    EXPECT_EQ(FitInside(r, c.screen, c.minimum), r);  // inside the screen
+    const Rect r = PlaceBeside({{900, 900}, c.legible, c.least}, c.screen, c.game, c.panel);
+    if (c.legibleFits) {
+      EXPECT_EQ(r.width, c.legible.w);
+      EXPECT_EQ(r.height, c.legible.h);
+    } else {
+      EXPECT_GE(r.width, c.least.w);
+      EXPECT_GE(r.height, c.least.h);
+    }
+    EXPECT_EQ(FitInside(r, c.screen, c.least), r);  // inside the screen
     const bool apart = r.left + r.width <= c.panel.left || c.panel.left + c.panel.width <= r.left ||
                        r.top + r.height <= c.panel.top || c.panel.top + c.panel.height <= r.top;
-    EXPECT_TRUE(apart) << r.left << "," << r.top;
+    EXPECT_TRUE(apart) << r.left << "," << r.top << " " << r.width << "x" << r.height;
   }
-  // Nowhere clear of the panel: the smallest window, inside the screen.
-  const Rect cramped = PlaceBeside({900, 900}, {300, 300}, {0, 0, 400, 400}, {0, 0, 400, 400}, {0, 0, 400, 400});
-  EXPECT_EQ(cramped, (Rect{0, 0, 300, 300}));
+  // Nowhere clear of the panel: the least window, inside the screen.
+  const Rect cramped =
+      PlaceBeside({{900, 900}, {300, 300}, {200, 200}}, {0, 0, 400, 400}, {0, 0, 400, 400}, {0, 0, 400, 400});
+  EXPECT_EQ(cramped, (Rect{0, 0, 200, 200}));
 }
 
 }  // namespace

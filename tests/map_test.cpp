@@ -114,44 +114,74 @@ TEST(Exploration, SeesTheCellsNextToWhereThePlayerStoodAlongTheMazesAxes) {
     EXPECT_FALSE(HasSeen(e, rig.w, c)) << c[0] << c[1] << c[2];
 }
 
-TEST(MapLayout, OverviewCellsAreSquareAndFitTheWindowSlicesApart) {
+// The overview's pictures at the sizes the map window gives it (device pixels): at 1280 x 900 and
+// scale 1 the window's first sizes, at scale 2 the same windows twice as large, and two that are
+// too small. Every slice of the box (or of the 4-D layer) inside the picture, below its label band,
+// apart from the next, and a click finds its cells.
+TEST(MapLayout, OverviewShowsEverySliceAtReadableCellsWithoutOverlap) {
   struct Case {
     Dimension d;
-    int width, height, cell;
+    int width, height, leastCell;
   };
   const Case cases[] = {
-      {Dimension::Two, 300, 300, 20}, {Dimension::Two, 300, 120, 8},    {Dimension::Three, 900, 200, 4},
-      {Dimension::Four, 760, 760, 4}, {Dimension::Four, 1500, 1500, 8}, {Dimension::Four, 50, 40, 1},
+      {Dimension::Two, 300, 300, 20},    {Dimension::Three, 560, 400, 8},   {Dimension::Four, 560, 600, 8},
+      {Dimension::Four, 1120, 1200, 16}, {Dimension::Three, 1120, 800, 16}, {Dimension::Four, 200, 150, 1},
   };
-  const MapMargins margins{14, 30};
+  const MapMargins margins{16, 0};
   for (const Case& c : cases) {
-    const MapLayout l = LayOutOverview(c.d, c.width, c.height, margins);
-    EXPECT_EQ(l.cell, c.cell) << c.width << "x" << c.height;
-    const Point first = *MapCellCorner(l, {4, 4, 4, 4});
-    const Vec4 farCorner{16, 16, c.d == Dimension::Two ? 4 : 16, c.d == Dimension::Four ? 16 : 4};
-    const Point last = *MapCellCorner(l, farCorner);
-    EXPECT_GE(first.x, margins.left);
-    EXPECT_GE(first.y, margins.top);
-    EXPECT_LE(last.x + l.cell, l.width);
-    EXPECT_LE(last.y + l.cell, l.height);
-    if (c.d != Dimension::Two) {  // the next slice starts after the last column of the first and a gap
-      const Point next = *MapCellCorner(l, c.d == Dimension::Three ? Vec4{4, 4, 5, 4} : Vec4{4, 4, 4, 5});
-      EXPECT_GE(next.x, MapCellCorner(l, {16, 4, 4, 4})->x + l.cell + 1);
+    const Vec4 player{7, 9, 10, 5};
+    const MapLayout l = LayOutOverview(c.d, c.width, c.height, margins, 0, player);
+    const std::string what =
+        std::to_string(AxisCount(c.d)) + "-D " + std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_GE(l.cell, c.leastCell) << what;
+    ASSERT_EQ(static_cast<int>(l.slices.size()), OverviewSliceCount(c.d)) << what;
+    for (size_t i = 0; i < l.slices.size(); ++i) {
+      const MapSlice& s = l.slices[i];
+      EXPECT_GE(s.corner.y - margins.top, 0) << what;
+      EXPECT_LE(s.corner.x + BoxCells * l.cell, l.width) << what;
+      EXPECT_LE(s.corner.y + BoxCells * l.cell, l.height) << what;
+      for (size_t j = 0; j < i; ++j) {  // slice and label band apart from every other's
+        const MapSlice& t = l.slices[j];
+        const bool apartX =
+            s.corner.x >= t.corner.x + BoxCells * l.cell || t.corner.x >= s.corner.x + BoxCells * l.cell;
+        const bool apartY = s.corner.y - margins.top >= t.corner.y + BoxCells * l.cell ||
+                            t.corner.y - margins.top >= s.corner.y + BoxCells * l.cell;
+        EXPECT_TRUE(apartX || apartY) << what << " slices " << i << " and " << j;
+      }
     }
-    EXPECT_EQ(MapCellAt(l, {last.x + l.cell - 1, last.y + l.cell - 1}), farCorner);  // a click finds the cell
+    // 4-D: the layer the player stands in, its 13 w-slices.
+    if (c.d == Dimension::Four) {
+      for (const MapSlice& s : l.slices) EXPECT_EQ(s.origin[2], player[2]) << what;
+    }
+    const Vec4 farCorner{16, 16, c.d == Dimension::Two ? 4 : 16, c.d == Dimension::Four ? 16 : 4};
+    const Vec4 inLayer = c.d == Dimension::Four ? Vec4{16, 16, player[2], 16} : farCorner;
+    const Point last = *MapCellCorner(l, inLayer);
+    EXPECT_EQ(MapCellAt(l, {last.x + l.cell - 1, last.y + l.cell - 1}), inLayer) << what;
   }
 }
 
+TEST(MapLayout, TheFourDimensionalOverviewShowsTheLayerAsked) {
+  const MapLayout l = LayOutOverview(Dimension::Four, 560, 600, {16, 0}, 0, {5, 5, 12, 5});
+  EXPECT_TRUE(MapCellCorner(l, {5, 5, 12, 9}).has_value());
+  EXPECT_FALSE(MapCellCorner(l, {5, 5, 11, 9}).has_value());
+}
+
 TEST(MapLayout, ZoomedOverviewComesCloserAroundThePlayer) {
-  const MapMargins margins{14, 30};
+  const MapMargins margins{14, 0};
   const Vec4 player{10, 12, 9, 7};
-  const MapLayout fitted = LayOutOverview(Dimension::Four, 600, 600, margins);
+  const MapLayout fitted = LayOutOverview(Dimension::Four, 600, 600, margins, 0, player);
   const MapLayout closer = LayOutOverview(Dimension::Four, 600, 600, margins, 2, player);
   EXPECT_EQ(closer.cell, 2 * fitted.cell);
-  EXPECT_EQ(closer.width, 600);  // cut off at the picture's edges, not grown
-  const Point here = *MapCellCorner(closer, player);
-  EXPECT_NEAR(here.x + closer.cell / 2, margins.left + (600 - margins.left - 2) / 2, closer.cell);
-  EXPECT_NEAR(here.y + closer.cell / 2, margins.top + (600 - margins.top - 2) / 2, closer.cell);
+  EXPECT_EQ(closer.width, 600);                       // cut off at the picture's edges, not grown
+  const Point here = *MapCellCorner(closer, player);  // in view, as near the middle as the edges allow
+  EXPECT_GE(here.x, 0);
+  EXPECT_GE(here.y, 0);
+  EXPECT_LE(here.x + closer.cell, 600);
+  EXPECT_LE(here.y + closer.cell, 600);
+  const Vec4 flat{10, 10, BoxLow, BoxLow};
+  const MapLayout middle = LayOutOverview(Dimension::Two, 600, 600, margins, 2, flat);
+  const Point there = *MapCellCorner(middle, flat);
+  EXPECT_NEAR(there.x + middle.cell / 2, (600 - 2) / 2, middle.cell);
 }
 
 // The window sizes the map gets at its first size beside the game on a 1280 x 900 screen, and over
@@ -161,7 +191,7 @@ TEST(LocalMap, CellsAreLargeEnoughAtTheFirstSizes) {
     Dimension d;
     int width, height;
   };
-  const Case cases[] = {{Dimension::Three, 570, 230},
+  const Case cases[] = {{Dimension::Three, 540, 660},
                         {Dimension::Four, 570, 660},
                         {Dimension::Four, 456, 632},
                         {Dimension::Four, 570, 670},
@@ -194,7 +224,7 @@ TEST(LocalMap, SlicesAroundThePlayersSlice) {
   const struct {
     size_t index;
     int dz, dw, dx, dy;  // where it stands from the centre: dx, dy in slices
-  } around[] = {{0, -1, 0, 0, -1}, {1, 0, -1, -1, 0}, {3, 0, 1, 1, 0}, {4, 1, 0, 0, 1}};
+  } around[] = {{0, 1, 0, 0, -1}, {1, 0, -1, -1, 0}, {3, 0, 1, 1, 0}, {4, -1, 0, 0, 1}};  // +z above
   for (const auto& a : around) {
     const MapSlice& s = l.slices[a.index];
     EXPECT_EQ(s.origin[2], 10 + a.dz);
@@ -215,55 +245,39 @@ TEST(LocalMap, SlicesAroundThePlayersSlice) {
   EXPECT_GT(closer.cell, l.cell);
 }
 
-TEST(LocalMap, TheSliceFacedIntoIsFramedAndTheAxisWrittenBeside) {
+// The facing is written in the band above the player's slice, never over a cell.
+TEST(LocalMap, TheSliceFacedIntoIsFramedAndTheFacingWrittenAboveThePlayersSlice) {
   MazeRig rig;
   rig.Tower(1);
   World& w = rig.w;
   w.position = {8, 8, 8, 8};
   const struct {
     int axis, sign;
-    const char* text;
+    const char* facing;
     int faced;  // index of the framed slice, -1 none
-  } cases[] = {{0, 1, nullptr, -1}, {2, -1, "z−", 0}, {2, 1, "z+", 4}, {3, -1, "w−", 1}, {3, 1, "w+", 3}};
+  } cases[] = {{0, 1, "→ x+", -1}, {2, -1, "○ z−", 4}, {2, 1, "● z+", 0}, {3, -1, "◇ w−", 1}, {3, 1, "◆ w+", 3}};
   for (const auto& c : cases) {
     w.facing = Mat4{};
     At(w.facing, c.axis, 0) = c.sign;
     const MapLayout l = LayOutLocalMap(w, 700, 700, {20, 0});
     for (size_t i = 0; i < l.slices.size(); ++i) EXPECT_EQ(l.slices[i].faced, static_cast<int>(i) == c.faced);
-    std::string emphasised;
+    std::vector<MapLabel> emphasised;
     for (const MapLabel& label : MapLabels(l, w))
-      if (label.emphasised) emphasised = label.text;
-    EXPECT_EQ(emphasised, c.text ? c.text : "") << c.axis << " " << c.sign;
+      if (label.emphasised) emphasised.push_back(label);
+    ASSERT_EQ(emphasised.size(), 1u);
+    EXPECT_EQ(emphasised[0].text, std::string("z=4 w=4  ") + c.facing);
+    const MapSlice& centre = l.slices[2];
+    EXPECT_EQ(emphasised[0].y + emphasised[0].height, centre.corner.y);  // the band just above it
+    EXPECT_EQ(emphasised[0].x, centre.corner.x);
   }
-}
-
-TEST(MapLabels, NameTheSliceAxes) {
-  const MapMargins margins{14, 30};
-  World w;
-  InitWorld(w);
-  const auto texts = [&](Dimension d) {
-    std::string all;
-    for (const MapLabel& l : MapLabels(LayOutOverview(d, 800, 800, margins), w)) all += l.text + " ";
-    return all;
-  };
-  EXPECT_EQ(texts(Dimension::Two), "x → y ↓ ");
-  EXPECT_EQ(texts(Dimension::Three).substr(0, 12), "z=0 z=1 z=2 ");
-  const std::string four = texts(Dimension::Four);
-  EXPECT_TRUE(four.starts_with("z↓ w→ 0 0 1 2 ")) << four;  // the corner, row 0 and the columns
-  EXPECT_EQ(four.substr(four.size() - 9), "10 11 12 ");     // the last rows
-  w.dimension = Dimension::Four;
-  w.position = {8, 8, 6, 9};
-  std::string local;
-  for (const MapLabel& l : MapLabels(LayOutLocalMap(w, 600, 600, margins), w)) local += l.text + " ";
-  EXPECT_EQ(local, "z=1 w=4 z=2 w=5 w=6 z=3 ");
 }
 
 TEST(MapPicture, FacingMarkFollowsTheForwardAxis) {
   const struct {
     int axis, sign;
     FacingMark mark;
-  } cases[] = {{0, 1, FacingMark::Right}, {0, -1, FacingMark::Left},  {1, 1, FacingMark::Down},
-               {1, -1, FacingMark::Up},   {2, 1, FacingMark::ZPlus},  {2, -1, FacingMark::ZMinus},
+  } cases[] = {{0, 1, FacingMark::Right}, {0, -1, FacingMark::Left},  {1, 1, FacingMark::Up},
+               {1, -1, FacingMark::Down}, {2, 1, FacingMark::ZPlus},  {2, -1, FacingMark::ZMinus},
                {3, 1, FacingMark::WPlus}, {3, -1, FacingMark::WMinus}};
   for (const auto& c : cases) {
     Mat4 facing{};
@@ -345,19 +359,68 @@ TEST(MapPicture, LocalMapMatchesTheReviewedReference) {
 TEST(MapPicture, ShowsOnlyWhatWasSeenAndAlwaysTheGoal) {
   World w;
   const MapImage img = PinnedPicture(w);
+  Exploration e;
+  StartExploring(e, w, std::nullopt);
+  for (int y = BoxLow + 1; y <= w.position[1]; ++y) NoteStep(e, {4, y, 4, 4});
+  const struct {
+    Vec4 cell;
+    MapCellLook look;
+  } cases[] = {{{4, 4, 4, 4}, MapCellLook::Visited},
+               {{16, 16, 4, 4}, MapCellLook::Goal},  // always shown
+               {{12, 12, 4, 4}, MapCellLook::Unknown},
+               {{w.position[0], w.position[1] + 1, 4, 4}, MapCellLook::Wall},  // the walk stopped at it
+               {{3, 4, 4, 4}, MapCellLook::Outside}};
+  for (const auto& c : cases) EXPECT_EQ(LookOf(w, e, c.cell), c.look) << c.cell[0] << "," << c.cell[1];
   const MapLayout l = LayOutOverview(Dimension::Two, 120, 120, {});
-  const auto colourAt = [&](const Vec4& c) {
-    const Point p = *MapCellCorner(l, c);
-    return img.At(p.x, p.y);  // a corner: clear of the marker
+  const Point here = *MapCellCorner(l, w.position);
+  EXPECT_EQ(img.At(here.x, here.y), map_colours::Player);
+  EXPECT_EQ(img.At(here.x + l.cell / 2, here.y + l.cell / 2), map_colours::Marker);
+  w.mode = Mode::Tower;  // the tower's goal is its staircase
+  EXPECT_EQ(LookOf(w, e, {16, 16, 4, 4}), MapCellLook::Stairs);
+}
+
+// The looks tell apart without colour: drawn in grey (luminance alone), every two differ clearly,
+// by their brightness or by their pattern.
+TEST(MapPicture, EveryLookTellsApartInGrey) {
+  constexpr int Cell = 14;
+  const MapCellLook looks[] = {MapCellLook::Unknown, MapCellLook::SeenOpen, MapCellLook::Visited,
+                               MapCellLook::Wall,    MapCellLook::Goal,     MapCellLook::Stairs};
+  const auto grey = [](MapCellLook look) {
+    MapImage img{Cell, Cell, std::vector<Rgb>(Cell * Cell, 0)};
+    DrawCellLook(img, 0, 0, Cell, look);
+    std::vector<double> out;
+    for (Rgb c : img.pixels) out.push_back(0.299 * RedOf(c) + 0.587 * GreenOf(c) + 0.114 * BlueOf(c));
+    return out;
   };
-  EXPECT_EQ(colourAt({4, 4, 4, 4}), map_colours::StoodOn);
-  EXPECT_EQ(colourAt(w.position), map_colours::Player);
-  EXPECT_EQ(colourAt({16, 16, 4, 4}), map_colours::Goal);
-  EXPECT_EQ(colourAt({12, 12, 4, 4}), map_colours::Unexplored);
-  const Vec4 below = {w.position[0], w.position[1] + 1, 4, 4};
-  EXPECT_EQ(colourAt(below), map_colours::Wall);  // the walk stopped at it
-  const Point centre = *MapCellCorner(l, w.position);
-  EXPECT_EQ(img.At(centre.x + l.cell / 2, centre.y + l.cell / 2), map_colours::Marker);
+  for (size_t i = 0; i < std::size(looks); ++i)
+    for (size_t j = 0; j < i; ++j) {
+      if (looks[i] == MapCellLook::Stairs && looks[j] == MapCellLook::Goal) continue;  // never on one map
+      const std::vector<double> a = grey(looks[i]), b = grey(looks[j]);
+      double meanA = 0, meanB = 0, spreadA = 0, spreadB = 0;
+      for (size_t k = 0; k < a.size(); ++k) meanA += a[k] / a.size(), meanB += b[k] / b.size();
+      for (size_t k = 0; k < a.size(); ++k) spreadA += std::abs(a[k] - meanA), spreadB += std::abs(b[k] - meanB);
+      const bool brighter = std::abs(meanA - meanB) >= 25;
+      const bool otherPattern = (spreadA == 0) != (spreadB == 0) || std::abs(spreadA - spreadB) / a.size() >= 8;
+      EXPECT_TRUE(brighter || otherPattern) << static_cast<int>(looks[i]) << " and " << static_cast<int>(looks[j]);
+    }
+}
+
+// A mark on the player's own cell frames it, beside the facing mark.
+TEST(MapPicture, AMarkUnderThePlayerStaysInView) {
+  World w;
+  PinnedPicture(w);
+  Exploration e;
+  StartExploring(e, w, std::nullopt);
+  ToggleMark(e, w, w.position);
+  const MapLayout l = LayOutOverview(Dimension::Two, 200, 200, {});
+  const MapImage img = DrawMap(w, e, l);
+  const Point here = *MapCellCorner(l, w.position);
+  int marked = 0, marker = 0;
+  for (int y = here.y; y < here.y + l.cell; ++y)
+    for (int x = here.x; x < here.x + l.cell; ++x)
+      marked += img.At(x, y) == map_colours::PlayerMark, marker += img.At(x, y) == map_colours::Marker;
+  EXPECT_GE(marked, 4 * (l.cell - 2));  // a frame all round
+  EXPECT_GT(marker, l.cell);            // and the facing arrow still there
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/view_worlds.h"
-#include "view/nint.h"
 #include "view/ray_frame.h"
 #include "view/ray_walk.h"
 #include "view/renderers.h"
@@ -15,6 +14,7 @@
 namespace orvane {
 namespace {
 
+using testing::TurnFrame;
 using testing::ViewWorld;
 using Op = RecordingCanvas::Op;
 
@@ -206,18 +206,6 @@ TEST(ViewSmooth, BlockGridSpanFollowsTheViewSize) {
   }
 }
 
-// A quarter turn's in-between orientation: entries that change swing by cos and sin of t.
-Mat4 TurnFrame(const World& w, int turn, int frame, int frames) {
-  const Mat4 next = Turned(w, w.facing, turn);
-  const double t = frame * 3.1415926525 / (2 * frames);
-  Mat4 m{};
-  for (int i = 0; i < 16; ++i) {
-    const int32_t s = w.facing[i] * 10000, e = next[i] * 10000;
-    m[i] = s == e ? s : Nint32(e == 0 ? s * std::cos(t) : e * std::sin(t));
-  }
-  return m;
-}
-
 TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
   uint32_t seed = 12345;
   auto next = [&seed](uint32_t n) {
@@ -257,6 +245,47 @@ TEST(ViewSmooth, FrameCasterEqualsTheStepByStepWalk) {
     }
   }
   EXPECT_EQ(worlds, 6);
+}
+
+// Every turn (rolls share no crossing order, the others share by mirrors) at early, middle and
+// late frames, and glides at their extremes both ways, in every kind of world, through one kept
+// cache as the game draws them.
+TEST(ViewSmooth, EveryTurnAndGlideAgreesWithTheStepByStepWalk) {
+  std::vector<ViewWorld> worlds(6);
+  worlds[0].Figure(2, "Circle");
+  worlds[1].Figure(3, "Blank");
+  worlds[2].Figure(4, "Blank");
+  worlds[3].Practice(3, 4, 17);
+  worlds[4].Practice(4, 2, 23);
+  worlds[5].Tower(57);
+  CrossingCache cache;
+  RecordingCanvas c;
+  for (size_t n = 0; n < worlds.size(); ++n) {
+    ViewWorld& v = worlds[n];
+    v.w.position = StartCell(v.w);
+    const DrawState still = Drawing(v.w, c);
+    int facing = 0;
+    while (At(v.w.facing, facing, 0) == 0) ++facing;
+    std::vector<DrawState> views;
+    for (int turn = 0; turn < 12; ++turn)
+      for (int frame : {1, 17, 32, 63}) {
+        views.push_back(still);
+        views.back().view = TurnFrame(v.w, turn, frame, 64);
+      }
+    for (int32_t glide : {1, 5000, 9999, -1, -5000, -9999}) {
+      views.push_back(still);
+      views.back().glide[facing] = glide;
+    }
+    for (size_t view = 0; view < views.size(); ++view) {
+      const DrawState& ds = views[view];
+      FrameCaster fast(v.w, ds, &cache);
+      const EyeShift eye = EyeOf(ds.glide, ds.view);
+      for (int col = -BlockReach; col <= BlockReach; ++col)
+        for (int row = -BlockReach; row <= BlockReach; ++row)
+          ASSERT_EQ(fast.Cast(col, row), WalkRay(v.w, eye, RayOf(ds, col, row)))
+              << "world " << n << " view " << view << " block " << col << "," << row;
+    }
+  }
 }
 
 // Crossing orders kept from frame to frame: the same views drawn in other mazes, from other cells,
@@ -299,6 +328,47 @@ TEST(ViewSmooth, RoundedQuotientAgreesWithTheDivisionAtHalves) {
     EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), r.expected) << r.behind << " " << r.absRay;
     EXPECT_EQ(RoundedQuotient(r.absRay, den, 1.0 / den), std::nearbyint(r.absRay / den));
   }
+}
+
+// Without a glide every divisor is whole and odd: the product with its reciprocal rounds as the
+// division does for every size a ray component can have, so the walk needs no check there.
+TEST(ViewSmooth, RoundedProductAgreesWithTheDivisionForOddDivisors) {
+  for (int count = 1; count <= RayMaxCount; ++count) {
+    const double den = 2 * count - 1;
+    const double inv = 1.0 / den;
+    for (int32_t absRay = 0; absRay <= 70000; ++absRay)
+      ASSERT_EQ(RoundedProduct(absRay, inv), std::nearbyint(absRay / den)) << absRay << " / " << den;
+  }
+}
+
+// Along a glide the divisor is not whole: 938 / 3.0016 is 312.5 exactly, which rounds to the even
+// 312 while the product with the reciprocal lands just above and would round to 313. Here that
+// decides the walk: with 312 the ray crosses x (key 312 * 4 + 3) before y (312 * 4 + 2) and stops
+// at the wall beside the corridor; with 313 it would go on along y to the goal.
+TEST(ViewSmooth, GlideQuotientOnAHalfRoundsAsTheDivision) {
+  ViewWorld v;
+  v.SolidBox();
+  const Vec4 eyeCell = {8, 8, 8, 8};
+  v.Set(eyeCell, CellOpen);
+  v.Set({8, 9, 8, 8}, CellOpen);
+  v.Set({8, 10, 8, 8}, CellGoal);
+  v.w.position = eyeCell;
+  DrawState ds;
+  FillRayTables(ds);
+  At(ds.view, 1, 0) = FixedOne;  // forward +y, left +x, up +z
+  At(ds.view, 0, 1) = FixedOne;
+  At(ds.view, 2, 2) = FixedOne;
+  ds.glide[1] = 8;  // behind = 8: the divisor of the second y crossing is 3.0016
+  // Block column 1 gets the ray (-312, 938, 0, 0); the tables stay symmetric about their middle.
+  ds.rayCos[BlockReach + 1] = ds.rayCos[BlockReach - 1] = 938 + 12000 - ds.rayCos[BlockReach];
+  ds.raySin[BlockReach + 1] = 312;
+  ds.raySin[BlockReach - 1] = -312;
+  ASSERT_EQ(RayOf(ds, 1, 0), (Vec4{-312, 938, 0, 0}));
+  const RayHit walked = WalkRay(v.w, EyeOf(ds.glide, ds.view), RayOf(ds, 1, 0));
+  EXPECT_EQ(walked.code, CellWall);
+  EXPECT_EQ(walked.lastAxis, 0);
+  EXPECT_EQ(FrameCaster(v.w, ds).Cast(1, 0), walked);
+  EXPECT_EQ(FrameCaster(v.w, ds).Cast(-1, 0), WalkRay(v.w, EyeOf(ds.glide, ds.view), RayOf(ds, -1, 0)));
 }
 
 TEST(ViewSmooth, FourthViewAxisIsNeverRead) {

@@ -2,11 +2,13 @@
 // box of solid wall where only the named cells are open.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "platform/fake/fakes.h"
 #include "testkit/maze_rig.h"
+#include "view/nint.h"
 
 namespace orvane::testing {
 
@@ -20,6 +22,7 @@ struct ViewWorld : MazeRig {
     MazeRig::Practice(static_cast<Dimension>(dim), static_cast<Grade>(grade - 1), seed);
   }
   void Figure(int dim, const std::string& name) { MazeRig::Figure(static_cast<Dimension>(dim), *FigureNamed(name)); }
+  void Tower(int floor) { MazeRig::Tower(floor); }
   // Every cell of the box a wall; the shell stays border.
   void SolidBox() {
     for (int i = 0; i < GridCells; ++i)
@@ -39,5 +42,17 @@ struct ViewWorld : MazeRig {
     Set(Rel(length + 1, 0, 0), end);
   }
 };
+
+// A quarter turn's in-between orientation: entries that change swing by cos and sin of t.
+inline Mat4 TurnFrame(const World& w, int turn, int frame, int frames) {
+  const Mat4 next = Turned(w, w.facing, turn);
+  const double t = frame * 3.1415926525 / (2 * frames);
+  Mat4 m{};
+  for (int i = 0; i < 16; ++i) {
+    const int32_t s = w.facing[i] * 10000, e = next[i] * 10000;
+    m[i] = s == e ? s : Nint32(e == 0 ? s * std::cos(t) : e * std::sin(t));
+  }
+  return m;
+}
 
 }  // namespace orvane::testing

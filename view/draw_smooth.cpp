@@ -32,10 +32,11 @@ class ShadeCache {
 
 }  // namespace
 
-void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache* cache) {
+void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache* cache,
+                   std::vector<uint8_t>* seenCells) {
   if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet: the tables may not even be filled
   constexpr int Side = BlockGridSide;
-  FrameCaster caster(w, ds, cache);
+  FrameCaster caster(w, ds, cache, seenCells);
   ShadeCache shades(w.wallColour);
   std::array<Rgb, Side * Side> colours;
   for (int row = -BlockReach; row <= BlockReach; ++row)

@@ -77,41 +77,62 @@ std::array<Rect, 4> AroundKeepClear(const Rect& area, const Rect& keepClear) {
           Rect{area.left, clearBottom, area.width, areaBottom - clearBottom}};
 }
 
-// Over the game window at the minimum size, clear of keepClear, where it covers least of the game
-// window. Nothing when no free side takes the minimum.
-std::optional<Rect> Overlapping(Size minimum, const Rect& area, const Rect& game, const Rect& keepClear) {
+Rect Intersect(const Rect& a, const Rect& b) {
+  const int32_t left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+  const int32_t right = std::min(a.left + a.width, b.left + b.width);
+  const int32_t bottom = std::min(a.top + a.height, b.top + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// Over the game window, clear of keepClear: in each free rectangle around it that takes `least`,
+// the window as large as the rectangle allows up to `most`, where it covers least of the game
+// window. The largest wins. Nothing when no free rectangle takes `least`.
+std::optional<Rect> Overlapping(Size most, Size least, const Rect& area, const Rect& game, const Rect& keepClear) {
   std::optional<Rect> best;
-  int64_t bestCover = 0;
-  for (const Rect& free : AroundKeepClear(area, keepClear)) {
-    const int32_t w = minimum.w, h = minimum.h;
-    if (w > free.width || h > free.height) continue;
+  int64_t bestSize = 0, bestCover = 0;
+  for (const Rect& around : AroundKeepClear(area, keepClear)) {
+    const Rect free = Intersect(around, area);
+    const int32_t w = std::min(most.w, free.width), h = std::min(most.h, free.height);
+    if (w < least.w || h < least.h) continue;
     const int32_t xs[] = {free.left, free.left + free.width - w, game.left, game.left + game.width - w};
     const int32_t ys[] = {free.top, free.top + free.height - h, game.top, game.top + game.height - h};
     for (int32_t x : xs)
       for (int32_t y : ys) {
         const Rect r{Clamp(x, free.left, free.left + free.width - w), Clamp(y, free.top, free.top + free.height - h), w,
                      h};
-        const int64_t cover = Overlap(r, game);
-        if (!best || cover < bestCover) best = r, bestCover = cover;
+        const int64_t size = int64_t{w} * h, cover = Overlap(r, game);
+        if (!best || size > bestSize || (size == bestSize && cover < bestCover))
+          best = r, bestSize = size, bestCover = cover;
       }
   }
   return best;
 }
 
-}  // namespace
-
-Rect PlaceBeside(Size wanted, Size minimum, Rect area, Rect game, Rect keepClear) {
+// Beside the game window with at least `least`, the roomiest strip (or the first that takes the
+// whole wanted size).
+std::optional<Rect> Beside(Size wanted, Size least, const Rect& area, const Rect& game) {
   std::optional<Rect> roomiest;
   for (int side = 0; side < 4; ++side) {
-    const std::optional<Rect> r = InStrip(wanted, minimum, area, game, side);
+    const std::optional<Rect> r = InStrip(wanted, least, area, game, side);
     if (!r) continue;
     if (r->width == wanted.w && r->height == wanted.h) return *r;
     if (!roomiest || int64_t{r->width} * r->height > int64_t{roomiest->width} * roomiest->height) roomiest = r;
   }
-  if (roomiest) return *roomiest;
-  if (const auto over = Overlapping(minimum, area, game, keepClear)) return *over;
+  return roomiest;
+}
+
+}  // namespace
+
+Rect PlaceBeside(PlacementSizes sizes, Rect area, Rect game, Rect keepClear) {
+  if (const auto r = Beside(sizes.wanted, sizes.legible, area, game)) return *r;
+  if (const auto r = Overlapping(sizes.legible, sizes.legible, area, game, keepClear)) return *r;
+  std::optional<Rect> beside = Beside(sizes.wanted, sizes.least, area, game);
+  std::optional<Rect> over = Overlapping(sizes.wanted, sizes.least, area, game, keepClear);
+  if (beside && over)
+    return int64_t{beside->width} * beside->height >= int64_t{over->width} * over->height ? *beside : *over;
+  if (beside || over) return beside ? *beside : *over;
   // Nowhere clear of it: the smallest window, inside the area, from its top-left corner.
-  return FitInside({area.left, area.top, minimum.w, minimum.h}, area, minimum);
+  return FitInside({area.left, area.top, sizes.least.w, sizes.least.h}, area, sizes.least);
 }
 
 int32_t CentreIn(int32_t area, int32_t size) { return (area - size) / 2; }

@@ -46,12 +46,19 @@ struct Rect {
 // It never shrinks below its minimum; a window that cannot fit sits at the area's top left.
 Rect FitInside(Rect window, Rect area, Size minimum);
 
-// Where a window opened from the game window (the map) goes, all in outer frames: inside the
-// screen's free area; beside the game window where there is room for at least the minimum (right,
-// left, below, above: the first where the whole wanted size fits, else the one that leaves it
-// largest); otherwise at its minimum size over the game window, where it covers least of it and
-// nothing of `keepClear` (the control panel).
-Rect PlaceBeside(Size wanted, Size minimum, Rect area, Rect game, Rect keepClear);
+// Where a window opened from the game window (the map) goes, all in outer frames, inside the
+// screen's free area and never over `keepClear` (the game's buttons and read-outs) while there is
+// any room clear of it:
+//  1. beside the game window where there is room for at least the legible size (right, left,
+//     below, above: the first where the whole wanted size fits, else the one that leaves it largest);
+//  2. else at the legible size over the game window, where it covers least of it;
+//  3. else, smaller, as large as the free room beside the game window or clear of keepClear takes
+//     it, down to `least` (the window's own smallest);
+//  4. nowhere clear of it: the least size, inside the area, from its top-left corner.
+struct PlacementSizes {
+  Size wanted, legible, least;
+};
+Rect PlaceBeside(PlacementSizes sizes, Rect area, Rect game, Rect keepClear);
 
 // Top-left of an overlay of the given size centred in an area (any unit, integer halves dropped).
 int32_t CentreIn(int32_t area, int32_t size);

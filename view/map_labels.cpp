@@ -1,5 +1,5 @@
-// The words on the map: axis names and slice numbers as the strip counts cells (the start is 0),
-// and the axis of a facing across slices beside the player's cell.
+// The words on the map: each slice's name in the band above it, its coordinates counted as the
+// strip counts cells (the start is 0), and on the player's slice the facing as well.
 #include <string>
 
 #include "view/map_picture.h"
@@ -9,62 +9,54 @@ namespace {
 
 std::string Counted(int cell) { return std::to_string(cell - BoxLow); }
 
-void OverviewLabels(const MapLayout& l, std::vector<MapLabel>& labels) {
-  const MapMargins& m = l.margins;
-  const int span = BoxCells * l.cell;
-  const MapSlice& first = l.slices.front();
-  const int topBand = first.corner.y - m.top, leftBand = first.corner.x - m.left;
-  if (l.dimension == Dimension::Two) {
-    labels.push_back({"x →", first.corner.x, topBand, span, m.top});
-    labels.push_back({"y ↓", leftBand, first.corner.y, m.left, span});
-    return;
-  }
-  if (l.dimension == Dimension::Three) {
-    for (const MapSlice& s : l.slices)
-      labels.push_back({"z=" + Counted(s.origin[2]), s.corner.x, topBand, span, m.top});
-    return;
-  }
-  // 4-D: bare numbers keep the columns apart at small sizes; the corner names the axes. They
-  // stay in their bands when a zoomed picture moves the slices.
-  labels.push_back({"z↓ w→", 0, 0, m.left, m.top});
-  for (const MapSlice& s : l.slices) {
-    if (s.origin[2] == BoxLow) labels.push_back({Counted(s.origin[3]), s.corner.x, 0, span, m.top});
-    if (s.origin[3] == BoxLow) labels.push_back({Counted(s.origin[2]), 0, s.corner.y, m.left, span});
-  }
+bool HoldsPlayer(const MapSlice& s, const World& w) {
+  return s.origin[2] == w.position[2] && s.origin[3] == w.position[3];
 }
 
-void LocalLabels(const MapLayout& l, const World& w, std::vector<MapLabel>& labels) {
-  for (const MapSlice& s : l.slices) {
-    const bool centre = s.origin[2] == w.position[2] && s.origin[3] == w.position[3];
-    std::string text;
-    if (centre || s.origin[2] != w.position[2]) text = "z=" + Counted(s.origin[2]);
-    if (l.dimension == Dimension::Four && (centre || s.origin[3] != w.position[3]))
-      text += std::string(text.empty() ? "" : " ") + "w=" + Counted(s.origin[3]);
-    labels.push_back({text, s.corner.x, s.corner.y - l.margins.top, s.columns * l.cell, l.margins.top});
+std::string OverviewName(Dimension d, const MapSlice& s) {
+  switch (d) {
+    case Dimension::Two: return "x →  y ↑";
+    case Dimension::Three: return "z=" + Counted(s.origin[2]);
+    case Dimension::Four: break;
   }
+  return "z=" + Counted(s.origin[2]) + " w=" + Counted(s.origin[3]);
 }
 
-// "z+", "w−": what a mark across slices stands for, written beside the player's cell.
-std::optional<std::string> AcrossSlicesText(FacingMark mark) {
-  switch (mark) {
-    case FacingMark::ZPlus: return "z+";
-    case FacingMark::ZMinus: return "z−";
-    case FacingMark::WPlus: return "w+";
-    case FacingMark::WMinus: return "w−";
-    default: return std::nullopt;
-  }
+// The local map names what differs from the player's slice, and the player's slice in full.
+std::string LocalName(const MapLayout& l, const World& w, const MapSlice& s) {
+  const bool centre = HoldsPlayer(s, w);
+  std::string text;
+  if (centre || s.origin[2] != w.position[2]) text = "z=" + Counted(s.origin[2]);
+  if (l.dimension == Dimension::Four && (centre || s.origin[3] != w.position[3]))
+    text += std::string(text.empty() ? "" : " ") + "w=" + Counted(s.origin[3]);
+  return text;
 }
 
 }  // namespace
 
+std::string FacingText(FacingMark mark) {
+  switch (mark) {
+    case FacingMark::Right: return "→ x+";
+    case FacingMark::Left: return "← x−";
+    case FacingMark::Up: return "↑ y+";
+    case FacingMark::Down: return "↓ y−";
+    case FacingMark::ZPlus: return "● z+";
+    case FacingMark::ZMinus: return "○ z−";
+    case FacingMark::WPlus: return "◆ w+";
+    case FacingMark::WMinus: break;
+  }
+  return "◇ w−";
+}
+
 std::vector<MapLabel> MapLabels(const MapLayout& layout, const World& w) {
   std::vector<MapLabel> labels;
-  if (layout.slices.empty()) return labels;
-  if (layout.kind == MapKind::Overview) OverviewLabels(layout, labels);
-  else LocalLabels(layout, w, labels);
-  const std::optional<Point> here = MapCellCorner(layout, w.position);
-  if (const auto text = AcrossSlicesText(FacingMarkOf(w.facing)); text && here)
-    labels.push_back({*text, here->x + layout.cell + 1, here->y, 0, layout.cell, true});
+  const int band = layout.margins.top;
+  for (const MapSlice& s : layout.slices) {
+    std::string text = layout.kind == MapKind::Overview ? OverviewName(layout.dimension, s) : LocalName(layout, w, s);
+    const bool player = HoldsPlayer(s, w) && MapCellCorner(layout, w.position).has_value();
+    if (player) text += (text.empty() ? "" : "  ") + FacingText(FacingMarkOf(w.facing));
+    labels.push_back({text, s.corner.x, s.corner.y - band, s.columns * layout.cell, band, player});
+  }
   return labels;
 }
 

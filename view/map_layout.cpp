@@ -25,13 +25,35 @@ int FittedCell(int columns, int rows, int cells, int roomX, int roomY, int rowGa
   return cell;
 }
 
-Vec4 OverviewSliceOrigin(Dimension d, int column, int row) {
+// Slice k of the overview: 3-D the z-slice k; 4-D the w-slice k of the layer `centre` stands in.
+Vec4 OverviewSliceOrigin(Dimension d, int k, const Vec4& centre) {
   switch (d) {
     case Dimension::Two: return PracticeStartCell;
-    case Dimension::Three: return {BoxLow, BoxLow, BoxLow + column, BoxLow};
+    case Dimension::Three: return {BoxLow, BoxLow, BoxLow + k, BoxLow};
     case Dimension::Four: break;
   }
-  return {BoxLow, BoxLow, BoxLow + row, BoxLow + column};
+  return {BoxLow, BoxLow, std::clamp(centre[2], BoxLow, BoxHigh), BoxLow + k};
+}
+
+// The index of the overview slice a cell lies in.
+int OverviewSliceOf(Dimension d, const Vec4& cell) {
+  if (d == Dimension::Three) return std::clamp(cell[2] - BoxLow, 0, BoxCells - 1);
+  if (d == Dimension::Four) return std::clamp(cell[3] - BoxLow, 0, BoxCells - 1);
+  return 0;
+}
+
+// How many overview slices to a row gives the largest cells, and that cell.
+struct OverviewGrid {
+  int columns = 1, rows = 1, cell = 1;
+};
+OverviewGrid BestGrid(int slices, int roomX, int roomY, int band) {
+  OverviewGrid best{slices, 1, 0};
+  for (int columns = slices; columns >= 1; --columns) {  // on a tie the wider rows win
+    const int rows = (slices + columns - 1) / columns;
+    const int cell = FittedCell(columns, rows, BoxCells, roomX, roomY - band, band);
+    if (cell > best.cell) best = {columns, rows, cell};
+  }
+  return best;
 }
 
 // Where the content starts along one axis: centred when it fits; otherwise with `focus` (a
@@ -47,9 +69,10 @@ struct LocalSlot {
   int column, row;
   int dz, dw;
 };
-constexpr LocalSlot CentreSlot{1, 0, 0, 0};
-constexpr LocalSlot ThreeDSlots[] = {{0, 0, -1, 0}, CentreSlot, {2, 0, 1, 0}};
-constexpr LocalSlot FourDSlots[] = {{1, 0, -1, 0}, {0, 1, 0, -1}, {1, 1, 0, 0}, {2, 1, 0, 1}, {1, 2, 1, 0}};
+// Up on the screen is +z and +y, as the player's up and left are at the start (facing +x).
+constexpr LocalSlot CentreSlot{0, 0, 0, 0};
+constexpr LocalSlot ThreeDSlots[] = {{0, 0, 1, 0}, {0, 1, 0, 0}, {0, 2, -1, 0}};
+constexpr LocalSlot FourDSlots[] = {{1, 0, 1, 0}, {0, 1, 0, -1}, {1, 1, 0, 0}, {2, 1, 0, 1}, {1, 2, -1, 0}};
 
 std::vector<LocalSlot> SlotsFor(Dimension d) {
   if (d == Dimension::Three) return {std::begin(ThreeDSlots), std::end(ThreeDSlots)};
@@ -62,7 +85,11 @@ int FacingAlong(const Mat4& facing, int axis) { return At(facing, axis, 0); }
 
 }  // namespace
 
+int SliceRowOf(const MapSlice& s, int y) { return s.origin[1] + s.rows - 1 - y; }
+
 int LocalMapSpan(int zoom) { return std::max(MinLocalSpan, DefaultLocalSpan - 2 * zoom); }
+
+int OverviewSliceCount(Dimension d) { return d == Dimension::Two ? 1 : BoxCells; }
 
 MapLayout LayOutOverview(Dimension d, int width, int height, MapMargins margins, int zoom, const Vec4& centre) {
   MapLayout l;
@@ -71,31 +98,29 @@ MapLayout LayOutOverview(Dimension d, int width, int height, MapMargins margins,
   l.margins = margins;
   l.width = std::max(1, width);
   l.height = std::max(1, height);
-  const int columns = d == Dimension::Two ? 1 : BoxCells;
-  const int rows = d == Dimension::Four ? BoxCells : 1;
-  const int roomX = l.width - margins.left - 2, roomY = l.height - margins.top - 2;
-  const int fitted = FittedCell(columns, rows, BoxCells, roomX, roomY, 0);
-  l.cell = zoom > 0 ? fitted * (OverviewZoomHalves + zoom) / OverviewZoomHalves : fitted;
+  const int slices = OverviewSliceCount(d);
+  const int roomX = l.width - 2, roomY = l.height - 2;
+  const OverviewGrid grid = BestGrid(slices, roomX, roomY, margins.top);
+  l.cell = zoom > 0 ? grid.cell * (OverviewZoomHalves + zoom) / OverviewZoomHalves : grid.cell;
   l.gap = GapFor(l.cell);
-  const int pitch = BoxCells * l.cell + l.gap;
-  const Vec4 slice = OverviewSliceOrigin(d, 0, 0);
-  const int focusColumn = d == Dimension::Three  ? centre[2] - slice[2]
-                          : d == Dimension::Four ? centre[3] - slice[3]
-                                                 : 0;
-  const int focusRow = d == Dimension::Four ? centre[2] - slice[2] : 0;
-  const int focusX = focusColumn * pitch + (centre[0] - BoxLow) * l.cell + l.cell / 2;
-  const int focusY = focusRow * pitch + (centre[1] - BoxLow) * l.cell + l.cell / 2;
-  const int contentX = SpanOf(columns, BoxCells, l.cell), contentY = SpanOf(rows, BoxCells, l.cell);
-  const int left = PlaceAlong(margins.left, std::max(0, roomX), contentX, focusX);
-  const int top = PlaceAlong(margins.top, std::max(0, roomY), contentY, focusY);
+  const int pitchX = BoxCells * l.cell + l.gap, pitchY = pitchX + margins.top;
+  const int focus = OverviewSliceOf(d, centre);
+  const int focusX = focus % grid.columns * pitchX + (centre[0] - BoxLow) * l.cell + l.cell / 2;
+  const int focusY = focus / grid.columns * pitchY + margins.top + (centre[1] - BoxLow) * l.cell + l.cell / 2;
+  const int contentX = SpanOf(grid.columns, BoxCells, l.cell);
+  const int contentY = SpanOf(grid.rows, BoxCells, l.cell, margins.top) + margins.top;
+  const int left = PlaceAlong(0, std::max(0, roomX), contentX, focusX);
+  const int top = PlaceAlong(0, std::max(0, roomY), contentY, focusY);
   if (zoom <= 0) {  // a window too small still gets the whole box, in one-pixel cells
     l.width = std::max(l.width, left + contentX);
     l.height = std::max(l.height, top + contentY);
   }
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column)
-      l.slices.push_back(
-          {{left + column * pitch, top + row * pitch}, OverviewSliceOrigin(d, column, row), BoxCells, BoxCells, false});
+  for (int k = 0; k < slices; ++k)
+    l.slices.push_back({{left + k % grid.columns * pitchX, top + k / grid.columns * pitchY + margins.top},
+                        OverviewSliceOrigin(d, k, centre),
+                        BoxCells,
+                        BoxCells,
+                        false});
   return l;
 }
 
@@ -127,7 +152,7 @@ MapLayout LayOutLocalMap(const World& w, int width, int height, MapMargins margi
 
 std::optional<Point> MapCellCorner(const MapLayout& layout, const Vec4& cell) {
   for (const MapSlice& s : layout.slices) {
-    const int column = cell[0] - s.origin[0], row = cell[1] - s.origin[1];
+    const int column = cell[0] - s.origin[0], row = SliceRowOf(s, cell[1]);
     if (cell[2] != s.origin[2] || cell[3] != s.origin[3]) continue;
     if (column < 0 || column >= s.columns || row < 0 || row >= s.rows) continue;
     return Point{s.corner.x + column * layout.cell, s.corner.y + row * layout.cell};
@@ -140,7 +165,7 @@ std::optional<Vec4> MapCellAt(const MapLayout& layout, Point p) {
     if (p.x < s.corner.x || p.y < s.corner.y) continue;
     const int column = (p.x - s.corner.x) / layout.cell, row = (p.y - s.corner.y) / layout.cell;
     if (column >= s.columns || row >= s.rows) continue;
-    return Vec4{s.origin[0] + column, s.origin[1] + row, s.origin[2], s.origin[3]};
+    return Vec4{s.origin[0] + column, SliceRowOf(s, row), s.origin[2], s.origin[3]};
   }
   return std::nullopt;
 }

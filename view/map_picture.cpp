@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace orvane {
 namespace {
@@ -12,18 +13,22 @@ namespace {
 // are filled whole.
 constexpr double MarkDotRadius = 0.24, MarkRingWidth = 0.07;
 constexpr int SmallestDottedCell = 6;
-constexpr int MarkCornerParts = 4;  // a mark under the player shows as this part of the cell
+// A mark under the player frames the player's cell, this part of the cell thick (at least 2 px).
+constexpr int MarkFrameParts = 6;
+// Patterns need room: smaller cells are drawn in their colour alone.
+constexpr int SmallestPatternCell = 6;
+constexpr double SeenDotRadius = 0.13;  // of the cell
+constexpr int HatchParts = 3;           // a wall's stripes repeat this many times across a cell
+constexpr int GoalChecks = 3;           // the goal's chequer, checks a side
+constexpr int StairSteps = 3;
 
-// The pixels a slice may draw in: the overview keeps its label bands clear when zoomed.
+// The pixels a slice may draw in: the picture.
 struct Clip {
   int left, top, right, bottom;
   bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-Clip ClipOf(const MapLayout& l) {
-  if (l.kind == MapKind::Overview) return {l.margins.left, l.margins.top, l.width, l.height};
-  return {0, 0, l.width, l.height};
-}
+Clip ClipOf(const MapLayout& l) { return {0, 0, l.width, l.height}; }
 
 void FillRect(MapImage& img, const Clip& clip, int left, int top, int width, int height, Rgb colour) {
   const int x0 = std::max(left, clip.left), x1 = std::min(left + width, clip.right);
@@ -104,20 +109,118 @@ bool InMaze(const World& w, const Vec4& cell) {
   return true;
 }
 
-Rgb CellColour(const World& w, const Exploration& e, const Vec4& cell) {
-  if (!InMaze(w, cell)) return map_colours::Background;
-  const int16_t code = w.Cell(cell);
-  if (code == CellGoal) return map_colours::Goal;  // its cell is given in the strip anyway
-  if (HasStoodOn(e, cell)) return map_colours::StoodOn;
-  if (!HasSeen(e, w, cell)) return map_colours::Unexplored;
-  return code == CellOpen ? map_colours::SeenOpen : map_colours::Wall;
+Rgb BaseColour(MapCellLook look) {
+  switch (look) {
+    case MapCellLook::Outside: return map_colours::Background;
+    case MapCellLook::Unknown: return map_colours::Unexplored;
+    case MapCellLook::SeenOpen: return map_colours::SeenOpen;
+    case MapCellLook::Visited: return map_colours::StoodOn;
+    case MapCellLook::Wall: return map_colours::Wall;
+    case MapCellLook::Goal:
+    case MapCellLook::Stairs: break;
+  }
+  return map_colours::Goal;
+}
+
+// The patterns are drawn as runs and rectangles, never pixel by pixel: a zoomed map has cells of
+// hundreds of pixels, and it is drawn again on every move.
+void DrawSeenDot(MapImage& img, const Clip& clip, Point corner, int cell) {
+  const double r = std::max(SeenDotRadius * cell, 0.9), centre = cell / 2.0;
+  for (int j = static_cast<int>(centre - r); j <= static_cast<int>(centre + r); ++j) {
+    const double dy = j + 0.5 - centre;
+    if (dy * dy > r * r) continue;
+    const double half = std::sqrt(r * r - dy * dy);
+    const int i0 = static_cast<int>(std::ceil(centre - half - 0.5)),
+              i1 = static_cast<int>(std::floor(centre + half - 0.5));
+    if (i1 >= i0) FillRect(img, clip, corner.x + i0, corner.y + j, i1 - i0 + 1, 1, map_colours::SeenDot);
+  }
+}
+
+// Stripes rising to the right: on row j the pixels whose (i + j) mod period is below the stripe.
+void DrawHatch(MapImage& img, const Clip& clip, Point corner, int cell) {
+  const int period = std::max(3, cell / HatchParts), stripe = std::max(1, period / 3);
+  for (int j = 0; j < cell; ++j)
+    for (int i = (period - j % period) % period - period; i < cell; i += period) {
+      const int from = std::max(0, i), to = std::min(cell, i + stripe);
+      if (to > from) FillRect(img, clip, corner.x + from, corner.y + j, to - from, 1, map_colours::WallHatch);
+    }
+}
+
+// Where the k-th of n equal parts of a cell starts.
+int PartStart(int k, int n, int cell) { return k * cell / n; }
+
+void DrawChequer(MapImage& img, const Clip& clip, Point corner, int cell) {
+  for (int row = 0; row < GoalChecks; ++row)
+    for (int column = (row + 1) % 2; column < GoalChecks; column += 2) {
+      const int x0 = PartStart(column, GoalChecks, cell), y0 = PartStart(row, GoalChecks, cell);
+      FillRect(img, clip, corner.x + x0, corner.y + y0, PartStart(column + 1, GoalChecks, cell) - x0,
+               PartStart(row + 1, GoalChecks, cell) - y0, map_colours::GoalDark);
+    }
+}
+
+// Steps rising to the right.
+void DrawSteps(MapImage& img, const Clip& clip, Point corner, int cell) {
+  for (int step = 0; step < StairSteps; ++step) {
+    const int x0 = PartStart(step, StairSteps, cell), x1 = PartStart(step + 1, StairSteps, cell);
+    const int top = cell - PartStart(step + 1, StairSteps + 1, cell);
+    FillRect(img, clip, corner.x + x0, corner.y + top, x1 - x0, cell - top, map_colours::GoalDark);
+  }
+}
+
+void DrawLook(MapImage& img, const Clip& clip, Point corner, int cell, MapCellLook look) {
+  FillRect(img, clip, corner.x, corner.y, cell, cell, BaseColour(look));
+  if (cell < SmallestPatternCell) return;
+  switch (look) {
+    case MapCellLook::SeenOpen: DrawSeenDot(img, clip, corner, cell); break;
+    case MapCellLook::Wall: DrawHatch(img, clip, corner, cell); break;
+    case MapCellLook::Goal: DrawChequer(img, clip, corner, cell); break;
+    case MapCellLook::Stairs: DrawSteps(img, clip, corner, cell); break;
+    default: break;
+  }
+}
+
+// A mark on the player's own cell: a frame inside the cell, clear of the facing mark.
+void FramePlayersMark(MapImage& img, const Clip& clip, Point corner, int cell) {
+  const int t = std::max(2, cell / MarkFrameParts);
+  FillRect(img, clip, corner.x, corner.y, cell, t, map_colours::PlayerMark);
+  FillRect(img, clip, corner.x, corner.y + cell - t, cell, t, map_colours::PlayerMark);
+  FillRect(img, clip, corner.x, corner.y, t, cell, map_colours::PlayerMark);
+  FillRect(img, clip, corner.x + cell - t, corner.y, t, cell, map_colours::PlayerMark);
 }
 
 }  // namespace
 
+MapCellLook LookOf(const World& w, const Exploration& e, const Vec4& cell) {
+  if (!InMaze(w, cell)) return MapCellLook::Outside;
+  const int16_t code = w.Cell(cell);
+  if (code == CellGoal) return w.mode == Mode::Tower ? MapCellLook::Stairs : MapCellLook::Goal;  // always shown
+  switch (KnowledgeOf(e, w, cell)) {
+    case Knowledge::Visited: return MapCellLook::Visited;
+    case Knowledge::Unknown: return MapCellLook::Unknown;
+    case Knowledge::Seen: break;
+  }
+  return code == CellOpen ? MapCellLook::SeenOpen : MapCellLook::Wall;
+}
+
+void DrawCellLook(MapImage& img, int left, int top, int cell, MapCellLook look) {
+  DrawLook(img, {0, 0, img.width, img.height}, {left, top}, cell, look);
+}
+
+void DrawPlayerCell(MapImage& img, int left, int top, int cell, FacingMark facing) {
+  const Clip clip{0, 0, img.width, img.height};
+  FillRect(img, clip, left, top, cell, cell, map_colours::Player);
+  DrawFacing(img, clip, {left, top}, cell, facing);
+}
+
+void DrawMarkedCell(MapImage& img, int left, int top, int cell) {
+  const Clip clip{0, 0, img.width, img.height};
+  DrawLook(img, clip, {left, top}, cell, MapCellLook::SeenOpen);
+  DrawPlayerMark(img, clip, {left, top}, cell);
+}
+
 FacingMark FacingMarkOf(const Mat4& facing) {
-  static constexpr FacingMark Plus[4] = {FacingMark::Right, FacingMark::Down, FacingMark::ZPlus, FacingMark::WPlus};
-  static constexpr FacingMark Minus[4] = {FacingMark::Left, FacingMark::Up, FacingMark::ZMinus, FacingMark::WMinus};
+  static constexpr FacingMark Plus[4] = {FacingMark::Right, FacingMark::Up, FacingMark::ZPlus, FacingMark::WPlus};
+  static constexpr FacingMark Minus[4] = {FacingMark::Left, FacingMark::Down, FacingMark::ZMinus, FacingMark::WMinus};
   for (int axis = 0; axis < 4; ++axis) {
     if (At(facing, axis, 0) > 0) return Plus[axis];
     if (At(facing, axis, 0) < 0) return Minus[axis];
@@ -131,22 +234,21 @@ MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout) 
   const Clip clip = ClipOf(layout);
   const int c = layout.cell;
   for (const MapSlice& s : layout.slices) {
-    if (s.faced) FrameSlice(img, clip, layout, s);
+    const bool holdsPlayer = s.origin[2] == w.position[2] && s.origin[3] == w.position[3];
+    if (s.faced || (layout.kind == MapKind::Overview && holdsPlayer && layout.slices.size() > 1))
+      FrameSlice(img, clip, layout, s);
     for (int row = 0; row < s.rows; ++row)
       for (int column = 0; column < s.columns; ++column) {
-        const Vec4 cell{s.origin[0] + column, s.origin[1] + row, s.origin[2], s.origin[3]};
+        const Vec4 cell{s.origin[0] + column, SliceRowOf(s, row), s.origin[2], s.origin[3]};
         const Point corner{s.corner.x + column * c, s.corner.y + row * c};
-        FillRect(img, clip, corner.x, corner.y, c, c, CellColour(w, e, cell));
+        DrawLook(img, clip, corner, c, LookOf(w, e, cell));
         if (IsMarked(e, cell)) DrawPlayerMark(img, clip, corner, c);
       }
   }
   const std::optional<Point> here = MapCellCorner(layout, w.position);
   if (!here || !InMaze(w, w.position)) return img;  // off the drawn slices: nothing to mark
   FillRect(img, clip, here->x, here->y, c, c, map_colours::Player);
-  if (IsMarked(e, w.position)) {  // the player's own mark peeks out of a corner
-    const int corner = std::max(1, c / MarkCornerParts);
-    FillRect(img, clip, here->x, here->y, corner, corner, map_colours::PlayerMark);
-  }
+  if (IsMarked(e, w.position)) FramePlayersMark(img, clip, *here, c);
   DrawFacing(img, clip, *here, c, FacingMarkOf(w.facing));
   return img;
 }

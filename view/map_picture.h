@@ -1,4 +1,4 @@
-// The map: the maze drawn as 2-D slices in fixed world axes (x across, y down), showing only what
+// The map: the maze drawn as 2-D slices in fixed world axes (x across, y up), showing only what
 // the player has seen, the player's own marks and the goal. Two pictures: the whole box (the
 // overview) and the player's neighbourhood, large (the local map). Pure functions from the world
 // and the exploration record to pixels; the map window shows the picture and writes the labels.
@@ -14,18 +14,20 @@
 
 namespace orvane {
 
-// Room kept free for labels: a band above the slices and one to their left.
+// Room kept free for labels: a band above every row of slices (and one to their left, unused).
 struct MapMargins {
   int top = 0;
   int left = 0;
 };
 
-// One slice: a grid of cells, x across and y down, whose first cell is `origin`.
+// One slice: a grid of cells, x across and y up, whose cell of least x and y is `origin` (its
+// bottom-left corner).
 struct MapSlice {
   Point corner{};  // top-left pixel of the first cell
   Vec4 origin{};
   int columns = 0, rows = 0;
-  bool faced = false;  // the slice the player faces into, framed on the local map
+  bool faced = false;  // the slice the player faces into, framed on the local map (the overview
+                       // frames the player's own slice)
 };
 
 enum class MapKind { Overview, Local };
@@ -45,26 +47,34 @@ struct MapLayout {
 // shows more of the maze.
 inline constexpr int MinMapZoom = -3, MaxMapZoom = 4;
 
-// The whole box: 2-D one 13 x 13 grid; 3-D the 13 z-slices side by side; 4-D 13 x 13 slices, z
-// down and w across. At zoom 0 it fits the picture; above 0 it is magnified around `centre` and cut
-// off at the picture's edges.
+// The whole box at cells large enough to read: 2-D its one 13 x 13 grid; 3-D its 13 z-slices; 4-D
+// the 13 w-slices of one z-layer, the one `centre` stands in (the rest a layer away). The slices
+// stand in rows, as many to a row as gives the largest cells, each with a band above it for its
+// name. At zoom 0 they fit the picture; above 0 they are magnified around `centre` and cut off at
+// the picture's edges.
 MapLayout LayOutOverview(Dimension d, int width, int height, MapMargins margins, int zoom = 0,
                          const Vec4& centre = PracticeStartCell);
+// The slices the overview shows for a dimension: 1 or 13.
+int OverviewSliceCount(Dimension d);
 
-// The player's neighbourhood: the slice through the player's cell in the middle; in 3-D the
-// slices one step along z to its left (z - 1) and right (z + 1); in 4-D the four one step along z
-// (above and below) and w (left and right), as they stand in the overview. Each shows
+// The player's neighbourhood: the slice through the player's cell in the middle; the slices one
+// step along z above (z + 1) and below (z - 1) it, and in 4-D those one step along w left (w - 1)
+// and right (w + 1). Up is +z and +y, the player's up and left at the start. Each shows
 // LocalMapSpan(zoom) cells across and down, centred on the player; cells fill the picture.
 MapLayout LayOutLocalMap(const World& w, int width, int height, MapMargins margins, int zoom = 0);
 int LocalMapSpan(int zoom);
+
+// The row a slice draws cells of a given y on, counted from the top; the same turns a row back
+// into its y.
+int SliceRowOf(const MapSlice& s, int y);
 
 // Top-left pixel of a cell, when the layout draws it.
 std::optional<Point> MapCellCorner(const MapLayout& layout, const Vec4& cell);
 // The cell drawn at a pixel, if any.
 std::optional<Vec4> MapCellAt(const MapLayout& layout, Point p);
 
-// A label: its text centred in a rectangle of the picture; an emphasised one stands on a plate of
-// its own (the player's facing across slices).
+// A label: its text centred in a rectangle of the picture, in a band above a slice, never over a
+// cell. The emphasised one names the player's slice and the facing ("z=2 w=8  ◆ w+").
 struct MapLabel {
   std::string text;
   int x, y, width, height;
@@ -76,9 +86,20 @@ std::vector<MapLabel> MapLabels(const MapLayout& layout, const World& w);
 // for the axes across slices (with its axis written beside it).
 enum class FacingMark { Right, Left, Down, Up, ZPlus, ZMinus, WPlus, WMinus };
 FacingMark FacingMarkOf(const Mat4& facing);
+// The mark and its axis as text: "→ x+", "◆ w+".
+std::string FacingText(FacingMark mark);
+
+// What a cell of the map shows. Each has a shape or pattern of its own besides its colour, so
+// they tell apart in grey too: unknown plain dark, seen floor a dot, visited plain light, wall
+// hatched, goal chequered, staircase steps.
+enum class MapCellLook { Outside, Unknown, SeenOpen, Visited, Wall, Goal, Stairs };
+MapCellLook LookOf(const World& w, const Exploration& e, const Vec4& cell);
 
 // Colours chosen to stay apart for red-green colour blindness (luminance and blue-orange contrast).
 namespace map_colours {
+constexpr Rgb WallHatch = MakeRgb(0x4D, 0xA6, 0xE0);
+constexpr Rgb SeenDot = MakeRgb(0x5A, 0x5A, 0x5A);
+constexpr Rgb GoalDark = MakeRgb(0x4A, 0x33, 0x00);
 constexpr Rgb Background = MakeRgb(0x20, 0x20, 0x20);
 constexpr Rgb Unexplored = MakeRgb(0x44, 0x44, 0x44);
 constexpr Rgb Wall = MakeRgb(0x00, 0x72, 0xB2);
@@ -97,5 +118,11 @@ struct MapImage {
 };
 
 MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout);
+
+// One cell drawn into an image at (left, top) as the map draws it, for the legend and the
+// neighbours' figure: a cell of a given look, the player facing a way, a marked seen cell.
+void DrawCellLook(MapImage& img, int left, int top, int cell, MapCellLook look);
+void DrawPlayerCell(MapImage& img, int left, int top, int cell, FacingMark facing);
+void DrawMarkedCell(MapImage& img, int left, int top, int cell);
 
 }  // namespace orvane

@@ -29,7 +29,7 @@ Vec4 RayOf(const DrawState& ds, int c, int r) {
   return ray;
 }
 
-RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray) {
+RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray, std::vector<Vec4>* looked) {
   RayHit hit;
   hit.counts = {1, 1, 1, 1};
   for (;;) {
@@ -49,6 +49,7 @@ RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray) {
     }
     Vec4 cell{};
     for (int k = 0; k < 4; ++k) cell[k] = w.position[k] + SignOf(ray[k]) * (hit.counts[k] - 1) - eye.cellShift[k];
+    if (looked != nullptr) looked->push_back(cell);
     hit.code = w.CellOrBorder(cell);
     if (hit.code != CellOpen) {
       hit.dist = HitDistance(ray, hit.counts, hit.lastAxis, eye);

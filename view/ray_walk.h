@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "view/draw_state.h"
@@ -33,8 +34,9 @@ struct RayHit {
 };
 
 // The walk step by step, one division per axis and step. The frame caster must
-// agree with it on every block; it is the reference for that.
-RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray);
+// agree with it on every block; it is the reference for that. With `looked`, every cell whose
+// code the walk reads is appended to it, in order (a cell off the grid too).
+RayHit WalkRay(const World& w, const EyeShift& eye, const Vec4& ray, std::vector<Vec4>* looked = nullptr);
 
 // Distance value of a hit after the walk ended with the given counts and last axis.
 int32_t HitDistance(const Vec4& ray, const std::array<int32_t, 4>& counts, int lastAxis, const EyeShift& eye);

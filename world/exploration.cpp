@@ -1,11 +1,16 @@
 #include "world/exploration.h"
 
+#include <algorithm>
+
 #include "world/shortest_route.h"
 
 namespace orvane {
 
 void StartExploring(Exploration& e, const World& w, const std::optional<Vec4>& goal) {
   e.stoodOn.assign(GridCells, false);
+  e.shown.assign(GridCells, 0);
+  e.shownCells = 0;
+  ++e.maze;
   e.marked.assign(GridCells, false);
   e.marks = 0;
   e.steps = 0;
@@ -62,15 +67,47 @@ void ToggleMark(Exploration& e, const World& w, const Vec4& cell) {
   e.marks += e.marked[i] ? 1 : -1;
 }
 
-bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {
-  if (HasStoodOn(e, cell)) return true;
+bool WasShown(const Exploration& e, const Vec4& cell) {
+  for (int32_t c : cell)
+    if (!InGrid(c)) return false;
+  return e.shown[CellIndex(cell[0], cell[1], cell[2], cell[3])] != 0;
+}
+
+namespace {
+
+// Next to a cell stood on along the maze's axes, leaving out `except`.
+bool NextToWhereStood(const Exploration& e, const World& w, const Vec4& cell, const std::optional<Vec4>& except) {
   for (int axis = 0; axis < AxisCount(w.dimension); ++axis)
     for (int sign : {-1, 1}) {
       Vec4 next = cell;
       next[axis] += sign;
-      if (HasStoodOn(e, next)) return true;
+      if (next != except && HasStoodOn(e, next)) return true;
     }
   return false;
+}
+
+}  // namespace
+
+Knowledge KnowledgeBefore(const Exploration& e, const World& w, const Vec4& cell, const Vec4& here) {
+  if (HasStoodOn(e, cell)) return Knowledge::Visited;
+  return WasShown(e, cell) || NextToWhereStood(e, w, cell, here) ? Knowledge::Seen : Knowledge::Unknown;
+}
+
+bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {
+  if (HasStoodOn(e, cell) || WasShown(e, cell)) return true;
+  return NextToWhereStood(e, w, cell, std::nullopt);
+}
+
+Knowledge KnowledgeOf(const Exploration& e, const World& w, const Vec4& cell) {
+  if (HasStoodOn(e, cell)) return Knowledge::Visited;
+  return HasSeen(e, w, cell) ? Knowledge::Seen : Knowledge::Unknown;
+}
+
+bool CountShown(Exploration& e) {
+  const int count = static_cast<int>(e.shown.size() - std::count(e.shown.begin(), e.shown.end(), uint8_t{0}));
+  const bool more = count != e.shownCells;
+  e.shownCells = count;
+  return more;
 }
 
 }  // namespace orvane

@@ -1,8 +1,9 @@
-// What the player has found out about the current maze, for the map: the cells stood on, the steps
-// taken, the length of the shortest route and the player's own marks. Reset by every build;
-// returning to the start keeps it. Nothing of it is saved.
+// What the player has found out about the current maze, for the map: the cells stood on, the cells
+// the view showed, the steps taken, the length of the shortest route and the player's own marks.
+// Reset by every build; returning to the start keeps it. Nothing of it is saved.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace orvane {
 
 struct Exploration {
   std::vector<bool> stoodOn = std::vector<bool>(GridCells, false);
+  // Cells the view has drawn, by linear index, 1 once shown: the renderer writes them as it walks.
+  std::vector<uint8_t> shown = std::vector<uint8_t>(GridCells, 0);
+  int shownCells = 0;  // how many of them, as last counted (ShownCount)
+  unsigned maze = 0;   // counts the mazes explored: a new one is a new record even where all else matches
   std::vector<bool> marked = std::vector<bool>(GridCells, false);  // the player's marks
   int marks = 0;                                                   // how many cells are marked
   int steps = 0;                     // steps that moved the player, and the step onto the goal
@@ -45,7 +50,24 @@ bool HasStoodOn(const Exploration& e, const Vec4& cell);
 void ToggleMark(Exploration& e, const World& w, const Vec4& cell);
 bool IsMarked(const Exploration& e, const Vec4& cell);
 
-// Seen from somewhere the player stood: that cell or one next to it along the maze's axes.
+// Seen: the view has shown it, or the player stood on it or next to it along the maze's axes (the
+// fourth direction is never drawn, so its two neighbours are known only that way).
 bool HasSeen(const Exploration& e, const World& w, const Vec4& cell);
+
+// Whether the view has shown the cell.
+bool WasShown(const Exploration& e, const Vec4& cell);
+
+// What the player knows of a cell: nothing yet, seen (shown by the view or next to where the player
+// stood), or stood on.
+enum class Knowledge { Unknown, Seen, Visited };
+Knowledge KnowledgeOf(const Exploration& e, const World& w, const Vec4& cell);
+
+// What the player knew of a cell before standing where they stand now (`here`): being next to
+// `here` does not count, so a neighbour first known by stepping beside it is still Unknown.
+Knowledge KnowledgeBefore(const Exploration& e, const World& w, const Vec4& cell, const Vec4& here);
+
+// Counts the cells the view has shown into shownCells; true when there are more than before (the
+// map has something new to draw).
+bool CountShown(Exploration& e);
 
 }  // namespace orvane

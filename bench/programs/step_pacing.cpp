@@ -1,12 +1,13 @@
 // Pacing of animated moves in the real game window (run it under a real X server or Xvfb):
-// 64-frame steps in the empty 4-D box, forward and back in turn, every paint of the view timed by
-// the steady clock. Prints the frames each move showed, the frame-interval histogram in
-// milliseconds and these lines:
-//   frames_shown_min K        the fewest distinct frames a move showed, of 64
-//   late_intervals N of M     intervals between two paints of a move longer than 25 ms
-//   step_duration_median_s S  first frame to the last frame's end, ideal 64/60 s
-// A frame counts as shown when the view painted it; what the X server then does with the
-// picture is not timed here.
+// 64-frame turns in the empty 4-D box, left and right in turn (every frame of a turn changes some
+// blocks; a step there changes almost none, and a frame that changes nothing sends nothing to the
+// screen). A frame counts as shown when the X server has taken its pixels: the view's damage
+// reports, by the server's clock (screen_damage.h). Prints per move the frames the view painted
+// and the frames the server took, the frame-interval histogram in milliseconds and these lines:
+//   frames_shown_min K        the fewest frames of a move the X server took, of 64
+//   frames_painted_min K      the fewest distinct frames of a move the view painted, of 64
+//   late_intervals N of M     intervals between two frames at the X server longer than 25 ms
+//   step_duration_median_s S  first frame to the last frame's end at the X server, ideal 64/60 s
 //   step_pacing [--full-screen] [--moves N]   (run it in a scratch folder: the game may write
 //                                             its settings there)
 #include <QApplication>
@@ -19,17 +20,20 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "app/game_window.h"
 #include "app/start.h"
 #include "flow/game.h"
+#include "screen_damage.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double LateMs = 25;
+constexpr uint32_t FrameGapMs = 8;  // reports this far apart belong to two frames (60 Hz: 16.7 ms)
 constexpr int FramesPerMove = 64;
 constexpr int SettleMs = 500, PauseBetweenMovesMs = 100, PollMs = 5, AudioWaitMs = 10000;
 
@@ -56,40 +60,48 @@ class PaintLog : public QObject {
   orvane::Game& game_;
 };
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// What the X server took of one move: the start of each frame, by its clock.
+using ServerFrames = std::vector<uint32_t>;
 
-int Report(const std::vector<std::vector<Shown>>& moves) {
+int Report(const std::vector<std::vector<Shown>>& moves, const std::vector<ServerFrames>& server) {
   std::map<long, int> histogram;
-  size_t fewest = FramesPerMove, late = 0, intervals = 0;
+  size_t fewestShown = FramesPerMove, fewestPainted = FramesPerMove, late = 0, intervals = 0;
   std::vector<double> durations;
   for (size_t m = 0; m < moves.size(); ++m) {
-    std::vector<Shown> shown = moves[m];
-    const auto last = std::find_if(shown.begin(), shown.end(), [](const Shown& s) { return s.frame == FramesPerMove; });
-    if (last != shown.end()) shown.erase(last + 1, shown.end());  // paints after the move's end
+    std::vector<Shown> painted = moves[m];
+    const auto last =
+        std::find_if(painted.begin(), painted.end(), [](const Shown& s) { return s.frame == FramesPerMove; });
+    if (last != painted.end()) painted.erase(last + 1, painted.end());  // paints after the move's end
     std::set<size_t> distinct;
-    for (const Shown& s : shown) distinct.insert(s.frame);
-    fewest = std::min(fewest, distinct.size());
-    for (size_t i = 1; i < shown.size(); ++i) {
-      const double ms = Ms(shown[i].at - shown[i - 1].at);
+    for (const Shown& s : painted) distinct.insert(s.frame);
+    fewestPainted = std::min(fewestPainted, distinct.size());
+    const ServerFrames& frames = server[m];
+    fewestShown = std::min(fewestShown, frames.size());
+    for (size_t i = 1; i < frames.size(); ++i) {
+      const double ms = frames[i] - frames[i - 1];
       ++histogram[std::lround(ms)];
       late += ms > LateMs;
       ++intervals;
     }
-    if (!shown.empty()) durations.push_back(Ms(shown.back().at - shown.front().at) / 1000 + 1 / 60.0);
-    std::printf("move %2zu: %zu frames shown, %zu paints\n", m + 1, distinct.size(), shown.size());
+    if (!frames.empty()) durations.push_back((frames.back() - frames.front()) / 1000.0 + 1 / 60.0);
+    std::printf("move %2zu: %zu frames painted, %zu at the X server\n", m + 1, distinct.size(), frames.size());
   }
   if (intervals == 0) {
-    std::printf("no frames shown\n");
+    std::printf("no frames reached the X server\n");
     return 1;
   }
-  std::printf("frame interval (ms rounded): count\n");
+  std::printf("frame interval at the X server (ms): count\n");
   for (auto [ms, n] : histogram) std::printf("  %3ld ms: %d\n", ms, n);
   std::sort(durations.begin(), durations.end());
-  std::printf("frames_shown_min %zu\n", fewest);
+  std::printf("frames_shown_min %zu\n", fewestShown);
+  std::printf("frames_painted_min %zu\n", fewestPainted);
   std::printf("late_intervals %zu of %zu\n", late, intervals);
   std::printf("step_duration_median_s %.4f ideal %.4f\n", durations[durations.size() / 2], FramesPerMove / 60.0);
   return 0;
 }
+
+// The view's part of a damage report: the panel beside it and the strip below it change too.
+bool InView(const bench::Damage& d, const QRect& view) { return view.intersects(QRect(d.x, d.y, d.width, d.height)); }
 
 }  // namespace
 
@@ -108,6 +120,9 @@ int main(int argc, char** argv) {
   game.SetAnimation(orvane::AnimationSetting::FromMenuItem(7));  // 64 frames a move
   if (fullScreen) window.ToggleFullScreen();
   PaintLog log(window.view(), game);
+  std::unique_ptr<bench::DamageWatch> screen;
+  std::vector<ServerFrames> server;
+  QRect viewPixels;  // where the view lies in the window, in its pixels
   int result = 1;
   int movesDone = 0;
   QTimer poll;
@@ -116,13 +131,23 @@ int main(int argc, char** argv) {
   // Moves begin once the sound has opened (its loading would compete for the processor) and the
   // window has settled; each waits for the last one to end.
   std::function<void()> nextMove = [&] {
-    if (log.moves.empty())
-      std::printf("window %dx%d, view %dx%d device pixels\n", window.width(), window.height(),
-                  static_cast<int>(window.view()->width() * window.devicePixelRatioF()),
-                  static_cast<int>(window.view()->height() * window.devicePixelRatioF()));
+    if (log.moves.empty()) {
+      const qreal ratio = window.devicePixelRatioF();
+      viewPixels = QRect((QPointF(window.view()->mapTo(&window, QPoint(0, 0))) * ratio).toPoint(),
+                         (QSizeF(window.view()->size()) * ratio).toSize());
+      std::printf("window %dx%d, view %dx%d device pixels\n", window.width(), window.height(), viewPixels.width(),
+                  viewPixels.height());
+      screen = std::make_unique<bench::DamageWatch>(static_cast<uint32_t>(window.winId()));
+      if (!screen->Ok()) {
+        std::printf("step_pacing: %s\n", screen->Failure().c_str());
+        app.quit();
+        return;
+      }
+    }
+    screen->Take();  // what came before the move is not the move's
     log.moves.emplace_back();
     log.recording = true;
-    const Qt::Key key = movesDone % 2 == 0 ? Qt::Key_5 : Qt::Key_0;  // forward, then back again
+    const Qt::Key key = movesDone % 2 == 0 ? Qt::Key_4 : Qt::Key_6;  // left, then right again
     QTest::keyClick(&window, key, Qt::KeypadModifier);
     poll.start();
   };
@@ -133,8 +158,12 @@ int main(int argc, char** argv) {
     poll.stop();
     QTimer::singleShot(PauseBetweenMovesMs, [&] {
       log.recording = false;
+      std::vector<bench::Damage> view;
+      for (const bench::Damage& d : screen->Take())
+        if (InView(d, viewPixels)) view.push_back(d);
+      server.push_back(bench::FrameStarts(view, FrameGapMs));
       if (++movesDone < moveCount) return nextMove();
-      result = Report(log.moves);
+      result = Report(log.moves, server);
       app.quit();
     });
   });

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/block_changes.h"
+
 namespace orvane {
 namespace {
 
@@ -61,6 +63,7 @@ QPainter& QtCanvas::Painter() {
 }
 
 void QtCanvas::Clear() {
+  DrawnBesideGrid();
   band_.open = false;  // about to be covered anyway
   blocksKept_ = false;
   EndPainting();
@@ -72,6 +75,7 @@ void QtCanvas::SetFillColor(Rgb c) { fill_ = ToQRgb(c); }
 void QtCanvas::SetOutlineColor(Rgb c) { outline_ = ToQRgb(c); }
 
 void QtCanvas::Polygon(const std::array<Point, 4>& pts) {
+  DrawnBesideGrid();
   WriteBlocks();
   FlushBand();
   QPainter& p = Painter();
@@ -110,6 +114,7 @@ void QtCanvas::FillSpan(int32_t left, int32_t top, int32_t right, int32_t bottom
 
 void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (left >= right || top >= bottom) return;
+  DrawnBesideGrid();
   if (fill_ == outline_) {
     if (band_.open && top == band_.top && bottom == band_.bottom && left == band_.right) {
       band_.spans.push_back({left, right, fill_});
@@ -132,7 +137,26 @@ void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t botto
 void QtCanvas::Refresh() {
   FlushBand();
   EndPainting();
-  if (shower_) shower_(*this);
+  const std::optional<QRegion> changed = ChangeSinceLastRefresh();
+  shownColours_ = gridColours_;
+  shownArea_ = blocksArea_;
+  shownGridOnTop_ = gridOnTop_;
+  drawnBesideGrid_ = false;
+  if (shower_) shower_(*this, changed);
+}
+
+std::optional<QRegion> QtCanvas::ChangeSinceLastRefresh() const {
+  if (!gridOnTop_ || !shownGridOnTop_ || drawnBesideGrid_ || blocksArea_ != shownArea_ ||
+      gridColours_.size() != shownColours_.size())
+    return std::nullopt;
+  const int columns = blocks_.width(), rows = blocks_.height();
+  const int32_t blockWidth = blocksArea_.width() / columns, blockHeight = blocksArea_.height() / rows;
+  QRegion changed;
+  for (const BlockRect& r : ChangedBlocks(shownColours_.data(), gridColours_.data(), columns, rows))
+    changed += QRect(blocksArea_.left() + r.column * blockWidth, blocksArea_.top() + r.row * blockHeight,
+                     r.columns * blockWidth, r.rows * blockHeight) &
+               image_.rect();
+  return changed;
 }
 
 void QtCanvas::Blocks(const BlockGrid& grid) {
@@ -147,8 +171,10 @@ void QtCanvas::Blocks(const BlockGrid& grid) {
     auto* line = reinterpret_cast<QRgb*>(blocks_.scanLine(r));
     for (int c = 0; c < grid.columns; ++c) line[c] = ToQRgb(grid.colours[r * grid.columns + c]);
   }
+  gridColours_.assign(grid.colours, grid.colours + static_cast<size_t>(grid.columns) * grid.rows);
   blocksArea_ = area;
   blocksKept_ = true;
+  gridOnTop_ = true;
   fill_ = outline_ = ToQRgb(grid.colours[grid.rows * grid.columns - 1]);
 }
 
@@ -224,10 +250,17 @@ void QtCanvas::WriteKeptGrid(const WindowPixels& target, const QRect& grid) cons
     if (rows.isEmpty()) continue;
     const auto* colours = reinterpret_cast<const QRgb*>(blocks_.constScanLine(r));
     for (int c = 0; c < blocks_.width(); ++c) std::fill_n(line.begin() + c * blockWidth, blockWidth, colours[c]);
-    for (const QRect& part : rows) {
-      const QRgb* from = line.data() + (part.left() - band.left());
-      const size_t bytes = static_cast<size_t>(part.width()) * PixelBytes;
-      for (int y = part.top(); y <= part.bottom(); ++y) std::memcpy(target.Pixel(part.left(), y), from, bytes);
+    // A region's rectangles come in bands of equal height, left to right: each pixel row of a band
+    // is written across before the next, as the memory lies.
+    const QRect* part = rows.begin();
+    while (part != rows.end()) {
+      const QRect* bandEnd = part;
+      while (bandEnd != rows.end() && bandEnd->top() == part->top()) ++bandEnd;
+      for (int y = part->top(); y <= part->bottom(); ++y)
+        for (const QRect* p = part; p != bandEnd; ++p)
+          std::memcpy(target.Pixel(p->left(), y), line.data() + (p->left() - band.left()),
+                      static_cast<size_t>(p->width()) * PixelBytes);
+      part = bandEnd;
     }
   }
 }
@@ -237,6 +270,7 @@ float QtCanvas::ScaleHeight() const { return static_cast<float>(image_.height())
 
 void QtCanvas::Resize(int width, int height, qreal devicePixelRatio) {
   Settle();
+  DrawnBesideGrid();
   devicePixelRatio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
   next.fill(Black);

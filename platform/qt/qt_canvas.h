@@ -1,7 +1,9 @@
 // The view's drawing layer: a persistent off-screen QImage that the renderers paint into and
 // that the window paints on refresh. A block grid is kept as one pixel a block until it is
 // painted or read, so a frame replaced before it is shown costs no pixel writes, and the window
-// paints a kept grid straight from its block colours, without writing the image first.
+// paints a kept grid straight from its block colours, without writing the image first. A refresh
+// tells which part of the picture changed: after a grid drawn over the grid before, only its
+// changed blocks, which is all the window needs to paint and send to the screen.
 #pragma once
 
 #include <QColor>
@@ -21,8 +23,10 @@ namespace orvane {
 
 class QtCanvas : public Canvas {
  public:
-  // Called on every refresh: the picture is ready to be painted (see Paint).
-  using Shower = std::function<void(const QtCanvas&)>;
+  // Called on every refresh: the picture is ready to be painted (see Paint). `changed` is the part
+  // of the picture (in its pixels) that differs from the picture of the refresh before, or none
+  // when all of it may have changed.
+  using Shower = std::function<void(const QtCanvas&, const std::optional<QRegion>& changed)>;
 
   explicit QtCanvas(int width = 390, int height = 390);
   ~QtCanvas() override;
@@ -47,6 +51,7 @@ class QtCanvas : public Canvas {
   // the finished picture is shown at the window's size and full sharpness.
   void Resize(int width, int height, qreal devicePixelRatio = 1.0);
   void SetShower(Shower shower) { shower_ = std::move(shower); }
+  qreal DevicePixelRatio() const { return devicePixelRatio_; }
   // The picture as drawn so far.
   const QImage& Image() const;
   // Paints the picture at the painter's origin, black only in the rest of `area`.
@@ -82,6 +87,13 @@ class QtCanvas : public Canvas {
   // The kept grid's part inside `grid` (picture pixels) into `target`: each block row's pixel row
   // made once and copied down the row.
   void WriteKeptGrid(const WindowPixels& target, const QRect& grid) const;
+  // What changed since the last refresh: the changed blocks when only a grid was drawn over the
+  // grid of the refresh before, in the same place; else everything.
+  std::optional<QRegion> ChangeSinceLastRefresh() const;
+  void DrawnBesideGrid() {
+    gridOnTop_ = false;
+    drawnBesideGrid_ = true;
+  }
 
   // Solid rectangles that continue each other to the right on the same rows are kept back and
   // written together: one pixel row of the band, then copies of it. A block frame is 39 such
@@ -97,10 +109,15 @@ class QtCanvas : public Canvas {
   };
 
   mutable QImage image_;
-  QImage blocks_;                              // one pixel a block of the last grid drawn
-  QRect blocksArea_;                           // where that grid lies in the image, before clipping
-  mutable bool blocksKept_ = false;            // the grid is not yet written into image_
-  mutable std::unique_ptr<QPainter> painter_;  // open only while polygons are being drawn
+  QImage blocks_;                                // one pixel a block of the last grid drawn
+  QRect blocksArea_;                             // where that grid lies in the image, before clipping
+  std::vector<Rgb> gridColours_, shownColours_;  // of that grid, and of the grid refreshed before
+  QRect shownArea_;                              // where the grid refreshed before lay
+  bool gridOnTop_ = false;                       // the last thing drawn is a grid
+  bool shownGridOnTop_ = false;                  // so it was at the refresh before
+  bool drawnBesideGrid_ = true;                  // something else was drawn since the refresh before
+  mutable bool blocksKept_ = false;              // the grid is not yet written into image_
+  mutable std::unique_ptr<QPainter> painter_;    // open only while polygons are being drawn
   mutable Band band_;
   QRgb fill_ = 0xFF000000, outline_ = 0xFF000000;
   std::optional<QRgb> penColour_, brushColour_;  // what the open painter draws with

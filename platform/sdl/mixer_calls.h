@@ -26,6 +26,7 @@ struct MixerCalls {
   decltype(&Mix_FreeChunk) freeChunk;
   decltype(&Mix_PlayChannel) playChannel;
   decltype(&Mix_HaltChannel) haltChannel;
+  decltype(&Mix_HookMusicFinished) hookMusicFinished;  // none in a library without it
 };
 
 }  // namespace orvane

@@ -36,8 +36,14 @@ LoadedMixer LoadMixer(const char* library) {
       Find(handle, "Mix_PlayingMusic", c->playingMusic) && Find(handle, "Mix_HaltMusic", c->haltMusic) &&
       Find(handle, "Mix_LoadWAV", c->loadWave) && Find(handle, "Mix_FreeChunk", c->freeChunk) &&
       Find(handle, "Mix_PlayChannel", c->playChannel) && Find(handle, "Mix_HaltChannel", c->haltChannel);
-  // Optional: an older library keeps a thread's error text until the process ends, nothing worse.
-  Find(handle, "SDL_TLSCleanup", c->cleanUpThread);
+  // Optional, and looked up only in a complete library (a failed look-up would replace the reason
+  // the library is refused): an older SDL keeps a thread's error text until the process ends, and
+  // telling the tune's end is welcome but not needed (the game also looks once a second). A library
+  // without them stays null there.
+  if (complete) {
+    Find(handle, "SDL_TLSCleanup", c->cleanUpThread);
+    Find(handle, "Mix_HookMusicFinished", c->hookMusicFinished);
+  }
   if (complete) return {std::move(c), {}};
   LoadedMixer none{nullptr, LoaderFailure()};
   dlclose(handle);  // not the library we know, and nothing of it started: a silent game

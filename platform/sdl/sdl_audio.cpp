@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <atomic>
+
 #include "platform/sdl/mixer_calls.h"
 
 namespace orvane {
@@ -8,7 +10,26 @@ namespace {
 constexpr int EffectsChannel = 0;
 constexpr int SampleRate = 44100, Stereo = 2, BufferSamples = 2048;
 
+// The mixer's hook takes a plain function and no context, and the mixer is one a process: the
+// audio it reports to is kept here, for as long as it listens.
+std::atomic<SdlAudio*> listeningAudio{nullptr};
+
 }  // namespace
+
+void SdlAudio::TellTuneStopped() {
+  if (SdlAudio* audio = listeningAudio.load()) audio->tuneStopped_();
+}
+
+void SdlAudio::SetTuneStopped(std::function<void()> told) {
+  if (mix_ == nullptr || mix_->hookMusicFinished == nullptr) return;
+  mix_->hookMusicFinished(nullptr);  // takes the mixer's lock: no call is under way after it
+  SdlAudio* self = this;
+  listeningAudio.compare_exchange_strong(self, nullptr);
+  tuneStopped_ = std::move(told);
+  if (!tuneStopped_) return;
+  listeningAudio.store(this);
+  mix_->hookMusicFinished(&SdlAudio::TellTuneStopped);
+}
 
 SdlAudio::SdlAudio(std::function<void()> fallbackBeep, const char* mixerLibrary)
     : waves_(mix_, std::move(fallbackBeep)) {
@@ -32,6 +53,7 @@ SdlAudio::SdlAudio(std::function<void()> fallbackBeep, const char* mixerLibrary)
 
 SdlAudio::~SdlAudio() {
   if (mix_ != nullptr) {
+    SetTuneStopped(nullptr);
     music_.Close();
     music_.DropPreloaded();
     waves_.Release();

@@ -34,6 +34,11 @@ class SdlAudio {
   // Why the mixer library could not be loaded, in the system's words; empty when it was (the
   // game may still be silent: no audio device).
   const std::string& LibraryFailure() const { return libraryFailure_; }
+  // `told` is called whenever the tune stops, at its end or stopped, so nothing need ask every few
+  // milliseconds. It runs on the mixer's own thread (or the one that stopped the tune) while the
+  // mixer is locked: it must only pass the word on, never call the audio. Empty: nothing is told.
+  // Nothing is told either where the library cannot tell.
+  void SetTuneStopped(std::function<void()> told);
 
  private:
   class SdlMusic : public Music {
@@ -68,6 +73,9 @@ class SdlAudio {
     Mix_Chunk* current_ = nullptr;  // kept until the next sound replaces it
   };
 
+  static void TellTuneStopped();
+
+  std::function<void()> tuneStopped_;
   std::unique_ptr<const MixerCalls> library_;
   std::string libraryFailure_;
   const MixerCalls* mix_ = nullptr;  // the library's calls, once the mixer is open

@@ -6,7 +6,7 @@ fail() {
 }
 
 # Every file that ships beside the game, in share/orvane.
-data_files=(bgm.mid dom.wav Za.wav orvane.html orvane_en.html orvane_icon.svg tower_button.svg map.png map_3d.png orvane_en.qm)
+data_files=(bgm.mid dom.wav Za.wav orvane.html orvane_en.html orvane_icon.svg tower_button.svg map.png map_3d.png map_overview.png map_en.png map_overview_en.png orvane_en.qm)
 
 # The files an install holds apart from the program and its desktop entry, relative to the prefix.
 installed_files() {

@@ -87,6 +87,19 @@ class GameWindowTest : public QObject {
     QVERIFY(!window().windowIcon().isNull());
   }
 
+  // Standing still, the window wakes for the clock's second and nothing else: no timer of its
+  // own runs more often (the tune's end is told by the sound side), and none for frames.
+  void standingStillOnlyTheClockRuns() {
+    Start(Mode::Tower);
+    QTRY_VERIFY_WITH_TIMEOUT(program_->AudioReady(), 5000);
+    QTest::keyClick(&window(), Qt::Key_4, Qt::KeypadModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!game().moves().Animating(), 2000);
+    QStringList running;
+    for (const QTimer* timer : window().findChildren<QTimer*>())
+      if (timer->isActive()) running << QString::number(timer->interval());
+    QCOMPARE(running, QStringList{"999"});
+  }
+
   // Without the sound library the game says so, once, and plays on without sound.
   void aMissingSoundLibraryIsSaidAndPlayGoesOn() {
     QStringList said;

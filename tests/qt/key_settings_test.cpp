@@ -1,9 +1,11 @@
-// The player's keys in the real windows: the キー設定 dialog binds, refuses and restores; the game
-// window plays the bound keys, names them in its tooltips and keeps them over a restart.
+// The player's keys in the real windows: the キー設定 dialog binds, swaps, refuses and restores; the
+// game window plays the bound keys (with Shift by the key, whatever character Shift makes), names
+// them in its tooltips and keeps them over a restart.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -18,7 +20,10 @@ using namespace orvane;
 namespace {
 
 // The dialog's rows: the fourteen buttons' moves, then the map, the marks and full screen.
-constexpr int ForwardRow = 0, BackRow = 1, IntoFourthRow = 6, MapRow = 14, MarkRow = 15;
+constexpr int ForwardRow = 0, BackRow = 1, LeftRow = 2, IntoFourthRow = 6, LeftIntoFourthRow = 10, MapRow = 14,
+              MarkRow = 15;
+// Shift+1 on a US keyboard as X delivers it: the 1 key's code, the exclam sym, Shift in the state.
+constexpr quint32 XKeyCode1 = 10, XSymExclam = 0x21, XShiftState = 0x1;
 
 }  // namespace
 
@@ -69,15 +74,17 @@ class KeySettingsTest : public QObject {
       Qt::KeyboardModifiers mods;
       const char* named;  // what the notice names
     };
+    // None of these can be swapped: the dialog asks nothing.
+    bool asked = false;
+    dialog.SetSwapQuestion([&asked](const QString&) { return asked = true; });
     const Refusal refusals[] = {
-        {ForwardRow, Qt::Key_S, Qt::NoModifier, "後退"},             // another move's key
+        {MapRow, Qt::Key_S, Qt::NoModifier, "後退"},                 // a move's key: it cannot take Ctrl+M
         {MapRow, Qt::Key_I, Qt::ShiftModifier, "奥未"},              // Shift with a move's key
         {MapRow, Qt::Key_F5, Qt::NoModifier, "スタート地点に戻る"},  // a menu's fixed key
         {BackRow, Qt::Key_Up, Qt::NoModifier, "前進"},               // an arrow that walks too
-        {BackRow, Qt::Key_M, Qt::NoModifier, "印をつける・消す"},
-        {BackRow, Qt::Key_K, Qt::ControlModifier, "Ctrl"},     // moves take no modifiers
-        {BackRow, Qt::Key_5, Qt::KeypadModifier, "テンキー"},  // the keypad keeps its digits
-        {IntoFourthRow, Qt::Key_K, Qt::NoModifier, "Shift"},   // Shift rows follow their move
+        {BackRow, Qt::Key_K, Qt::ControlModifier, "Ctrl"},           // moves take no modifiers
+        {BackRow, Qt::Key_5, Qt::KeypadModifier, "テンキー"},        // the keypad keeps its digits
+        {IntoFourthRow, Qt::Key_K, Qt::NoModifier, "Shift"},         // Shift rows follow their move
     };
     for (const Refusal& r : refusals) {
       const KeyBindings before = dialog.keys();
@@ -86,6 +93,7 @@ class KeySettingsTest : public QObject {
       QCOMPARE(dialog.keys(), before);
       QVERIFY2(dialog.notice()->text().contains(QString::fromUtf8(r.named)), qPrintable(dialog.notice()->text()));
     }
+    QVERIFY(!asked);
 
     dialog.AwaitKeyFor(MarkRow);
     dialog.TakeKey(Qt::Key_Shift, Qt::ShiftModifier);  // a modifier alone waits for its key
@@ -98,6 +106,104 @@ class KeySettingsTest : public QObject {
     for (QPushButton* b : dialog.findChildren<QPushButton*>())
       if (b->text() == "既定に戻す") b->click();
     QCOMPARE(dialog.keys(), DefaultKeyBindings());
+  }
+
+  // A key another action holds is offered for a swap, asked once: AZERTY's A and Q, and a move
+  // with the mark. Declined, nothing changes.
+  void theDialogSwapsTwoKeysOnOneConfirmation() {
+    KeyDialog dialog(DefaultKeyBindings(), nullptr);
+    QStringList questions;
+    bool answer = false;
+    dialog.SetSwapQuestion([&](const QString& question) {
+      questions << question;
+      return answer;
+    });
+    dialog.AwaitKeyFor(LeftRow);
+    dialog.TakeKey(Qt::Key_Q, Qt::NoModifier);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].contains("左振") && questions[0].contains("Q"), qPrintable(questions[0]));
+    QCOMPARE(dialog.keys(), DefaultKeyBindings());  // declined
+
+    answer = true;
+    dialog.AwaitKeyFor(LeftRow);
+    dialog.TakeKey(Qt::Key_Q, Qt::NoModifier);
+    QCOMPARE(questions.size(), 2);
+    KeyBindings expected = DefaultKeyBindings();
+    expected[KeyAction::Left] = "Q";
+    expected[KeyAction::RollLeft] = "A";
+    QCOMPARE(dialog.keys(), expected);
+    QCOMPARE(dialog.table()->item(LeftRow, 1)->text(), QString("Q ・ ←"));
+    QCOMPARE(dialog.table()->item(LeftIntoFourthRow, 1)->text(), QString("Shift+Q ・ Shift+←"));
+
+    dialog.AwaitKeyFor(BackRow);
+    dialog.TakeKey(Qt::Key_M, Qt::NoModifier);
+    expected[KeyAction::Back] = "M";
+    expected[KeyAction::Mark] = "S";
+    QCOMPARE(dialog.keys(), expected);
+    QCOMPARE(dialog.table()->item(MarkRow, 1)->text(), QString("S"));
+  }
+
+  // Without a question of the test's own, the swap is asked in a box with Yes and No.
+  void theSwapIsAskedInABox() {
+    KeyDialog dialog(DefaultKeyBindings(), nullptr);
+    QString asked;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      asked = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    dialog.AwaitKeyFor(ForwardRow);
+    dialog.TakeKey(Qt::Key_S, Qt::NoModifier);
+    QVERIFY2(asked.contains("後退"), qPrintable(asked));
+    QCOMPARE(dialog.keys()[KeyAction::Forward], std::string("S"));
+    QCOMPARE(dialog.keys()[KeyAction::Back], std::string("W"));
+  }
+
+  // Shift+1 as X delivers it ("!", the 1 key's code, the exclam sym) is named by its key.
+  void theDialogNamesAShiftedKeyByTheKey() {
+    PhysicalKeys physical(KeyboardLayout::Named("us"));
+    KeyDialog dialog(DefaultKeyBindings(), nullptr, &physical);
+    dialog.AwaitKeyFor(MapRow);
+    QKeyEvent shiftOne(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, XKeyCode1, XSymExclam, XShiftState, "!");
+    QApplication::sendEvent(&dialog, &shiftOne);
+    QCOMPARE(dialog.keys()[KeyAction::Map], std::string("Shift+1"));
+    QCOMPARE(dialog.table()->item(MapRow, 1)->text(), QString("Shift+1"));
+  }
+
+  // In the real window: a move bound to a digit or a punctuation key turns into the fourth axis
+  // with Shift, on a US and a Dvorak layout.
+  void aShiftedDigitOrPunctuationKeyMakesTheFourthAxisTurn_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("sym");
+    QTest::addColumn<int>("turned");  // the view axis that now points along +w: 0 ahead, 1 left
+    QTest::newRow("US, right on 1") << QByteArray("[Keys]\r\nRight=1\r\n") << "us"
+                                    << "" << int(Qt::Key_Exclam) << 10 << 0x21 << 1;
+    QTest::newRow("Dvorak, forward on ,") << QByteArray("[Keys]\r\nForward=,\r\n") << "us"
+                                          << "dvorak" << int(Qt::Key_Less) << 25 << 0x3c << 0;
+  }
+  void aShiftedDigitOrPunctuationKeyMakesTheFourthAxisTurn() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, layout);
+    QFETCH(QString, variant);
+    QFETCH(int, qtKey);
+    QFETCH(int, keyCode);
+    QFETCH(int, sym);
+    QFETCH(int, turned);
+    Start(ini);
+    window().UseKeyboardLayout(KeyboardLayout::Named(layout.toStdString(), variant.toStdString()));
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::ShiftModifier, quint32(keyCode), quint32(sym), XShiftState,
+                    QString(QChar(qtKey)));
+    QApplication::sendEvent(window().view(), &press);
+    const Mat4& facing = program_->game().world().facing;
+    // Right into the fourth axis: left = old -fourth (-w); forward into it: forward = old fourth (+w).
+    const int sign = turned == 1 ? -1 : 1;
+    QCOMPARE(At(facing, 3, turned), sign);
+    QCOMPARE(program_->game().world().position, (Vec4{4, 4, 4, 4}));  // turned, not stepped
   }
 
   void reboundKeysPlayAndShowInTheTooltipsAndMenus() {

@@ -1,9 +1,11 @@
-// The player's language: 設定 → 言語 keeps the choice for the next start and says so; a run in
-// English shows the title, the menus, a maze built through them and the stair question in English.
+// The player's language: 設定 → 言語 ticks the language in use, keeps a choice for the next start and
+// says so; English without a usable translation is said and played in Japanese; a run in English
+// shows the title, the menus, a maze built through them and the stair question in English.
 // The English translation is the one the build made beside the test.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -94,6 +96,92 @@ class LanguageTest : public QObject {
     items[0]->trigger();
     QVERIFY(!note->isVisible());
     QVERIFY(Settings().contains("Language=ja"));
+  }
+
+  // The menu ticks the language in use, whatever the file says (--lang overrules it for the run);
+  // choosing the other keeps it for the next start and says so.
+  void theLanguageMenuTicksTheLanguageInUse_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("running");
+    QTest::newRow("file ja, --lang en") << "ja"
+                                        << "en";
+    QTest::newRow("file en, --lang ja") << "en"
+                                        << "ja";
+    QTest::newRow("file en, no --lang") << "en"
+                                        << "";
+  }
+  void theLanguageMenuTicksTheLanguageInUse() {
+    QFETCH(QString, stored);
+    QFETCH(QString, running);
+    scratch_->Write("Orvane.ini", "[Orvane]\r\nLanguage=" + stored.toStdString() + "\r\n");
+    Start(running.isEmpty() ? std::nullopt : std::optional(LanguageNamed(running)));
+    const bool english = (running.isEmpty() ? stored : running) == "en";
+    QMenu* languages = nullptr;
+    for (QMenu* m : window().findChildren<QMenu*>())
+      if (m->title().contains("Language")) languages = m;
+    QVERIFY(languages);
+    const auto items = languages->actions();
+    QAction* note = items.back();
+    QCOMPARE(items[1]->isChecked(), english);
+    QCOMPARE(items[0]->isChecked(), !english);
+    QVERIFY(!note->isVisible());
+
+    QAction* other = items[english ? 0 : 1];
+    other->trigger();
+    QVERIFY(other->isChecked() && !items[english ? 1 : 0]->isChecked());
+    QVERIFY(note->isVisible());
+    QVERIFY2(Settings().contains(english ? "Language=ja" : "Language=en"), qPrintable(Settings()));
+  }
+
+  // English asked for without a usable translation: said once, in both languages, naming the file;
+  // the game then plays in Japanese.
+  void aMissingOrDamagedTranslationIsSaidOnce_data() {
+    QTest::addColumn<QByteArray>("qm");  // empty: no file at all
+    QFile built(QDir(QCoreApplication::applicationDirPath()).filePath(EnglishTranslationFile));
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    const QByteArray whole = built.readAll();
+    QFile qtOwn(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a translation") << QByteArray("this is no translation file\n");
+    QTest::newRow("cut short") << whole.left(whole.size() / 3);
+    if (qtOwn.open(QIODevice::ReadOnly)) QTest::newRow("another program's") << qtOwn.readAll();
+  }
+  void aMissingOrDamagedTranslationIsSaidOnce() {
+    QFETCH(QByteArray, qm);
+    // The data beside the program, but the translation of the test's own.
+    const QDir built(QCoreApplication::applicationDirPath());
+    const QString data = QDir(Folder()).filePath("data");
+    QVERIFY(QDir().mkpath(data));
+    for (const QString& name : built.entryList(QDir::Files))
+      if (!name.endsWith(".qm") && !QFileInfo(built.filePath(name)).isExecutable())
+        QVERIFY(QFile::copy(built.filePath(name), QDir(data).filePath(name)));
+    if (!qm.isEmpty()) scratch_->Write("data/" + std::string(EnglishTranslationFile), qm.toStdString());
+
+    QStringList said;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said << box->text();
+        box->accept();
+      }
+    });
+    answer.start(10);
+    ProgramFolders folders = PortableFolders(data, Folder());
+    folders.game.settings = scratch_->Path().string();
+    program_ = std::make_unique<Program>(folders, Language::English);
+    QVERIFY(program_->Begin(Mode::Practice));
+    QTest::qWait(50);
+    QCOMPARE(said.size(), 1);
+    for (const char* words : {"英語の翻訳ファイル", "The English translation", "orvane_en.qm", "Japanese"})
+      QVERIFY2(said[0].contains(QString::fromUtf8(words)), qPrintable(said[0]));
+    QVERIFY(window().menu("設定"));  // in Japanese, the boxes' buttons too
+    QMessageBox question(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    QVERIFY2(question.button(QMessageBox::Yes)->text().startsWith("はい"),
+             qPrintable(question.button(QMessageBox::Yes)->text()));
+    QAction* english = nullptr;
+    for (QAction* a : window().findChildren<QAction*>())
+      if (a->text() == "English") english = a;
+    QVERIFY(english && !english->isChecked());
   }
 
   void anEnglishRunShowsNoJapanese() {

@@ -56,7 +56,8 @@ class MapWindowTest : public QObject {
     const QImage before = map->view()->Picture();
     QTest::keyClick(&window(), Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(w.position, (Vec4{5, 4, 4, 4}));
-    QCOMPARE(map->status()->text(), QString("歩数 1（最短 %1）　印 0").arg(route));
+    // The map follows once the view's frame is painted.
+    QTRY_COMPARE(map->status()->text(), QString("歩数 1（最短 %1）　印 0").arg(route));
     QVERIFY(map->view()->Picture() != before);
 
     // Closed and reopened: the same place and size, still in step with the game.
@@ -87,7 +88,7 @@ class MapWindowTest : public QObject {
     QCOMPARE(w.position, (Vec4{5, 4, 4, 4}));
     QTest::keyClick(map, Qt::Key_M);
     QCOMPARE(game().exploration().marks, 1);
-    QVERIFY(map->status()->text().endsWith("印 1"));
+    QTRY_VERIFY(map->status()->text().endsWith("印 1"));
     QApplication::setActiveWindow(&window());
     const int before = map->view()->zoom();
     QTest::keyClick(&window(), Qt::Key_Plus, Qt::ControlModifier);
@@ -128,6 +129,72 @@ class MapWindowTest : public QObject {
         for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixel(x, y) == player;
       QVERIFY2(found, qPrintable(QString("dimension %1").arg(AxisCount(d))));
     }
+  }
+
+  // The picture is drawn again only when something it shows changed: a paint alone, or the clock's
+  // second, copies the kept one.
+  void thePictureIsDrawnOnlyWhenWhatItShowsChanged() {
+    StartPractice2D();
+    window().action("地図")->trigger();
+    MapWindow* map = window().mapWindow();
+    MapView* view = map->view();
+    QTRY_VERIFY(view->Redraws() > 0);
+    QVERIFY(map->legend()->isVisible());  // the key stands in the window, not in a tooltip
+    const auto drawsAfter = [view](auto change) {
+      const int before = view->Redraws();
+      change();
+      QCoreApplication::processEvents();
+      QTest::qWait(20);
+      return view->Redraws() - before;
+    };
+    QCOMPARE(drawsAfter([&] { view->repaint(); }), 0);
+    QCOMPARE(drawsAfter([&] { game().ShowElapsedTime(); }), 0);
+    QCOMPARE(drawsAfter([&] { map->Refresh(); }), 0);  // told, but nothing differs
+    game().world().Cell(5, 4, 4, 4) = CellOpen;
+    QCOMPARE(drawsAfter([&] { QTest::keyClick(&window(), Qt::Key_W); }), 1);
+    QCOMPARE(drawsAfter([&] { game().ToggleMarkHere(); }), 1);
+    QCOMPARE(drawsAfter([&] { view->Zoom(1); }), 1);
+    QCOMPARE(drawsAfter([&] { map->resize(map->size() + QSize(40, 30)); }), 1);
+  }
+
+  // Backspace (and the map's button) takes the last move back; the 4-D overview steps through its
+  // z-layers.
+  void undoAndTheOverviewsLayers() {
+    StartPractice2D();
+    game().SelectDimension(Dimension::Four);
+    game().NewRandomMaze(Grade::Beginner);
+    window().action("地図")->trigger();
+    MapWindow* map = window().mapWindow();
+    World& w = game().world();
+    const Vec4 start = w.position;
+    w.Cell(5, 4, 4, 4) = CellOpen;
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_W);
+    QCOMPARE(w.position, (Vec4{5, 4, 4, 4}));
+    QVERIFY(window().action("一手戻る\tBackspace"));
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    QCOMPARE(w.position, start);
+    QCOMPARE(game().exploration().steps, 2);
+    // Animated, the window paces an undo's frames as a move's, and the next undo follows.
+    game().SetAnimation(AnimationSetting::Level(2));
+    QTest::keyClick(&window(), Qt::Key_W);
+    QTRY_VERIFY(!game().moves().Animating());
+    QTest::keyClick(&window(), Qt::Key_A);
+    QTest::keyClick(&window(), Qt::Key_Backspace);  // waits behind the turn, one deep as a move does
+    QTRY_VERIFY(!game().moves().Animating());
+    QCOMPARE(w.facing, IdentityDir());
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    QTRY_VERIFY(!game().moves().Animating());
+    QCOMPARE(w.position, start);
+    QCOMPARE(w.facing, IdentityDir());
+
+    map->ToggleOverview();
+    QCOMPARE(map->view()->LayerShown(), start[2]);
+    map->view()->BrowseLayer(3);
+    QCOMPARE(map->view()->LayerShown(), start[2] + 3);
+    const MapLayout layout = map->view()->Layout();
+    QVERIFY(layout.cell * map->view()->devicePixelRatioF() >= 1);
+    for (const MapSlice& slice : layout.slices) QCOMPARE(slice.origin[2], start[2] + 3);
   }
 };
 

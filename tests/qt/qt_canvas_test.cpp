@@ -6,7 +6,9 @@
 #include <QtTest>
 #include <cmath>
 
+#include "app/view_widget.h"
 #include "platform/qt/qt_canvas.h"
+#include "play/motion.h"
 #include "tests/view_worlds.h"
 #include "view/renderers.h"
 
@@ -165,7 +167,9 @@ class QtCanvasTest : public QObject {
     FillRayTables(ds);
     FitBlockGrid(v.w, ds, qt);
     int shown = 0;
-    qt.SetShower([&shown](const QtCanvas& shownCanvas) { shown += shownCanvas.Image().width() == 390; });
+    qt.SetShower([&shown](const QtCanvas& shownCanvas, const std::optional<QRegion>&) {
+      shown += shownCanvas.Image().width() == 390;
+    });
     DrawBlockView(v.w, ds, qt);
     DrawBlockView(v.w, ds, rec);
     QCOMPARE(shown, 1);
@@ -301,6 +305,71 @@ class QtCanvasTest : public QObject {
     paint.end();
     QCOMPARE(stored.copy(view.geometry()), expected);
     QCOMPARE(stored.pixel(10, 10), window.palette().color(QPalette::Window).rgb());
+  }
+
+  // The view shown as the game shows it: after the first picture, each frame of a move asks to
+  // paint only its changed blocks, and the window then holds the whole new picture, read back
+  // from the backing store after every frame. A clear in between asks for everything again.
+  void changedBlocksAloneBringTheWindowUpToDate() {
+    testing::ViewWorld v;
+    v.Practice(3, 2, 6);
+    v.w.position = StartCell(v.w);
+    QtCanvas canvas(420, 351);
+    QWidget window;
+    window.resize(480, 400);
+    ViewWidget view(&window);
+    view.setGeometry(20, 10, 440, 380);
+    QRegion asked;
+    int partial = 0, whole = 0;
+    canvas.SetShower([&](const QtCanvas& shown, const std::optional<QRegion>& changed) {
+      asked = view.Show(shown, changed);
+      (changed ? partial : whole) += 1;
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DrawState ds;
+    FillRayTables(ds);
+    auto showAndCompare = [&](const char* what) {
+      view.repaint(asked);
+      const QImage stored = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      QImage expected(view.size(), QImage::Format_RGB32);
+      expected.fill(Qt::black);
+      QPainter paint(&expected);
+      paint.drawImage(0, 0, canvas.Image());
+      paint.end();
+      return stored.copy(view.geometry()) == expected ? QString() : QString(what);
+    };
+    canvas.Clear();
+    FitBlockGrid(v.w, ds, canvas);
+    DrawBlockView(v.w, ds, canvas);
+    QCOMPARE(showAndCompare("first picture"), QString());
+    QCOMPARE(whole, 1);
+    const AnimationSetting animation = AnimationSetting::Level(3);
+    for (int move = 0; move < 5; ++move) {
+      const std::vector<Frame> frames = move == 2 ? PlanStep(v.w, StepDirection::Forward, animation).frames
+                                                  : PlanTurn(v.w, TurnAt(move == 4 ? 6 : move), animation);
+      for (const Frame& f : frames) {
+        ds.view = f.view;
+        ds.glide = f.glide;
+        DrawBlockView(v.w, ds, canvas);
+        QVERIFY(asked.boundingRect().width() * asked.boundingRect().height() <= view.width() * view.height());
+        QCOMPARE(showAndCompare("a frame of a move"), QString());
+      }
+      if (move == 1) {  // a redraw from scratch, as after a new maze
+        canvas.Clear();
+        ds.view = ScaledView(v.w.facing);
+        DrawBlockView(v.w, ds, canvas);
+        QCOMPARE(showAndCompare("a picture after a clear"), QString());
+      }
+      if (move == 3) {  // animation off and on again: a polygon picture between two grids
+        DrawPolygonView(v.w, canvas, 4);
+        QCOMPARE(showAndCompare("a polygon picture"), QString());
+        DrawBlockView(v.w, ds, canvas);
+        QCOMPARE(showAndCompare("a grid after the polygons"), QString());
+      }
+    }
+    QCOMPARE(whole, 4);
+    QVERIFY(partial >= 30);
   }
 
   void resizeKeepsTheTopLeftAndBlackensTheRest() {

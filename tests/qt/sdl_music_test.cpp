@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 
@@ -84,6 +85,32 @@ class SdlMusicTest : public QObject {
     QCOMPARE(audio.music().Status(), MusicStatus::NotOpen);
     sound.StopTune();  // safe again with nothing open
     QCOMPARE(beeps, 0);
+  }
+
+  // The mixer says when the tune stops, at its end and when stopped, so nothing need poll for it;
+  // the word comes on the mixer's thread, and after it the loop plays the tune again.
+  void theTuneTellsWhenItStops() {
+    TempFolder scratch;
+    const QDir dir(scratch.Path());
+    WriteFile(dir.filePath(TuneFile), ShortTune());
+    SdlAudio audio([] {});
+    QVERIFY(audio.IsOpen());
+    std::atomic<int> told{0};
+    audio.SetTuneStopped([&told] { ++told; });
+    Sound sound(audio.music(), audio.waves(), dir.path().toStdString());
+    sound.StartTune();
+    QCOMPARE(told.load(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(told.load(), 1, 10000);  // at its end
+    QCOMPARE(audio.music().Status(), MusicStatus::Stopped);
+    sound.RestartTuneIfEnded();
+    QCOMPARE(audio.music().Status(), MusicStatus::Playing);
+    QCOMPARE(told.load(), 1);
+    sound.StopTune();  // stopped: told too, and the loop then finds nothing open
+    QCOMPARE(told.load(), 2);
+    audio.SetTuneStopped(nullptr);
+    sound.StartTune();
+    sound.StopTune();
+    QCOMPARE(told.load(), 2);  // no longer told
   }
 
   // A tune loaded ahead (on the opener thread, in the game) is the one the next Open of its path

@@ -1,5 +1,6 @@
 // The English translation says what the Japanese says: every %1..%9 the game fills in and every
-// line break is there, and the texts the game already shows in English stay exactly as they are.
+// line break is there; the few English texts of the Japanese screen that read well stay as they are,
+// and the rest is English as a native speaker writes it.
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -52,11 +53,9 @@ QStringList Placeholders(const QString& text) {
   return found;
 }
 
-bool IsAscii(const QString& text) {
-  for (QChar c : text)
-    if (c.unicode() > 0x7F) return false;
-  return true;
-}
+// English on the Japanese screen that reads as English does: the clock's caption, the About box's
+// links (framed where they stand) and its hidden box.
+const QStringList KeptAsTheyAre = {"Time", "Send Mail ", "Visit Home Page", "Version 9 Corvel"};
 
 }  // namespace
 
@@ -79,8 +78,20 @@ class TranslationWordsTest : public QObject {
                                 .arg(m.translation.count(breakChar))
                                 .arg(breakChar.unicode(), 4, 16, QChar('0'))
                                 .arg(m.source.count(breakChar));
-      if (IsAscii(m.source) && m.translation != m.source) faults << where + " is English already: kept as it is";
+      if (KeptAsTheyAre.contains(m.source) && m.translation != m.source)
+        faults << where + " is English already: kept as it is";
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
+  // English as a native speaker writes it: the Japanese screen's English ("CLEAR!!", "Clear Time :")
+  // is rewritten, not copied; no doubled exclamation mark, no blank before a colon or a stop.
+  void theEnglishHasNoLiteralPunctuation() {
+    QStringList faults;
+    for (const Message& m : ReadMessages(ORVANE_ENGLISH_TRANSLATION))
+      for (const char* literal : {"!!", " :", " ."})
+        if (m.translation.contains(QLatin1String(literal)))
+          faults << m.context + ": \"" + m.translation.left(60) + "\" holds \"" + literal + "\"";
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }
 

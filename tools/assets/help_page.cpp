@@ -1,5 +1,6 @@
 // The help page, "orvane.html" in Japanese and "orvane_en.html" in English: one structure, the
-// page's head, its tables (keypad, keys, turns, menus) and its foot built here for both languages,
+// page's head, its tables (keypad, keys, every other key, turns, menus, the settings file) and its
+// foot built here for both languages,
 // with the running text of each language from tools/assets/help_prose_*.cpp.
 #include <initializer_list>
 #include <string>
@@ -26,32 +27,58 @@ struct Page {
 struct Turn {
   Words caption;
   const char* plane;
+  const char* keypad;
+  const char* key;
   Words change;
 };
 
-// Button captions and planes as on the game window; the change names the view axes that swap.
+// Button captions and planes as on the game window, the keypad key and the default key of the main
+// keyboard; the change names the view axes that swap.
 constexpr Turn Turns[] = {
-    {{"左(4)", "Left(4)"}, "xy", {"前 ← もとの左、左 ← もとの後ろ", "ahead ← old left, left ← old back"}},
-    {{"右(6)", "Right(6)"}, "xy", {"前 ← もとの右、左 ← もとの前", "ahead ← old right, left ← old ahead"}},
-    {{"上(8)", "Up(8)"}, "xz", {"前 ← もとの上、上 ← もとの後ろ", "ahead ← old up, up ← old back"}},
-    {{"下(2)", "Down(2)"}, "xz", {"前 ← もとの下、上 ← もとの前", "ahead ← old down, up ← old ahead"}},
-    {{"奥未(S5)", "ana(S5)"}, "xw", {"前 ← もとの第4方向、第4方向 ← もとの後ろ", "ahead ← old ana, ana ← old back"}},
-    {{"奥過(S0)", "kata(S0)"},
+    {{"左(4)", "Left"}, "xy", "4", "A", {"前 ← もとの左、左 ← もとの後ろ", "ahead ← old left, left ← old back"}},
+    {{"右(6)", "Right"}, "xy", "6", "D", {"前 ← もとの右、左 ← もとの前", "ahead ← old right, left ← old ahead"}},
+    {{"上(8)", "Up"}, "xz", "8", "R", {"前 ← もとの上、上 ← もとの後ろ", "ahead ← old up, up ← old back"}},
+    {{"下(2)", "Down"}, "xz", "2", "F", {"前 ← もとの下、上 ← もとの前", "ahead ← old down, up ← old ahead"}},
+    {{"奥未(S5)", "Ana"},
      "xw",
+     "Shift+5",
+     "Shift+W",
+     {"前 ← もとの第4方向、第4方向 ← もとの後ろ", "ahead ← old ana, ana ← old back"}},
+    {{"奥過(S0)", "Kata"},
+     "xw",
+     "Shift+0",
+     "Shift+S",
      {"前 ← もとの第4方向の逆、第4方向 ← もとの前", "ahead ← old kata, ana ← old ahead"}},
-    {{"左振(7)", "Roll◀(7)"}, "yz", {"左 ← もとの上、上 ← もとの右", "left ← old up, up ← old right"}},
-    {{"右振(9)", "Roll▶(9)"}, "yz", {"左 ← もとの下、上 ← もとの左", "left ← old down, up ← old left"}},
-    {{"左未(S4)", "L→a(S4)"}, "yw", {"左 ← もとの第4方向、第4方向 ← もとの右", "left ← old ana, ana ← old right"}},
-    {{"右未(S6)", "R→a(S6)"}, "yw", {"左 ← もとの第4方向の逆、第4方向 ← もとの左", "left ← old kata, ana ← old left"}},
-    {{"上未(S8)", "U→a(S8)"}, "zw", {"上 ← もとの第4方向、第4方向 ← もとの下", "up ← old ana, ana ← old down"}},
-    {{"下未(S2)", "D→a(S2)"}, "zw", {"上 ← もとの第4方向の逆、第4方向 ← もとの上", "up ← old kata, ana ← old up"}},
+    {{"左振(7)", "Roll ◀"}, "yz", "7", "Q", {"左 ← もとの上、上 ← もとの右", "left ← old up, up ← old right"}},
+    {{"右振(9)", "Roll ▶"}, "yz", "9", "E", {"左 ← もとの下、上 ← もとの左", "left ← old down, up ← old left"}},
+    {{"左未(S4)", "L→Ana"},
+     "yw",
+     "Shift+4",
+     "Shift+A",
+     {"左 ← もとの第4方向、第4方向 ← もとの右", "left ← old ana, ana ← old right"}},
+    {{"右未(S6)", "R→Ana"},
+     "yw",
+     "Shift+6",
+     "Shift+D",
+     {"左 ← もとの第4方向の逆、第4方向 ← もとの左", "left ← old kata, ana ← old left"}},
+    {{"上未(S8)", "U→Ana"},
+     "zw",
+     "Shift+8",
+     "Shift+R",
+     {"上 ← もとの第4方向、第4方向 ← もとの下", "up ← old ana, ana ← old down"}},
+    {{"下未(S2)", "D→Ana"},
+     "zw",
+     "Shift+2",
+     "Shift+F",
+     {"上 ← もとの第4方向の逆、第4方向 ← もとの上", "up ← old kata, ana ← old up"}},
 };
 
-// The moves by their short names, as the keypad picture and the key table give them.
+// The moves by their short names, as the keypad picture and the key table give them: the panel's
+// buttons in English, the buttons without their keys in Japanese.
 constexpr Words Forward{"前進", "Forward"}, Back{"後退", "Back"}, Left{"左", "Left"}, Right{"右", "Right"};
-constexpr Words Up{"上", "Up"}, Down{"下", "Down"}, RollLeft{"左振", "Roll◀"}, RollRight{"右振", "Roll▶"};
-constexpr Words Ana{"奥未", "ana"}, Kata{"奥過", "kata"}, LeftAna{"左未", "L→a"}, RightAna{"右未", "R→a"};
-constexpr Words UpAna{"上未", "U→a"}, DownAna{"下未", "D→a"}, Nothing{"―", "―"};
+constexpr Words Up{"上", "Up"}, Down{"下", "Down"}, RollLeft{"左振", "Roll ◀"}, RollRight{"右振", "Roll ▶"};
+constexpr Words Ana{"奥未", "Ana"}, Kata{"奥過", "Kata"}, LeftAna{"左未", "L→Ana"}, RightAna{"右未", "R→Ana"};
+constexpr Words UpAna{"上未", "U→Ana"}, DownAna{"下未", "D→Ana"}, Nothing{"―", "―"};
 
 // One key of the keypad picture: digit, what it does alone, what it does with Shift, Ctrl or Alt.
 struct Key {
@@ -86,6 +113,62 @@ constexpr MainKey MainKeys[] = {
     {{"E", "E"}, RollRight, RollRight, "9"},
 };
 
+// Every key besides the moves: the key, what it does, and whether 設定 → キー設定 can change it.
+struct OtherKey {
+  const char* key;
+  Words does;
+  bool changeable;
+};
+
+constexpr OtherKey OtherKeys[] = {
+    {"F5", {"スタート地点に戻る", "Back to the start"}, false},
+    {"F6", {"同じ条件でもう一度(練習)", "New maze of the same kind (practice)"}, false},
+    {"Ctrl+D", {"座標を見る(画面の下の帯の出し入れ)", "Show coordinates (the strip at the bottom)"}, false},
+    {"Ctrl+M", {"地図を開く", "Open the map"}, true},
+    {"M", {"いまいる升に印をつける・消す", "Mark or unmark your cell"}, true},
+    {"Tab", {"地図の全体図と近くの図の切り替え", "Map: whole map or nearby"}, false},
+    {"Ctrl++ / Ctrl+− / Ctrl+0",
+     {"地図の拡大・縮小・元の大きさ(マウスのホイールでも)",
+      "Map: zoom in, zoom out, normal size (the mouse wheel zooms too)"},
+     false},
+    {"F11", {"全画面表示の切り替え", "Full screen on or off"}, true},
+    {"Esc",
+     {"全画面表示をやめる、ランキング表とヘルプを閉じる、キー設定で待っているキーをやめる",
+      "Leave full screen; close the best times and the help window; cancel a key in the key dialog"},
+     false},
+    {"Enter",
+     {"タイトルで「塔に登る」、ボックスで「はい」「OK」", "\"Tower\" on the title; \"Yes\" or \"OK\" in a box"},
+     false},
+};
+
+// What the settings file Orvane.ini holds: the entry, its values, what it keeps.
+struct FileEntry {
+  const char* entry;
+  Words values;
+  Words keeps;
+};
+
+constexpr FileEntry FileEntries[] = {
+    {"[Orvane] Animation",
+     {"-1(アニメーション無し)〜 6(64段階)、始めは 3", "-1 (no animation) to 6 (64 frames), 3 at first"},
+     {"「設定」のアニメーション", "The animation chosen in \"Settings\""}},
+    {"[Orvane] Music, Effects", {"1(入)、0(切)", "1 (on) or 0 (off)"}, {"音楽と効果音", "Music and sound effects"}},
+    {"[Orvane] GoalHint",
+     {"1(入)、0(切、始め)", "1 (on) or 0 (off, at first)"},
+     {"地図のゴールの方向", "The goal direction in the map"}},
+    {"[Orvane] Language",
+     {"ja(日本語)、en(英語)", "ja (Japanese) or en (English)"},
+     {"次に起動したときの言語", "The language from the next start"}},
+    {"[Orvane] Time10 〜 Time33, Name10 〜 Name33",
+     {"秒数と名前。数字は次元(1 = 2次元 〜 3 = 4次元)と難易度(0 = 初級 〜 3 = 特級)",
+      "Seconds and a name; the digits are the dimension (1 = 2-D to 3 = 4-D) and the grade (0 = Easy to 3 = Expert)"},
+     {"練習の最高記録", "The best times of practice"}},
+    {"[Keys] Forward, Back, Left, Right, Up, Down, RollLeft, RollRight, Map, Mark, FullScreen",
+     {"キーの名前(例: Forward=I、Map=Ctrl+M)", "A key's name (for example Forward=I, Map=Ctrl+M)"},
+     {"「キー設定…」で変えたキー。使えない名前やほかと重なるキーは既定のキーになります",
+      "The keys changed in \"Keys…\"; a name that is no key, or a key another entry has, reads as the default"}},
+};
+
 struct MenuRow {
   Words menu;
   Words items;
@@ -94,19 +177,20 @@ struct MenuRow {
 constexpr MenuRow Menus[] = {
     {{"迷路", "Maze"},
      {"リスタート →「スタート地点に戻る」(F5)・「同じ条件でもう一度」(F6)、作成(練習のみ)",
-      "Restart → \"Back to the start\" (F5), \"New maze of the same kind\" (F6); New (practice only)"}},
-    {{"その他", "Other"},
+      "\"Restart\" → \"Back to the start\" (F5), \"New maze of the same kind\" (F6); \"New maze\" (practice only)"}},
+    {{"その他", "View"},
      {"座標を見る(Ctrl+D)、ランキング表、地図(Ctrl+M)、印をつける・消す(M)",
-      "Show coordinates (Ctrl+D), Rankings, Map (Ctrl+M), Mark / unmark (M)"}},
+      "\"Show coordinates\" (Ctrl+D), \"Best times\", \"Map\" (Ctrl+M), \"Mark / unmark cell\" (M)"}},
     {{"設定", "Settings"},
      {"アニメーション無し、1段階〜64段階(動きを何コマで描くか。始めは8段階。次回も引き継がれます)、音楽・効果音(それぞれ入り"
-      "切り。次回も引き継がれます)、ゴールの方向(地図に表示。次回も引き継がれます)、言語(次の起動から)、キー設定…",
-      "No animation, 1 frame to 64 frames (how many pictures a move is drawn in; 8 at first; kept for the next "
-      "time), Music and Sound effects (each on or off; kept for the next time), Goal direction (shown in the map; "
-      "kept for the next time), Language (from the next start), Keys…"}},
+      "切り。次回も引き継がれます)、ゴールの方向(地図に表示。次回も引き継がれます)、キー設定…、言語(次の起動から)",
+      "\"No animation\", \"1 frame per move\" to \"64 frames per move\" (how many pictures a move is drawn in; 8 at "
+      "first), \"Music\" and \"Sound effects\" (each on or off), \"Show goal direction\" (in the map), \"Keys…\", "
+      "\"Language\" (from the next start). The game remembers each of them for the next time."}},
     {{"ヘルプ", "Help"},
      {"ヘルプ(このページ。ブラウザーで開けないときはゲームの中のウィンドウに表示します)、バージョン情報",
-      "Help (this page; where no browser can open it, the game shows it in a window of its own), About Orvane"}},
+      "\"Orvane Help\" (this page; where no browser can open it, the game shows it in a window of its own), \"About "
+      "Orvane\""}},
 };
 
 std::string Row(const char* cell, std::initializer_list<std::string> texts) {
@@ -140,9 +224,26 @@ std::string MainKeyTable(Page in) {
 
 std::string TurnTable(Page in) {
   std::string html = "<table>\n" + Row("th", {in({"ボタン", "Button"}), in({"回す平面", "Plane"}),
+                                              in({"テンキー", "Keypad"}), in({"キー(既定)", "Default key"}),
                                               in({"向きの変わり方(ほかの二つの方向はそのまま)",
                                                   "How the directions change (the other two stay as they are)"})});
-  for (const Turn& t : Turns) html += Row("td", {in(t.caption), t.plane, in(t.change)});
+  for (const Turn& t : Turns) html += Row("td", {in(t.caption), t.plane, t.keypad, t.key, in(t.change)});
+  return html + "</table>\n";
+}
+
+std::string OtherKeyTable(Page in) {
+  std::string html = "<table>\n" + Row("th", {in({"キー", "Key"}), in({"働き", "What it does"}),
+                                              in({"キー設定で変更", "Changeable in \"Keys…\""})});
+  for (const OtherKey& k : OtherKeys)
+    html += Row("td", {k.key, in(k.does), k.changeable ? in({"できる", "yes"}) : in({"―", "―"})});
+  return html + "</table>\n";
+}
+
+std::string FileTable(Page in) {
+  std::string html =
+      "<table>\n" + Row("th", {in({"項目", "Entry"}), in({"値", "Values"}), in({"中身", "What it keeps"})});
+  for (const FileEntry& e : FileEntries)
+    html += Row("td", {std::string("<code>") + e.entry + "</code>", in(e.values), in(e.keeps)});
   return html + "</table>\n";
 }
 
@@ -182,8 +283,9 @@ std::string HelpPageHtml(HelpLanguage language) {
   const Page in{language};
   const HelpProse& prose = language == HelpLanguage::English ? EnglishProse() : JapaneseProse();
   return Head(prose) + prose.beforeKeypad + KeypadPicture(in) + prose.afterKeypad + MainKeyTable(in) +
-         prose.afterKeyTable + TurnTable(in) + prose.afterTurnTable + MenuTable(in) + prose.afterMenuTable +
-         "<hr>\n<p>Orvane " + VersionText() + " — Pellion</p>\n</body>\n</html>\n";
+         prose.afterKeyTable + OtherKeyTable(in) + prose.afterOtherKeys + TurnTable(in) + prose.afterTurnTable +
+         MenuTable(in) + prose.afterMenuTable + FileTable(in) + prose.afterFileTable + "<hr>\n<p>Orvane " +
+         VersionText() + " — Pellion</p>\n</body>\n</html>\n";
 }
 
 }  // namespace orvane::assets

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (keys[i] == 'c') {
-      window.ShowClearPanel("Clear Time :   1:35");
+      window.ShowClearPanel(game.words().ClearTimeText(95));
       continue;
     }
     const bool shift = keys[i] == 's' && i + 1 < keys.size();

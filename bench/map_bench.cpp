@@ -1,0 +1,46 @@
+// The map's picture of tower floor 1 with every cell seen (every pattern drawn), at the map window's
+// sizes: the local map at each zoom and the overview.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "testkit/maze_rig.h"
+#include "view/map_picture.h"
+
+namespace orvane {
+namespace {
+
+struct Walked {
+  World w;
+  Exploration e;
+};
+
+Walked FloorOneAfterAWalk() {
+  MazeRig rig;
+  rig.Tower(1);
+  Walked out{rig.w, {}};
+  StartExploring(out.e, out.w, out.w.stairs);
+  std::fill(out.e.shown.begin(), out.e.shown.end(), uint8_t{1});  // everything seen: every pattern drawn
+  out.w.position = {8, 8, 8, 8};
+  return out;
+}
+
+// Side of the square picture in device pixels; 0 the local map, 1 the overview; the zoom.
+void BM_MapPicture(benchmark::State& state) {
+  static const Walked walked = FloorOneAfterAWalk();
+  const int side = static_cast<int>(state.range(0));
+  const bool overview = state.range(1) != 0;
+  const int zoom = static_cast<int>(state.range(2));
+  const MapMargins margins{20, 0};
+  const MapLayout layout = overview ? LayOutOverview(walked.w.dimension, side, side, margins, zoom, walked.w.position)
+                                    : LayOutLocalMap(walked.w, side, side, margins, zoom);
+  for (auto _ : state) benchmark::DoNotOptimize(DrawMap(walked.w, walked.e, layout).pixels.data());
+  state.counters["cell_px"] = layout.cell;
+}
+BENCHMARK(BM_MapPicture)
+    ->ArgsProduct({{600, 1200}, {0}, {0, 2, 4}})
+    ->ArgsProduct({{600, 1200}, {1}, {0}})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orvane
