@@ -259,6 +259,14 @@ TEST_F(Records, ANameThatCouldPassForKatakanaReadsBackAsWritten) {
     EXPECT_EQ(LoadRanking(ini).names[0], name);
     EXPECT_EQ(Stored("Name10"), name);
   }
+  // The fuzzer's finding (fuzz/seeds/settings/name_that_passes_for_katakana): a name of any bytes,
+  // one Arabic letter among ASCII ones, given to a file that was no text and started afresh.
+  dir.Write("Orvane.ini", std::string("[Orv@\0\x18", 7));
+  EXPECT_EQ(ini.SetAsideIfNotText().reason, FileFault::NotText);
+  dialogs.inputs.push_back(std::string("[Orv@\0\x18\xD8\xA8n=\" 4 \"\r\n", 18));
+  ASSERT_TRUE(RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Beginner, 1.5).saveFailure.ok());
+  EXPECT_EQ(GuessEncoding(dir.Read("Orvane.ini")), TextEncoding::Utf8);
+  EXPECT_EQ(LoadRanking(ini).names[0], "[Orv@ \xD8\xA8n=\" 4 \"");
   // A name that could not pass for katakana needs no mark.
   std::filesystem::remove(dir.File("Orvane.ini"));
   dialogs.inputs.push_back("José");
