@@ -233,41 +233,41 @@ SettingsText::SettingsText(std::string bytes)
   Split();
 }
 
-namespace {
-
-std::string LowerName(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = Lower(c);
-  return lower;
-}
-
-}  // namespace
-
 // The lines once, and where each section (its first one of a name) and each key in it (its first
 // line) sit, so that a look-up reads no line but the key's.
 void SettingsText::Split() {
   lines_.clear();
-  size_t start = 0;
   sections_.clear();
+  const std::string_view all = bytes_;
+  lines_.reserve(
+      static_cast<size_t>(std::count(all.begin(), all.end(), '\n') + std::count(all.begin(), all.end(), '\r')) + 1);
   SectionPlace* current = nullptr;
-  const std::vector<Line> lines = SplitLines(bytes_);
-  lines_.reserve(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    lines_.push_back({start, lines[i].text.size(), lines[i].eol.size()});
-    start += lines[i].text.size() + lines[i].eol.size();
-    const std::string_view text = WithoutBom(lines[i].text, i);
+  const auto placeOf = [&all](std::string_view name) {
+    return NamePlace{static_cast<size_t>(name.data() - all.data()), name.size()};
+  };
+  for (size_t start = 0, i = 0; start < all.size(); ++i) {
+    const size_t end = std::min(all.find_first_of("\r\n", start), all.size());
+    const size_t eol = end == all.size()                                                    ? 0
+                       : (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n') ? 2
+                                                                                            : 1;
+    lines_.push_back({start, end - start, eol});
+    const std::string_view text = WithoutBom(all.substr(start, end - start), i);
+    start = end + eol;
     if (const auto name = SectionOf(text)) {
-      std::string lower = LowerName(*name);
-      const bool seen =
-          std::any_of(sections_.begin(), sections_.end(), [&](const SectionPlace& s) { return s.name == lower; });
-      current = seen ? nullptr : &sections_.emplace_back(SectionPlace{std::move(lower), i, i, {}});
+      const bool seen = std::any_of(sections_.begin(), sections_.end(),
+                                    [&](const SectionPlace& s) { return SameName(NameAt(s.name), *name); });
+      current = seen ? nullptr : &sections_.emplace_back(SectionPlace{placeOf(*name), i, i, {}});
       continue;
     }
     if (!current) continue;
     if (!Trim(text).empty()) current->lastFilled = i;
     // Every key line, in order: a look-up takes the first of a name.
-    if (const auto kl = KeyOf(text)) current->keys.push_back({LowerName(kl->key), i});
+    if (const auto kl = KeyOf(text)) current->keys.push_back({placeOf(kl->key), i});
   }
+}
+
+std::string_view SettingsText::NameAt(NamePlace place) const {
+  return std::string_view(bytes_).substr(place.start, place.size);
 }
 
 std::vector<SettingsText::LineView> SettingsText::Lines() const {
@@ -280,28 +280,29 @@ std::vector<SettingsText::LineView> SettingsText::Lines() const {
 
 SettingsText::Where SettingsText::Locate(std::string_view section, std::string_view key) const {
   Where where;
-  const std::string sectionName = LowerName(section), keyName = LowerName(key);
-  for (const SectionPlace& s : sections_) {
-    if (s.name != sectionName) continue;
-    where.header = s.header;
-    where.lastFilled = s.lastFilled;
-    for (const KeyPlace& k : s.keys) {
-      if (k.name != keyName) continue;
-      where.keyLine = k.line;
-      break;
-    }
-    break;
-  }
+  const auto s = std::find_if(sections_.begin(), sections_.end(),
+                              [&](const SectionPlace& p) { return SameName(NameAt(p.name), section); });
+  if (s == sections_.end()) return where;
+  where.header = s->header;
+  where.lastFilled = s->lastFilled;
+  const auto k =
+      std::find_if(s->keys.begin(), s->keys.end(), [&](const KeyPlace& p) { return SameName(NameAt(p.name), key); });
+  if (k != s->keys.end()) where.keyLine = k->line;
   return where;
+}
+
+std::string SettingsText::ValueAt(size_t keyLine) const {
+  const LineSize& l = lines_[keyLine];
+  const std::string_view value = KeyOf(WithoutBom(std::string_view(bytes_).substr(l.start, l.text), keyLine))->value;
+  if (std::none_of(value.begin(), value.end(), IsControl)) return std::string(WithoutQuotes(value));
+  const std::string plain = WithoutControls(value);
+  return std::string(WithoutQuotes(Trim(plain)));
 }
 
 std::optional<std::string> SettingsText::Find(std::string_view section, std::string_view key) const {
   const Where w = Locate(section, key);
   if (!w.keyLine) return std::nullopt;
-  const LineSize& l = lines_[*w.keyLine];
-  const std::string_view line = WithoutBom(std::string_view(bytes_).substr(l.start, l.text), *w.keyLine);
-  const std::string plain = WithoutControls(KeyOf(line)->value);
-  return std::string(WithoutQuotes(Trim(plain)));
+  return ValueAt(*w.keyLine);
 }
 
 std::string SettingsText::Encoded(const std::string& value) const {
@@ -313,9 +314,11 @@ void SettingsText::Change(const std::string& section, const std::vector<Value>& 
   std::vector<KeyChange> changes;
   bool ascii = true;
   Where w;
+  changes.reserve(values.size());
   for (const Value& v : values) {
-    if (v.onlyIfMissing && Stored(section, v.key)) continue;
     w = Locate(section, v.key);
+    // Missing: no line, or one whose value reads as empty.
+    if (v.onlyIfMissing && w.keyLine && !CutIniValue(ValueAt(*w.keyLine), encoding_).empty()) continue;
     changes.push_back({v.key, Encoded(v.value), w.keyLine});
     ascii = ascii && IsAscii(changes.back().value);
   }

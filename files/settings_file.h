@@ -57,8 +57,8 @@ class SettingsText {
 
  private:
   // The lines are found once for every look-up (where each starts, its length, its line end's), and
-  // where the sections and their keys are, by names in lower case: places in the text, so a copy
-  // needs no new look.
+  // where the sections and their keys are, their names as places in the text: a copy needs no new
+  // look.
   struct LineSize {
     size_t start = 0;
     size_t text = 0;
@@ -68,12 +68,16 @@ class SettingsText {
     std::string_view text;
     std::string_view eol;
   };
+  struct NamePlace {
+    size_t start = 0;
+    size_t size = 0;
+  };
   struct KeyPlace {
-    std::string name;
+    NamePlace name;
     size_t line = 0;
   };
   struct SectionPlace {
-    std::string name;
+    NamePlace name;
     size_t header = 0;
     size_t lastFilled = 0;  // the last line of the section that is not blank (the header if none)
     std::vector<KeyPlace> keys;
@@ -83,10 +87,12 @@ class SettingsText {
     size_t lastFilled = 0;
   };
   void Split();
+  std::string_view NameAt(NamePlace place) const;
   std::string Encoded(const std::string& value) const;
   std::vector<LineView> Lines() const;
   Where Locate(std::string_view section, std::string_view key) const;
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  std::string ValueAt(size_t keyLine) const;  // the value on a key's line, as a look-up reads it
 
   std::string bytes_;
   TextEncoding encoding_ = TextEncoding::Utf8;

@@ -60,6 +60,7 @@ constexpr Dimension RecordDimensions[] = {Dimension::Two, Dimension::Three, Dime
 // The 24 record keys with their defaults, in the table's order, each set only where it is missing.
 std::vector<SettingsText::Value> RankingDefaults() {
   std::vector<SettingsText::Value> defaults;
+  defaults.reserve(2 * std::size(RecordDimensions) * GradeCount);
   for (const Dimension d : RecordDimensions) {
     for (int g = 0; g < GradeCount; ++g) {
       const Grade grade = static_cast<Grade>(g);

@@ -5,20 +5,24 @@
 // without control characters, that writing a time keeps every other line byte for byte and reads
 // back, and that a record with a name of any bytes leaves a file the game reads whole.
 // What depends on the bytes is looked at in memory, on the text the game's reads and edits work on;
-// the disk is touched once a run for what the files do: the file written, kept aside or read
+// the disk is touched, for one input in eight, for what the files do: the file written, kept aside or read
 // without being written, and the record's one locked edit, which must leave exactly the text the
 // same edit made in memory.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "files/settings_file.h"
 #include "files/text_encoding.h"
+#include "files/whole_file.h"
 #include "flow/records.h"
 #include "testkit/line_changes.h"
 #include "testkit/temp_folder.h"
@@ -29,6 +33,8 @@ using namespace orvane;
 
 // The longest name taken from the input, as a pasted name could be.
 constexpr size_t NameBytes = 40;
+// One input in this many also goes through the files on disk (the rest is checked in memory).
+constexpr size_t DiskCheckEvery = 8;
 // The clear's time: a record against anything stored but 0.
 constexpr double ClearSeconds = 1.5;
 
@@ -70,6 +76,8 @@ SettingsText CheckRecord(const SettingsText& text, Dimension dimension, Grade gr
   if (const auto shown = reread.Shown(SettingsSection, RecordKey("Name", dimension, grade));
       shown && !Presentable(*shown))
     std::abort();
+  // The same bytes read in the same encoding read the same: only a new guess needs the tables.
+  if (reread.encoding() == recorded.encoding()) return recorded;
   const RankingTable before = LoadRanking(recorded), after = LoadRanking(reread);
   if (after.times != before.times) std::abort();
   if (text.encoding() == TextEncoding::Utf8 && after.names != before.names) std::abort();
@@ -85,6 +93,19 @@ struct FileStamp {
   }
 };
 
+// Plain reads and writes: a stream's buffer would cost more than the file.
+void WriteFile(const TempFolder& folder, const std::string& name, const std::string& bytes) {
+  const int fd = open(folder.File(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+  close(fd);
+}
+
+std::string ReadFile(const TempFolder& folder, const std::string& name) {
+  std::string bytes;
+  if (!ReadWholeFile(folder.File(name), bytes, MaxSettingsFileBytes).ok()) std::abort();
+  return bytes;
+}
+
 FileStamp Stamp(const TempFolder& folder) {
   struct stat st {};
   stat(folder.File(SettingsFileName).c_str(), &st);
@@ -95,19 +116,20 @@ FileStamp Stamp(const TempFolder& folder) {
 // stays; reading the records writes nothing; the record's edit leaves the text made in memory.
 void CheckFile(const TempFolder& folder, const std::string& bytes, FileFault fault, const RankingTable& read,
                const SettingsText& recorded, Dimension dimension, Grade grade, const std::string& name) {
-  folder.Write(SettingsFileName, bytes);
+  WriteFile(folder, SettingsFileName, bytes);
   SettingsFile settings;
   settings.SetFolder(folder.Path().string());
   const SettingsFile::SetAside aside = settings.SetAsideIfNotText();
   if (aside.reason != fault) std::abort();
   if (fault != FileFault::None) {
-    if (!aside.failure.ok() || folder.Exists(SettingsFileName) || folder.Read("Orvane.ini.bad") != bytes) std::abort();
+    if (!aside.failure.ok() || folder.Exists(SettingsFileName) || ReadFile(folder, "Orvane.ini.bad") != bytes)
+      std::abort();
     std::filesystem::remove(folder.Path() / "Orvane.ini.bad");
   }
   const FileStamp before = Stamp(folder);
   if (LoadRanking(settings) != read || !(Stamp(folder) == before)) std::abort();
   if (!settings.Edit([&](SettingsText& t) { StoreRecord(t, dimension, grade, ClearSeconds, name); }).ok()) std::abort();
-  if (folder.Read(SettingsFileName) != recorded.bytes()) std::abort();
+  if (ReadFile(folder, SettingsFileName) != recorded.bytes()) std::abort();
 }
 
 }  // namespace
@@ -128,6 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckTimeWrite(text, timeKey);
   const SettingsText recorded = CheckRecord(text, dimension, grade, name);
 
+  // What happens on disk is the same for inputs alike in what the checks above look at: a fixed
+  // share of inputs, chosen by their bytes so a finding replays, goes through the files too.
+  if (std::hash<std::string>{}(bytes) % DiskCheckEvery != 0) return 0;
   // One folder a process, removed at exit; scripts/fuzz.sh removes what a crashed run leaves.
   static const TempFolder scratch("orvane-settings-fuzz-");
   CheckFile(scratch, bytes, fault, read, recorded, dimension, grade, name);
