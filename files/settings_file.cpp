@@ -238,31 +238,37 @@ SettingsText::SettingsText(std::string bytes)
 void SettingsText::Split() {
   lines_.clear();
   sections_.clear();
+  keys_.clear();
   const std::string_view all = bytes_;
   lines_.reserve(
       static_cast<size_t>(std::count(all.begin(), all.end(), '\n') + std::count(all.begin(), all.end(), '\r')) + 1);
+  keys_.reserve(lines_.capacity());
   SectionPlace* current = nullptr;
   const auto placeOf = [&all](std::string_view name) {
     return NamePlace{static_cast<size_t>(name.data() - all.data()), name.size()};
   };
   for (size_t start = 0, i = 0; start < all.size(); ++i) {
     const size_t end = std::min(all.find_first_of("\r\n", start), all.size());
-    const size_t eol = end == all.size()                                                    ? 0
-                       : (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n') ? 2
-                                                                                            : 1;
+    // CR LF, LF and a lone CR (old editors) all end a line.
+    size_t eol = 0;
+    if (end < all.size()) eol = (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n') ? 2 : 1;
     lines_.push_back({start, end - start, eol});
     const std::string_view text = WithoutBom(all.substr(start, end - start), i);
     start = end + eol;
     if (const auto name = SectionOf(text)) {
       const bool seen = std::any_of(sections_.begin(), sections_.end(),
                                     [&](const SectionPlace& s) { return SameName(NameAt(s.name), *name); });
-      current = seen ? nullptr : &sections_.emplace_back(SectionPlace{placeOf(*name), i, i, {}});
+      current =
+          seen ? nullptr : &sections_.emplace_back(SectionPlace{placeOf(*name), i, i, keys_.size(), keys_.size()});
       continue;
     }
     if (!current) continue;
     if (!Trim(text).empty()) current->lastFilled = i;
     // Every key line, in order: a look-up takes the first of a name.
-    if (const auto kl = KeyOf(text)) current->keys.push_back({placeOf(kl->key), i});
+    if (const auto kl = KeyOf(text)) {
+      keys_.push_back({placeOf(kl->key), i});
+      current->keyEnd = keys_.size();
+    }
   }
 }
 
@@ -285,9 +291,10 @@ SettingsText::Where SettingsText::Locate(std::string_view section, std::string_v
   if (s == sections_.end()) return where;
   where.header = s->header;
   where.lastFilled = s->lastFilled;
-  const auto k =
-      std::find_if(s->keys.begin(), s->keys.end(), [&](const KeyPlace& p) { return SameName(NameAt(p.name), key); });
-  if (k != s->keys.end()) where.keyLine = k->line;
+  const auto keysBegin = keys_.begin() + static_cast<std::ptrdiff_t>(s->firstKey);
+  const auto keysEnd = keys_.begin() + static_cast<std::ptrdiff_t>(s->keyEnd);
+  const auto k = std::find_if(keysBegin, keysEnd, [&](const KeyPlace& p) { return SameName(NameAt(p.name), key); });
+  if (k != keysEnd) where.keyLine = k->line;
   return where;
 }
 

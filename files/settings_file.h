@@ -80,7 +80,8 @@ class SettingsText {
     NamePlace name;
     size_t header = 0;
     size_t lastFilled = 0;  // the last line of the section that is not blank (the header if none)
-    std::vector<KeyPlace> keys;
+    size_t firstKey = 0;    // its keys in keys_, from here
+    size_t keyEnd = 0;      // to here
   };
   struct Where {
     std::optional<size_t> header, keyLine;
@@ -98,6 +99,7 @@ class SettingsText {
   TextEncoding encoding_ = TextEncoding::Utf8;
   std::vector<LineSize> lines_;
   std::vector<SectionPlace> sections_;
+  std::vector<KeyPlace> keys_;  // every section's key lines, one section after the other
 };
 
 class SettingsFile {
