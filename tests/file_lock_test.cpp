@@ -13,6 +13,7 @@
 #include "files/blocking_wait_room.h"
 #include "files/file_lock.h"
 #include "files/settings_file.h"
+#include "testkit/case_names.h"
 #include "testkit/temp_folder.h"
 
 namespace orvane {
@@ -187,12 +188,7 @@ TEST_P(LockInTheWay, IsSaidAtTheStartAndRefusesSavesUntilRemoved) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(lock)));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, LockInTheWay, ::testing::ValuesIn(LockCases), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(States, LockInTheWay, ::testing::ValuesIn(LockCases), CaseNameOf());
 
 // A lock another running game holds, ours or another user's: the start leaves it, a save waits for
 // it (in the room) and then gives up; once it is let go the save works.

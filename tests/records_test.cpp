@@ -7,6 +7,7 @@
 #include "flow/player_words.h"
 #include "flow/records.h"
 #include "platform/fake/fakes.h"
+#include "testkit/case_names.h"
 #include "testkit/source_words.h"
 #include "testkit/temp_folder.h"
 
@@ -223,12 +224,7 @@ TEST_P(NameEncodings, ReadAsWrittenAndNewNamesJoinInTheFilesEncoding) {
   EXPECT_EQ(table.times[4], "5:00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, NameEncodings, ::testing::ValuesIn(NameCases), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, NameEncodings, ::testing::ValuesIn(NameCases), CaseNameOf());
 
 // A letter CP932 has no code for becomes "?", never UTF-8 bytes among CP932 ones; bytes that are
 // not UTF-8 never go into a UTF-8 file.
@@ -314,12 +310,7 @@ TEST_P(NameControls, FileIsReadWholeAndTheNameWithoutThem) {
   EXPECT_EQ(dir.Read("Orvane.ini"), "[Orvane]\r\nAnimation=-1\r\nTime10=42\r\nName10=" + c.stored + "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, NameControls, ::testing::ValuesIn(ControlCases), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, NameControls, ::testing::ValuesIn(ControlCases), CaseNameOf());
 
 // What the game writes it reads back at the next start: control characters never reach the file.
 TEST_F(Records, ANameTheGameWroteIsReadWholeAfterARestart) {
