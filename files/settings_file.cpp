@@ -127,8 +127,8 @@ Place Locate(const std::vector<Line>& lines, std::string_view section, std::stri
 // the settings text's.)
 template <typename Lines>
 std::string_view LineEndOf(const Lines& lines) {
-  for (const auto& l : lines)
-    if (!l.eol.empty()) return l.eol;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].eol.empty()) return lines[i].eol;
   return "\r\n";
 }
 
@@ -242,7 +242,6 @@ void SettingsText::Split() {
   const std::string_view all = bytes_;
   lines_.reserve(
       static_cast<size_t>(std::count(all.begin(), all.end(), '\n') + std::count(all.begin(), all.end(), '\r')) + 1);
-  keys_.reserve(lines_.capacity());
   SectionPlace* current = nullptr;
   const auto placeOf = [&all](std::string_view name) {
     return NamePlace{static_cast<size_t>(name.data() - all.data()), name.size()};
@@ -274,14 +273,6 @@ void SettingsText::Split() {
 
 std::string_view SettingsText::NameAt(NamePlace place) const {
   return std::string_view(bytes_).substr(place.start, place.size);
-}
-
-std::vector<SettingsText::LineView> SettingsText::Lines() const {
-  std::vector<LineView> lines;
-  lines.reserve(lines_.size());
-  const std::string_view all = bytes_;
-  for (const LineSize& l : lines_) lines.push_back({all.substr(l.start, l.text), all.substr(l.start + l.text, l.eol)});
-  return lines;
 }
 
 SettingsText::Where SettingsText::Locate(std::string_view section, std::string_view key) const {

@@ -90,7 +90,21 @@ class SettingsText {
   void Split();
   std::string_view NameAt(NamePlace place) const;
   std::string Encoded(const std::string& value) const;
-  std::vector<LineView> Lines() const;
+  // The lines as views into the text, each made when it is asked for.
+  class LineViews {
+   public:
+    LineViews(std::string_view all, const std::vector<LineSize>& sizes) : all_(all), sizes_(sizes) {}
+    size_t size() const { return sizes_.size(); }
+    LineView operator[](size_t i) const {
+      const LineSize& l = sizes_[i];
+      return {all_.substr(l.start, l.text), all_.substr(l.start + l.text, l.eol)};
+    }
+
+   private:
+    std::string_view all_;
+    const std::vector<LineSize>& sizes_;
+  };
+  LineViews Lines() const { return {bytes_, lines_}; }
   Where Locate(std::string_view section, std::string_view key) const;
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
   std::string ValueAt(size_t keyLine) const;  // the value on a key's line, as a look-up reads it
