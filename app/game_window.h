@@ -124,6 +124,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void BuildMenus();
   QMenu* BuildDimensionMenu(QMenu* parent, const QString& caption, Dimension dimension);
   void BuildLanguageMenu(QMenu* settingsMenu);
+  void BuildPaletteMenu(QMenu* settingsMenu);
   void ShowLanguages();
   QPushButton* MoveButton(const Move& move) const;
   void ArrangeControls();
@@ -199,6 +200,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* musicAction_ = nullptr;
   QAction* effectsAction_ = nullptr;
   QAction* goalHintAction_ = nullptr;
+  std::array<QAction*, std::size(EveryPalette)> paletteActions_{};
   QList<QAction*> sharedActions_;  // shortcuts that act on the game from the map window too
   MapWindow* map_ = nullptr;
   bool mapWaitsForView_ = false;  // the map refreshes after the view's next paint
