@@ -88,7 +88,16 @@ const HelpProse& EnglishProse() {
 <p>The clock under "Time" shows how long you have been in this maze (in the tower, on this floor), in minutes and seconds.</p>
 <h3>Menus</h3>
 )html",
-      R"html(<h2>Language</h2>
+      R"html(<h2>Colours</h2>
+<p>"Settings" → "Colours" chooses the game's palette. It applies at once and is kept for later starts.</p>
+<ul>
+<li>Standard: the game's own colours. The colours this page names are these.</li>
+<li>Colour-blind safe: colours that stay apart for protanopia, deuteranopia and tritanopia alike. In the view the walls are blue and the goal and stairs orange. On the map unknown cells, seen floor and cells you stood on are greys of different lightness and white, walls are sky blue, your cell is black with a yellow arrow and your marks are blue dots.</li>
+<li>High contrast: white walls on black, and every text and mark stands out at least 7:1 from what it sits on. The goal and the stairs are orange, your cell is yellow and a mark is a dot in a black and a white ring.</li>
+</ul>
+<p>In every palette the kinds of cell on the map also differ by pattern (dot, stripes, chequers, steps).</p>
+
+<h2>Language</h2>
 <p>"Settings" → "Language" switches the game's words between "日本語" (Japanese) and "English". The tick shows the language in use. Your choice is saved in the settings file Orvane.ini as Language=ja or Language=en and takes effect the next time the game starts (the menu says so). To play one run in the other language, start the game as <code>orvane --lang en</code> or <code>orvane --lang ja</code>; the saved choice stays as it is. If the English translation (orvane_en.qm) is missing or damaged, the game says so and plays in Japanese. The Japanese help is orvane.html.</p>
 
 <h2>Keys</h2>
