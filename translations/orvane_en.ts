@@ -465,6 +465,10 @@ You can copy it below.</translation>
         <source>一手戻る (Backspace)</source>
         <translation>Undo (Backspace)</translation>
     </message>
+    <message>
+        <source>パッド %1</source>
+        <translation>Pad %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>
