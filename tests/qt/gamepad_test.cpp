@@ -229,6 +229,20 @@ class GamepadTest : public QObject {
     QVERIFY(!window().MoveButtonTip(forward).contains("パッド"));
   }
 
+  // Presses during a move wait one deep behind it, as keys do: three steps pressed, two made.
+  void pressesDuringAMoveWaitOneDeep() {
+    QVERIFY(StartReading(Mode::Practice));
+    game().SetAnimation(AnimationSetting::FromMenuItem(7));  // 64 frames
+    VirtualPad pad;
+    input().PollNow();
+    const World once = AfterMove(game().world(), StepDirection::Forward);
+    const World twice = AfterMove(once, StepDirection::Forward);
+    for (int i = 0; i < 3; ++i) Work(pad, ButtonControl(SDL_CONTROLLER_BUTTON_A));
+    QVERIFY(game().moves().Animating());
+    QTRY_VERIFY_WITH_TIMEOUT(!game().moves().Animating(), 5000);
+    QCOMPARE(game().world().position, twice.position);
+  }
+
   // Taken away with a step running, the trigger held and the stick pushed: the step ends as any
   // does, nothing more moves, and the next controller starts with nothing held.
   void unpluggingMidMoveIsHarmless() {
