@@ -72,7 +72,7 @@ SdlGamepads::SdlGamepads(const char* library) {
     return;
   }
   // SDL would take SIGINT and SIGTERM for an event queue nobody reads for them: the game would run
-  // on. With no SDL window, SDL has no focus to tell; controllers count whichever window is active.
+  // on. SDL makes no window here, so it must not hold controllers back for want of a focused one.
   c->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   c->setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (c->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
