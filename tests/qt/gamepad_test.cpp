@@ -112,20 +112,20 @@ class GamepadTest : public QObject {
   std::unique_ptr<TempFolder> scratch_;
   std::unique_ptr<Program> program_;
 
-  void Start(Mode mode, const std::string& padLibrary = {}) {
+  void Start(Mode mode, const std::string& padLibrary = {}, Language language = Language::Japanese) {
     scratch_ = std::make_unique<TempFolder>();
     const QDir scratch(scratch_->Path());
     QDir::setCurrent(scratch.path());
-    for (const char* picture : {"orvane_icon.svg", "tower_button.svg"})
-      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(picture), scratch.filePath(picture));
-    program_ = std::make_unique<Program>(scratch.path(), scratch.path());
+    for (const char* file : {"orvane_icon.svg", "tower_button.svg", "orvane_en.qm"})
+      QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(file), scratch.filePath(file));
+    program_ = std::make_unique<Program>(PortableFolders(scratch.path(), scratch.path()), language);
     if (!padLibrary.empty()) program_->UseGamepadLibrary(padLibrary);
     program_->Begin(mode);
     window().SetFrameTimeScale(0.05);
   }
   // The game reads controllers once the sound is open; without SDL's controllers this fails loudly.
-  bool StartReading(Mode mode) {
-    Start(mode);
+  bool StartReading(Mode mode, Language language = Language::Japanese) {
+    Start(mode, {}, language);
     if (!QTest::qWaitFor([&] { return program_->gamepads() != nullptr; }, 5000)) return false;
     return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
   }
@@ -241,6 +241,15 @@ class GamepadTest : public QObject {
     QVERIFY(game().moves().Animating());
     QTRY_VERIFY_WITH_TIMEOUT(!game().moves().Animating(), 5000);
     QCOMPARE(game().world().position, twice.position);
+  }
+
+  void theEnglishTooltipsNameThePad() {
+    QVERIFY(StartReading(Mode::Practice, Language::English));
+    VirtualPad pad;
+    input().PollNow();
+    QCOMPARE(window().MoveButtonTip(TurnId::RollLeft), QString("Keypad 7 / Q / Pad LB"));
+    QCOMPARE(window().MoveButtonTip(TurnId::DownIntoFourth),
+             QString("Shift+Keypad 2 / Shift+F / Shift+Page Down / Pad LT/RT+↓"));
   }
 
   // Taken away with a step running, the trigger held and the stick pushed: the step ends as any
