@@ -27,6 +27,8 @@ void AnswerWithDefault(QWidget* box) {
 }  // namespace
 
 void GameWindow::Obey(const PadOrder& order) {
+  // A controller in the hand while another program has the keyboard is meant for that program.
+  if (!QApplication::activeWindow()) return;
   const PadCommand* command = std::get_if<PadCommand>(&order);
   if (QWidget* box = QApplication::activeModalWidget()) {
     if (command && *command == PadCommand::Answer) AnswerWithDefault(box);

@@ -252,6 +252,23 @@ class GamepadTest : public QObject {
              QString("Shift+Keypad 2 / Shift+F / Shift+Page Down / Pad LT/RT+↓"));
   }
 
+  // While another program is active the controller is meant for it.
+  void nothingMovesWhileAnotherProgramIsActive() {
+    QVERIFY(StartReading(Mode::Practice));
+    PlayStill();
+    VirtualPad pad;
+    input().PollNow();
+    const Vec4 start = game().world().position;
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!QApplication::activeWindow());
+    Work(pad, ButtonControl(SDL_CONTROLLER_BUTTON_A));
+    QCOMPARE(game().world().position, start);
+    QApplication::setActiveWindow(&window());
+    QCOMPARE(QApplication::activeWindow(), &window());
+    Work(pad, ButtonControl(SDL_CONTROLLER_BUTTON_A));
+    QVERIFY(game().world().position != start);
+  }
+
   // Taken away with a step running, the trigger held and the stick pushed: the step ends as any
   // does, nothing more moves, and the next controller starts with nothing held.
   void unpluggingMidMoveIsHarmless() {
