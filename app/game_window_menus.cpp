@@ -46,10 +46,10 @@ QEvent::Type GameWindow::MapRefreshEvent() {
 void GameWindow::BuildMenus() {
   QMenu* mazeMenu = menuBar()->addMenu(tr("迷路"));
   QMenu* restartMenu = mazeMenu->addMenu(tr("リスタート"));
-  QAction* start = restartMenu->addAction(tr("スタート地点に戻る"));
-  start->setShortcut(FixedShortcut(FixedUse::ReturnToStart));
-  sharedActions_ << start;
-  connect(start, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
+  returnAction_ = restartMenu->addAction(tr("スタート地点に戻る"));
+  returnAction_->setShortcut(FixedShortcut(FixedUse::ReturnToStart));
+  sharedActions_ << returnAction_;
+  connect(returnAction_, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
   repeatAction_ = restartMenu->addAction(tr("同じ条件でもう一度"));
   repeatAction_->setShortcut(FixedShortcut(FixedUse::SameAgain));
   sharedActions_ << repeatAction_;

@@ -485,6 +485,10 @@ You can copy it below.</translation>
         <source>色</source>
         <translation>Colours</translation>
     </message>
+    <message>
+        <source>パッド %1</source>
+        <translation>Pad %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>

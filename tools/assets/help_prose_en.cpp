@@ -46,6 +46,9 @@ const HelpProse& EnglishProse() {
       R"html(<h2>All the other keys</h2>
 <p>Besides the moves, these keys work in the game. Those marked "yes" can be changed in "Settings" → "Keys…".</p>
 )html",
+      R"html(<h2>Gamepad</h2>
+<p>Any controller that SDL knows as a game controller (Xbox, PlayStation and Switch Pro controllers and the like) plays the game as soon as it is plugged in, also in the middle of a game. The d-pad and the left stick do the same: the stick turns once each time you push it more than half way, and holding it does not repeat. Hold LT or RT and the turns and steps become their turns toward ana or kata, as Shift does on the keyboard. The buttons are named as on an Xbox controller (A is the lowest of the four buttons on the right). While a controller is attached, resting the mouse on a button on the screen shows its control too.</p>
+)html",
       R"html(
 <h2>The twelve turns</h2>
 <p>A turn is a quarter turn in the plane of two of your four directions (ahead = x, left = y, up = z, ana = w). There are six planes, each with two ways to turn: twelve turns in all. The two buttons of a plane turn opposite ways, and pressing the same button four times brings you back to where you faced. You can always turn, even in front of a wall. "Ana" turns you to face ana, "Kata" to face kata. "L→Ana", "R→Ana", "U→Ana" and "D→Ana" turn your left side, right side, top or bottom toward ana, so that what lay ana of you is then on your left, on your right, above or below you. "Roll ◀" and "Roll ▶" roll you to the left and to the right about the way you face. "Keys…" names the turns in full: "Turn left", "Turn to face ana", "Turn left side to ana", "Turn top to ana" and so on.</p>
