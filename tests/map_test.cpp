@@ -268,8 +268,17 @@ TEST(LocalMap, TheSliceFacedIntoIsFramedAndTheFacingWrittenAboveThePlayersSlice)
     ASSERT_EQ(emphasised.size(), 1u);
     EXPECT_EQ(emphasised[0].text, std::string("z=4 w=4  ") + c.facing);
     const MapSlice& centre = l.slices[2];
-    EXPECT_EQ(emphasised[0].y + emphasised[0].height, centre.corner.y);  // the band just above it
+    // The band just above it, clear of the frame a faced slice has in the gap.
+    EXPECT_EQ(emphasised[0].y + emphasised[0].height, centre.corner.y - FrameThickness(l));
     EXPECT_EQ(emphasised[0].x, centre.corner.x);
+    // No label meets any slice's frame (the slice grown by the frame's thickness).
+    const int t = FrameThickness(l);
+    for (const MapLabel& label : MapLabels(l, w))
+      for (const MapSlice& s : l.slices) {
+        const bool apartX = label.x + label.width <= s.corner.x - t || label.x >= s.corner.x + s.columns * l.cell + t;
+        const bool apartY = label.y + label.height <= s.corner.y - t || label.y >= s.corner.y + s.rows * l.cell + t;
+        EXPECT_TRUE(apartX || apartY) << label.text << " meets a frame";
+      }
   }
 }
 

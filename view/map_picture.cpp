@@ -94,7 +94,7 @@ void DrawPlayerMark(MapImage& img, const Clip& clip, Point corner, int cell, con
 
 // The frame around the slice the player faces into, in the gap around it.
 void FrameSlice(MapImage& img, const Clip& clip, const MapLayout& l, const MapSlice& s, Rgb colour) {
-  const int t = std::max(1, l.gap / 2);
+  const int t = FrameThickness(l);
   const int left = s.corner.x - t, top = s.corner.y - t;
   const int width = s.columns * l.cell + 2 * t, height = s.rows * l.cell + 2 * t;
   FillRect(img, clip, left, top, width, t, colour);

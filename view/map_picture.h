@@ -4,6 +4,7 @@
 // and the exploration record to pixels; the map window shows the picture and writes the labels.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ int LocalMapSpan(int zoom);
 // The row a slice draws cells of a given y on, counted from the top; the same turns a row back
 // into its y.
 int SliceRowOf(const MapSlice& s, int y);
+
+// The frame around the player's or the faced slice: this thick, in the gap around the slice.
+inline int FrameThickness(const MapLayout& layout) { return std::max(1, layout.gap / 2); }
 
 // Top-left pixel of a cell, when the layout draws it.
 std::optional<Point> MapCellCorner(const MapLayout& layout, const Vec4& cell);
