@@ -72,6 +72,7 @@ GameWindow::GameWindow(QtCanvas& canvas, Shell& shell, const QIcon& icon)
     if (!game_) return;
     game_->ShowElapsedTime();
     game_->RestartTuneIfEnded();
+    emit secondPassed();
   });
   clockTimer_.start();
   frameTimer_.setSingleShot(true);
@@ -282,7 +283,8 @@ QPushButton* GameWindow::MoveButton(const Move& move) const {
 
 QString GameWindow::MoveButtonTip(const Move& move) const { return MoveButton(move)->toolTip(); }
 
-// Every key that makes a button's move, keypad first: "テンキー 5 ・ W ・ ↑" ("Keypad 5 / W / ↑").
+// Every key that makes a button's move, keypad first, the controller's last while one is attached:
+// "テンキー 5 ・ W ・ ↑ ・ パッド A" ("Keypad 5 / W / ↑ / Pad A").
 void GameWindow::UseKeys(const KeyBindings& keys) {
   keys_ = keys;
   const auto tip = [this](const Move& move) {
@@ -290,6 +292,7 @@ void GameWindow::UseKeys(const KeyBindings& keys) {
     if (const auto keypad = KeypadKeyForMove(move))
       names << (keypad->modified ? QStringLiteral("Shift+") : QString()) + tr("テンキー %1").arg(keypad->digit);
     for (const std::string& k : MainKeysForMove(keys_, move)) names << KeyNameForPlayer(k);
+    if (padAttached_) names << tr("パッド %1").arg(QString::fromStdString(PadControlName(PadControlForMove(move))));
     return KeyList(names);
   };
   stepButtons_[0]->setToolTip(tip(StepDirection::Forward));

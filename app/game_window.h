@@ -24,6 +24,7 @@
 #include "app/view_widget.h"
 #include "flow/ending.h"
 #include "platform/game_display.h"
+#include "play/gamepad_map.h"
 #include "play/key_bindings.h"
 #include "play/moves.h"
 #include "world/maze_kind.h"
@@ -102,6 +103,16 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void SetEndingTimeScale(double scale) { endingTimeScale_ = scale; }
   // Tests play moves and the strip's slide faster too: 0.01 runs a 64-frame step in about 11 ms.
   void SetFrameTimeScale(double scale) { pacer_.SetTimeScale(scale); }
+  // A controller's move or command, taken as its key would be; while a box is open only Start
+  // acts, answering it with its default button.
+  void Obey(const PadOrder& order);
+  // Whether a controller is attached: the buttons' tooltips name its controls too.
+  void SetGamepadAttached(bool attached);
+
+ signals:
+  // The clock's tick, once a second: who needs to look now and then looks then, not on a timer
+  // of its own.
+  void secondPassed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +135,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void BuildMenus();
   QMenu* BuildDimensionMenu(QMenu* parent, const QString& caption, Dimension dimension);
   void BuildLanguageMenu(QMenu* settingsMenu);
+  void BuildPaletteMenu(QMenu* settingsMenu);
   void ShowLanguages();
   QPushButton* MoveButton(const Move& move) const;
   void ArrangeControls();
@@ -169,6 +181,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QLabel* clearTitle_ = nullptr;
   std::vector<QLabel*> clearLines_;
 
+  QAction* returnAction_ = nullptr;
   QAction* repeatAction_ = nullptr;
   QMenu* createMenu_ = nullptr;
   std::array<QAction*, 8> animationActions_{};
@@ -178,6 +191,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* markAction_ = nullptr;
   QAction* fullScreenAction_ = nullptr;
   KeyBindings keys_ = DefaultKeyBindings();
+  bool padAttached_ = false;
   std::unique_ptr<PhysicalKeys> physicalKeys_ = std::make_unique<PhysicalKeys>();
   std::array<QAction*, 2> languageActions_{};  // 日本語, English
   QAction* languageNote_ = nullptr;            // says the change waits for the next start
@@ -199,6 +213,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QAction* musicAction_ = nullptr;
   QAction* effectsAction_ = nullptr;
   QAction* goalHintAction_ = nullptr;
+  std::array<QAction*, std::size(EveryPalette)> paletteActions_{};
   QList<QAction*> sharedActions_;  // shortcuts that act on the game from the map window too
   MapWindow* map_ = nullptr;
   bool mapWaitsForView_ = false;  // the map refreshes after the view's next paint

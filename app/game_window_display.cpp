@@ -21,7 +21,7 @@ void GameWindow::SetDirectionLabels(const std::array<std::string, 7>& texts, Rgb
   for (auto [i, c] : {std::pair{3, swatch3}, std::pair{6, swatch6}}) {
     QPalette pal = directionLabels_[i]->palette();
     pal.setColor(QPalette::Window, ToQColor(c));
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::WindowText, ToQColor(SwatchText(game_->palette(), c)));
     directionLabels_[i]->setPalette(pal);
   }
 }

@@ -12,6 +12,10 @@
 namespace orvane {
 
 namespace {
+constexpr int PaletteCount = std::size(EveryPalette);
+const char* const PaletteCaptions[PaletteCount] = {QT_TRANSLATE_NOOP("orvane::GameWindow", "標準"),
+                                                   QT_TRANSLATE_NOOP("orvane::GameWindow", "色覚に配慮した色"),
+                                                   QT_TRANSLATE_NOOP("orvane::GameWindow", "高コントラスト")};
 const char* const AnimationCaptions[8] = {QT_TRANSLATE_NOOP("orvane::GameWindow", "アニメーション無し"),
                                           QT_TRANSLATE_NOOP("orvane::GameWindow", "1段階"),
                                           QT_TRANSLATE_NOOP("orvane::GameWindow", "2段階"),
@@ -42,10 +46,10 @@ QEvent::Type GameWindow::MapRefreshEvent() {
 void GameWindow::BuildMenus() {
   QMenu* mazeMenu = menuBar()->addMenu(tr("迷路"));
   QMenu* restartMenu = mazeMenu->addMenu(tr("リスタート"));
-  QAction* start = restartMenu->addAction(tr("スタート地点に戻る"));
-  start->setShortcut(FixedShortcut(FixedUse::ReturnToStart));
-  sharedActions_ << start;
-  connect(start, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
+  returnAction_ = restartMenu->addAction(tr("スタート地点に戻る"));
+  returnAction_->setShortcut(FixedShortcut(FixedUse::ReturnToStart));
+  sharedActions_ << returnAction_;
+  connect(returnAction_, &QAction::triggered, this, [this] { Run([this] { game_->ReturnToStart(); }); });
   repeatAction_ = restartMenu->addAction(tr("同じ条件でもう一度"));
   repeatAction_->setShortcut(FixedShortcut(FixedUse::SameAgain));
   sharedActions_ << repeatAction_;
@@ -105,6 +109,7 @@ void GameWindow::BuildMenus() {
   connect(goalHintAction_, &QAction::triggered, this, [this](bool on) {
     if (game_) game_->SetGoalHint(on);
   });
+  BuildPaletteMenu(settingsMenu);
   settingsMenu->addSeparator();
   connect(settingsMenu->addAction(tr("キー設定…")), &QAction::triggered, this,
           [this] { Run([this] { OpenKeyDialog(); }); });
@@ -189,6 +194,20 @@ void GameWindow::SetMenus(const MenuState& menus) {
   musicAction_->setChecked(menus.musicOn);
   effectsAction_->setChecked(menus.effectsOn);
   goalHintAction_->setChecked(menus.goalHintOn);
+  for (int i = 0; i < PaletteCount; ++i) paletteActions_[i]->setChecked(i == menus.paletteChecked);
+}
+
+// 色: one of the palettes, checked like a radio button; it applies at once.
+void GameWindow::BuildPaletteMenu(QMenu* settingsMenu) {
+  QMenu* menu = settingsMenu->addMenu(tr("色"));
+  auto* group = new QActionGroup(menu);
+  for (int i = 0; i < PaletteCount; ++i) {
+    paletteActions_[i] = group->addAction(tr(PaletteCaptions[i]));
+    paletteActions_[i]->setCheckable(true);
+    connect(paletteActions_[i], &QAction::triggered, this,
+            [this, i] { Run([this, i] { game_->SetPalette(EveryPalette[i]); }); });
+  }
+  menu->addActions(group->actions());
 }
 
 void GameWindow::ShowMap() {

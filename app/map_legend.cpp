@@ -11,11 +11,11 @@ namespace {
 constexpr int SampleGap = 4, EntryGap = 12, RowGap = 3;  // logical pixels
 constexpr int PlayerSample = -1, MarkSample = -2;        // samples that are no cell look
 
-QImage SampleImage(int sample, int side) {
-  MapImage img{side, side, std::vector<Rgb>(static_cast<size_t>(side) * side, map_colours::Background)};
-  if (sample == PlayerSample) DrawPlayerCell(img, 0, 0, side, FacingMark::Right);
-  else if (sample == MarkSample) DrawMarkedCell(img, 0, 0, side);
-  else DrawCellLook(img, 0, 0, side, static_cast<MapCellLook>(sample));
+QImage SampleImage(int sample, int side, const MapColours& colours) {
+  MapImage img{side, side, std::vector<Rgb>(static_cast<size_t>(side) * side, colours.background)};
+  if (sample == PlayerSample) DrawPlayerCell(img, 0, 0, side, FacingMark::Right, colours);
+  else if (sample == MarkSample) DrawMarkedCell(img, 0, 0, side, colours);
+  else DrawCellLook(img, 0, 0, side, static_cast<MapCellLook>(sample), colours);
   QImage out(side, side, QImage::Format_RGB32);
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x) {
@@ -92,7 +92,7 @@ void MapLegend::paintEvent(QPaintEvent*) {
   const QList<QPoint> at = Arrange(width(), &height);
   p.setPen(palette().color(QPalette::WindowText));
   for (int i = 0; i < entries.size(); ++i) {
-    QImage sample = SampleImage(entries[i].sample, static_cast<int>(side * dpr));
+    QImage sample = SampleImage(entries[i].sample, static_cast<int>(side * dpr), game_.palette().map);
     sample.setDevicePixelRatio(dpr);
     p.drawImage(at[i], sample);
     p.drawRect(QRect(at[i], QSize(side, side)).adjusted(0, 0, -1, -1));  // a light sample stays in view

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int WheelStep = 120;   // one notch of an ordinary mouse wheel
 constexpr int LabelPadding = 4;  // around a label's text, in logical pixels
-constexpr QRgb LabelColour = qRgb(0xB8, 0xB8, 0xB8);
 constexpr QSize SmallestPicture{160, 120};
 
 QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -75,8 +74,19 @@ void MapView::Changed() {
 MapView::Shown MapView::WhatItShows() const {
   const World& w = game_.world();
   const Exploration& e = game_.exploration();
-  return {w.position,          w.facing,    e.steps, e.marks, e.shownCells, overview_, zoom_, LayerShown(), size(),
-          devicePixelRatioF(), w.dimension, e.maze};
+  return {w.position,
+          w.facing,
+          e.steps,
+          e.marks,
+          e.shownCells,
+          overview_,
+          zoom_,
+          LayerShown(),
+          size(),
+          devicePixelRatioF(),
+          w.dimension,
+          e.maze,
+          game_.palette().kind};
 }
 
 // Label bands in device pixels: one line of text above each row of slices.
@@ -99,7 +109,7 @@ MapLayout MapView::Layout() const {
 
 QImage MapView::Picture() const {
   const MapLayout layout = Layout();
-  QImage image = ToQImage(DrawMap(game_.world(), game_.exploration(), layout));
+  QImage image = ToQImage(DrawMap(game_.world(), game_.exploration(), layout, game_.palette().map));
   image.setDevicePixelRatio(devicePixelRatioF());
   DrawLabels(image, layout);
   return image;
@@ -118,7 +128,8 @@ void MapView::DrawLabels(QImage& image, const MapLayout& layout) const {
     if (l.emphasised && fm.horizontalAdvance(text) > box.width())
       text = QString::fromStdString(FacingText(FacingMarkOf(game_.world().facing)));
     else if (fm.horizontalAdvance(text) > box.width()) continue;
-    p.setPen(l.emphasised ? ToQColor(map_colours::Player) : QColor(LabelColour));
+    const MapColours& colours = game_.palette().map;
+    p.setPen(ToQColor(l.emphasised ? colours.frame : colours.label));
     p.drawText(box, Qt::AlignCenter, text);
   }
 }

@@ -55,6 +55,7 @@ class MapView : public QWidget {
     qreal ratio = 1;
     Dimension dimension = Dimension::Two;
     unsigned maze = 0;
+    PaletteKind palette = PaletteKind::Standard;
     bool operator==(const Shown&) const = default;
   };
   Shown WhatItShows() const;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/game_window.h"
+#include "app/gamepad_input.h"
 #include "app/japanese_buttons.h"
 #include "app/shutdown.h"
 #include "app/title_window.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/qt_wait_room.h"
 #include "platform/qt/qt_words.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepads.h"
 
 namespace orvane {
 
@@ -66,10 +68,13 @@ struct Program::Parts {
   QtWaitRoom waits;
   GameWindow window;
   std::unique_ptr<Game> game;
+  // The controllers start on the opener thread too, after the sound: SDL starts one part at a time.
+  std::unique_ptr<SdlGamepads> pads, openedPads;
+  std::unique_ptr<GamepadInput> padInput;  // goes first: it talks to the window and the pads
 };
 
 Program::Program(ProgramFolders folders, std::optional<Language> language)
-    : folders_(std::move(folders)), mixerLibrary_(MixerLibraryName) {
+    : folders_(std::move(folders)), mixerLibrary_(MixerLibraryName), padLibrary_(SdlLibraryName) {
   language_ = language ? *language : StoredLanguage(folders_.game.settings);
   // Without a usable translation the game speaks Japanese, and says why once it can show a box.
   if (!InstallLanguage(language_, folders_.data, translator_)) {
@@ -171,16 +176,19 @@ void Program::OpenAudio() {
   Parts& p = *parts_;
   if (p.opener.joinable() || p.sdl) return;
   const std::string tune = p.audio.WantedTune().value_or(JoinPath(folders_.game.tune, TuneFile));
-  p.opener = std::thread([this, &p, tune, library = mixerLibrary_] {
+  p.opener = std::thread([this, &p, tune, library = mixerLibrary_, padLibrary = padLibrary_] {
     auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); }, library.c_str());
     audio->PreloadTune(tune);
     audio->LeaveThread();
     p.opened = std::move(audio);
+    p.openedPads = std::make_unique<SdlGamepads>(padLibrary.c_str());
     QMetaObject::invokeMethod(
         &p.window,
         [this, &p, library] {
           p.opener.join();
           p.sdl = std::move(p.opened);
+          p.pads = std::move(p.openedPads);
+          p.padInput = std::make_unique<GamepadInput>(*p.pads, p.window);
           p.audio.Attach(p.sdl->music(), p.sdl->waves());
           // The tune's end comes on the mixer's thread; the loop runs here.
           p.sdl->SetTuneStopped([&p] {
@@ -196,5 +204,7 @@ void Program::OpenAudio() {
 }
 
 bool Program::AudioReady() const { return parts_ && parts_->audio.Attached(); }
+
+GamepadInput* Program::gamepads() { return parts_ ? parts_->padInput.get() : nullptr; }
 
 }  // namespace orvane

@@ -16,6 +16,7 @@
 namespace orvane {
 
 class GameWindow;
+class GamepadInput;
 class Game;
 class TerminationSignals;
 
@@ -53,6 +54,10 @@ class Program {
   // The sound library the game loads after the first frame, by file name (tests name one that is
   // not there). Before Begin.
   void UseMixerLibrary(std::string library) { mixerLibrary_ = std::move(library); }
+  // The same for SDL, whose controllers the game reads once the sound is open.
+  void UseGamepadLibrary(std::string library) { padLibrary_ = std::move(library); }
+  // The controllers are being read (after the sound); none while they are not.
+  GamepadInput* gamepads();
 
   Game& game();
   GameWindow& window();
@@ -70,6 +75,7 @@ class Program {
   std::unique_ptr<Parts> parts_;
   ProgramFolders folders_;
   std::string mixerLibrary_;
+  std::string padLibrary_;
   Language language_ = Language::Japanese;
   QTranslator translator_;
   std::string languageFault_;  // why the language asked for could not be installed, until said

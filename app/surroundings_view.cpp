@@ -25,30 +25,38 @@ constexpr Slot Slots[] = {{ViewDirection::Up, 1, 0},    {ViewDirection::FourthPl
 constexpr int BoxGap = 3, BoxPadding = 4, BoxLines = 2;
 constexpr int FigureCells = 3;
 constexpr int NearerFrame = 3;  // the outline of a way nearer the goal
+constexpr int NearerEdge = 2;   // and its edge, in palettes that edge it
 
 QColor Colour(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 // The box's fill and pattern: the map's colours; walls hatched, the goal crossed, the stairs lined.
-QBrush PatternOf(CellKind kind, bool tower) {
+QBrush PatternOf(CellKind kind, bool tower, const MapColours& colours) {
   switch (kind) {
     case CellKind::Open: return Qt::NoBrush;
-    case CellKind::Wall: return QBrush(Colour(map_colours::WallHatch), Qt::BDiagPattern);
+    case CellKind::Wall: return QBrush(Colour(colours.wallHatch), Qt::BDiagPattern);
     case CellKind::Goal: break;
   }
-  return QBrush(Colour(map_colours::GoalDark), tower ? Qt::HorPattern : Qt::CrossPattern);
+  return QBrush(Colour(colours.goalDark), tower ? Qt::HorPattern : Qt::CrossPattern);
 }
 
-Rgb FillOf(CellKind kind) {
+Rgb FillOf(CellKind kind, const MapColours& colours) {
   switch (kind) {
-    case CellKind::Open: return map_colours::SeenOpen;
-    case CellKind::Goal: return map_colours::Goal;
+    case CellKind::Open: return colours.seenOpen;
+    case CellKind::Goal: return colours.goal;
     case CellKind::Wall: break;
   }
-  return map_colours::Wall;
+  return colours.wall;
 }
 
-// Dark text on the light colours, light text on the wall's blue.
-QColor TextOn(CellKind kind) { return kind == CellKind::Wall ? QColor(Qt::white) : QColor(Qt::black); }
+// The outline of a way nearer the goal; an edged one has its edge drawn inside it.
+void OutlineNearer(QPainter& p, const QRect& box, const EdgedMark& nearer) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Colour(nearer.colour), NearerFrame));
+  p.drawRect(box.adjusted(1, 1, -2, -2));
+  if (!nearer.edge) return;
+  p.setPen(QPen(Colour(*nearer.edge), NearerEdge));
+  p.drawRect(box.adjusted(NearerFrame, NearerFrame, -NearerFrame - 1, -NearerFrame - 1));
+}
 
 }  // namespace
 
@@ -102,6 +110,7 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
   const Exploration& e = game_.exploration();
   const Words words = game_.words();
   const bool tower = w.mode == Mode::Tower;
+  const MapColours& colours = game_.palette().map;
   const std::optional<ViewOffset> toGoal =
       game_.menus().goalHintOn && e.goal ? std::optional(OffsetInView(w, *e.goal)) : std::nullopt;
   const QSize size = BoxSize();
@@ -112,8 +121,9 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
         std::find_if(std::begin(Slots), std::end(Slots), [&n](const Slot& s) { return s.direction == n.direction; });
     const QRect box(slot->column * (size.width() + BoxGap), slot->row * (size.height() + BoxGap), size.width(),
                     size.height());
-    p.fillRect(box, Colour(FillOf(n.kind)));
-    p.fillRect(box, PatternOf(n.kind, tower));
+    const Rgb fill = FillOf(n.kind, colours);
+    p.fillRect(box, Colour(fill));
+    p.fillRect(box, PatternOf(n.kind, tower, colours));
     QString what;
     if (n.kind == CellKind::Wall) what = tr("壁");
     else if (n.kind == CellKind::Goal)
@@ -127,14 +137,10 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
     const QRect text = box.adjusted(BoxPadding, BoxPadding, -BoxPadding, -BoxPadding);
     const QString lines = name + "  " + axis + "\n" + what;
     const QRect used = p.boundingRect(text, Qt::AlignCenter, lines);
-    p.fillRect(used.adjusted(-2, 0, 2, 0), Colour(FillOf(n.kind)));
-    p.setPen(TextOn(n.kind));
+    p.fillRect(used.adjusted(-2, 0, 2, 0), Colour(fill));
+    p.setPen(Colour(TextOn(fill)));
     p.drawText(text, Qt::AlignCenter, lines);
-    if (toGoal && n.kind != CellKind::Wall && BringsNearer(*toGoal, n.direction)) {
-      p.setPen(QPen(Colour(map_colours::Player), NearerFrame));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(box.adjusted(1, 1, -2, -2));
-    }
+    if (toGoal && n.kind != CellKind::Wall && BringsNearer(*toGoal, n.direction)) OutlineNearer(p, box, colours.nearer);
   }
 }
 

@@ -68,10 +68,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The shared libraries the game links are found by dpkg-shlibdeps; what it needs by other means is
-# this one list: Qt's SVG plugins (the icon and pictures), SDL2_mixer (loaded at run time, so
-# dpkg-shlibdeps does not see it), the soundfont the tune plays through, the Japanese font and Qt's
+# this one list: Qt's SVG plugins (the icon and pictures), SDL2_mixer and SDL2 (loaded at run time,
+# for the sound and the controllers, so dpkg-shlibdeps does not see them), the soundfont the tune plays through, the Japanese font and Qt's
 # own translations.
-set(ORVANE_PACKAGE_DEPENDS libqt6svg6 libsdl2-mixer-2.0-0 timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n)
+set(ORVANE_PACKAGE_DEPENDS libqt6svg6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n)
 list(JOIN ORVANE_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -28,6 +28,7 @@ endif()
 set_tests_properties(orvane_tests orvane_monkey_tests PROPERTIES ENVIRONMENT "${ORVANE_TEST_TMPDIR}")
 
 if(ORVANE_APP)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
   # Window smoke tests and adapter tests: one executable each, run headless.
   file(GLOB ORVANE_QT_TESTS CONFIGURE_DEPENDS tests/qt/*.cpp)
   foreach(src ${ORVANE_QT_TESTS})
@@ -38,6 +39,9 @@ if(ORVANE_APP)
     add_dependencies(${name} assets orvane_lrelease)
     if(name STREQUAL "sdl_music_test")  # it asks the mixer itself what plays
       target_link_libraries(${name} PRIVATE PkgConfig::SDL2MIXER)
+    endif()
+    if(name STREQUAL "gamepad_test")  # it plugs SDL's virtual controllers in
+      target_link_libraries(${name} PRIVATE PkgConfig::SDL2)
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT

@@ -74,6 +74,7 @@ void Game::OpenSettingsFile() {
   MenuState withHint = menus_;
   withHint.goalHintOn = ReadGoalHint(settings_);
   SetMenus(withHint);
+  ApplyPalette(ReadPalette(settings_));
 }
 
 void Game::ReportSettingSave(PlayerSetting setting, const FileStatus& saved) {

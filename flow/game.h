@@ -11,6 +11,7 @@
 #include "flow/game_folders.h"
 #include "flow/key_settings.h"
 #include "flow/move_player.h"
+#include "flow/palette_setting.h"
 #include "flow/player_words.h"
 #include "flow/records.h"
 #include "flow/setting_saves.h"
@@ -96,6 +97,8 @@ class Game {
   void SetEffectsOn(bool on);
   // "ゴールの方向": the map's status line tells where the goal lies; kept in the settings file.
   void SetGoalHint(bool on);
+  // Shows everything in a palette at once, and keeps the choice.
+  void SetPalette(PaletteKind kind);
   // The language of the next start, "ja" or "en": kept in the settings file.
   void SaveLanguage(const std::string& code);
   // The player's keys of the main keyboard, as the settings file holds them, and their saving.
@@ -113,6 +116,7 @@ class Game {
   const World& world() const { return world_; }
   World& world() { return world_; }
   const MenuState& menus() const { return menus_; }
+  const Palette& palette() const { return PaletteOf(static_cast<PaletteKind>(menus_.paletteChecked)); }
   // The animation setting is the one the menu has checked.
   AnimationSetting animation() const { return AnimationSetting::FromMenuItem(menus_.animationChecked); }
   // The map's record; its shortest route is worked out on the first asking after a build, so
@@ -138,6 +142,7 @@ class Game {
   void SetMenus(const MenuState& m);
   void KeepRepeatInStep();
   void ApplySoundSwitches(SoundSwitches switches);
+  void ApplyPalette(PaletteKind kind);
   void OpenSettingsFile();
   void ReportSettingSave(PlayerSetting setting, const FileStatus& saved);
   void ReportLockInTheWay(const std::string& path);

@@ -102,6 +102,19 @@ void Game::SetGoalHint(bool on) {
   ports_.display.MapChanged();
 }
 
+void Game::SetPalette(PaletteKind kind) {
+  ApplyPalette(kind);
+  Redraw();
+  ReportSettingSave(PlayerSetting::Palette, WritePalette(settings_, kind));
+}
+
+void Game::ApplyPalette(PaletteKind kind) {
+  MenuState m = menus_;
+  m.paletteChecked = static_cast<int>(kind);
+  SetMenus(m);
+  world_.paletteColours = PaletteOf(kind).maze;
+}
+
 void Game::SaveLanguage(const std::string& code) {
   ReportSettingSave(PlayerSetting::Language, WriteLanguage(settings_, code));
 }

@@ -80,7 +80,7 @@ constexpr SystemReason SystemReasons[] = {
 };
 
 constexpr std::array<const char*, PlayerSettingCount> SettingNames = {
-    Text("アニメーション"), Text("音楽"), Text("効果音"), Text("ゴールの方向"), Text("言語"), Text("キー")};
+    Text("アニメーション"), Text("音楽"), Text("効果音"), Text("ゴールの方向"), Text("言語"), Text("キー"), Text("色")};
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 namespace orvane {
 
 // The settings the player switches and the game keeps in the settings file.
-enum class PlayerSetting { Animation, Music, Effects, GoalHint, Language, Keys };
-inline constexpr int PlayerSettingCount = 6;
+enum class PlayerSetting { Animation, Music, Effects, GoalHint, Language, Keys, Palette };
+inline constexpr int PlayerSettingCount = 7;
 
 struct SettingSaves {
   // None until the settings file has been read: a termination signal that closes the game while a

@@ -18,6 +18,7 @@ struct MenuState {
   bool musicOn = true;        // "音楽"
   bool effectsOn = true;      // "効果音"
   bool goalHintOn = false;    // "ゴールの方向": the map's status line tells where the goal lies
+  int paletteChecked = 0;     // the checked item of the colours menu
   bool operator==(const MenuState&) const = default;
 };
 

@@ -10,7 +10,7 @@ Vec4 WorldWay(const Mat4& facing, int viewAxis, int sign) {
   return way;
 }
 
-Vec4 Forward(const Mat4& facing) { return WorldWay(facing, 0, 1); }
+Vec4 ForwardOf(const Mat4& facing) { return WorldWay(facing, 0, 1); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ std::vector<Move> MovesToNeighbour(const World& w, ViewDirection direction) {
     if (n.direction != direction) continue;
     const Vec4 target = WorldWay(w.facing, n.viewAxis, n.sign);
     for (int k = 0; k < TurnCount; ++k)
-      if (Forward(Turned(w, w.facing, k)) == target) return {TurnAt(k), StepDirection::Forward};
+      if (ForwardOf(Turned(w, w.facing, k)) == target) return {TurnAt(k), StepDirection::Forward};
   }
   return {};
 }

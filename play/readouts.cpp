@@ -29,8 +29,10 @@ AxisDirection AxisOf(const Mat4& dir, int viewAxis, int sign) {
 }
 
 Rgb SwatchColor(const World& w, int16_t code) {
-  const int r = w.wallColour[0], g = w.wallColour[1], b = w.wallColour[2];
+  const MazeColours shown = ColoursShown(w);
+  const int r = shown.wall[0], g = shown.wall[1], b = shown.wall[2];
   if (code == CellOpen) return MakeRgb(0, 0, 0);
+  if (code == CellGoal && shown.goal) return MakeRgb((*shown.goal)[0], (*shown.goal)[1], (*shown.goal)[2]);
   if (code == CellGoal) return MakeRgb(Half(g, b), Half(r, b), Half(r, g));
   return MakeRgb(r, g, b);
 }

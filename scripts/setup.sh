@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ lld pkg-config git
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
-  libsdl2-mixer-dev timgm6mb-soundfont fluidsynth
+  libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont fluidsynth
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   clang libclang-rt-14-dev

@@ -337,6 +337,10 @@ TEST(AssetsHelp, PageCoversGoalModesKeypadTurnsAndReadouts) {
                          "map_overview.png",
                          "一手戻る",
                          "Backspace",
+                         "ゲームパッド",
+                         "十字キー・左スティック",
+                         "LT か RT を引いたまま A",
+                         "LB / RB",
                          "</html>"};
   for (const char* m : musts) EXPECT_NE(page.find(m), std::string::npos) << m;
 }
@@ -411,6 +415,10 @@ TEST(AssetsHelp, BothPagesTellTheLanguageAndKeySettings) {
         "map_en.png",
         "map_overview_en.png",
         "Backspace",
+        "Gamepad",
+        "D-pad or left stick",
+        "LT or RT held, A",
+        "LB / RB",
         "</html>"}},
   };
   // Every key besides the moves, and the settings file's entries, on both pages.

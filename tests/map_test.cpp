@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -267,8 +268,17 @@ TEST(LocalMap, TheSliceFacedIntoIsFramedAndTheFacingWrittenAboveThePlayersSlice)
     ASSERT_EQ(emphasised.size(), 1u);
     EXPECT_EQ(emphasised[0].text, std::string("z=4 w=4  ") + c.facing);
     const MapSlice& centre = l.slices[2];
-    EXPECT_EQ(emphasised[0].y + emphasised[0].height, centre.corner.y);  // the band just above it
+    // The band just above it, clear of the frame a faced slice has in the gap.
+    EXPECT_EQ(emphasised[0].y + emphasised[0].height, centre.corner.y - FrameThickness(l));
     EXPECT_EQ(emphasised[0].x, centre.corner.x);
+    // No label meets any slice's frame (the slice grown by the frame's thickness).
+    const int t = FrameThickness(l);
+    for (const MapLabel& label : MapLabels(l, w))
+      for (const MapSlice& s : l.slices) {
+        const bool apartX = label.x + label.width <= s.corner.x - t || label.x >= s.corner.x + s.columns * l.cell + t;
+        const bool apartY = label.y + label.height <= s.corner.y - t || label.y >= s.corner.y + s.rows * l.cell + t;
+        EXPECT_TRUE(apartX || apartY) << label.text << " meets a frame";
+      }
   }
 }
 
@@ -330,7 +340,8 @@ TEST(MapPicture, MatchesTheReviewedReference) {
 
 // The local map in a pinned state: tower floor 1 after a few steps, a mark left behind, the player
 // facing w+ (so the slice to the right is framed).
-MapImage PinnedLocalPicture(World& w, Exploration& e) {
+MapImage PinnedLocalPicture(World& w, Exploration& e,
+                            const MapColours& colours = PaletteOf(PaletteKind::Standard).map) {
   MazeRig rig;
   rig.Tower(1);
   w = rig.w;
@@ -342,7 +353,7 @@ MapImage PinnedLocalPicture(World& w, Exploration& e) {
   }
   ToggleMark(e, w, PracticeStartCell);
   w.facing = Turned(w, w.facing, TurnIndex(TurnId::IntoFourth));
-  return DrawMap(w, e, LayOutLocalMap(w, 200, 210, {12, 0}));
+  return DrawMap(w, e, LayOutLocalMap(w, 200, 210, {12, 0}), colours);
 }
 
 TEST(MapPicture, LocalMapMatchesTheReviewedReference) {
@@ -352,8 +363,27 @@ TEST(MapPicture, LocalMapMatchesTheReviewedReference) {
   ExpectReviewedPicture(img, "map_4d_local.ppm");
   const MapLayout l = LayOutLocalMap(w, 200, 210, {12, 0});
   const Point mark = *MapCellCorner(l, PracticeStartCell);
-  EXPECT_EQ(img.At(mark.x + l.cell / 2, mark.y + l.cell / 2), map_colours::PlayerMark);
+  EXPECT_EQ(img.At(mark.x + l.cell / 2, mark.y + l.cell / 2), PaletteOf(PaletteKind::Standard).map.mark);
   EXPECT_TRUE(l.slices[3].faced);
+}
+
+// Every palette draws the map in its own colours: the mark, the player and the frame of the faced
+// slice; a palette whose marks are edged rings them with its halo.
+TEST(MapPicture, EachPaletteDrawsInItsOwnColours) {
+  for (const PaletteKind kind : EveryPalette) {
+    const MapColours& m = PaletteOf(kind).map;
+    World w;
+    Exploration e;
+    const MapImage img = PinnedLocalPicture(w, e, m);
+    const MapLayout l = LayOutLocalMap(w, 200, 210, {12, 0});
+    const Point mark = *MapCellCorner(l, PracticeStartCell), here = *MapCellCorner(l, w.position);
+    EXPECT_EQ(img.At(mark.x + l.cell / 2, mark.y + l.cell / 2), m.mark);
+    EXPECT_EQ(img.At(here.x, here.y), m.player);
+    EXPECT_EQ(img.At(0, img.height - 1), m.background);
+    const std::set<Rgb> used(img.pixels.begin(), img.pixels.end());
+    EXPECT_EQ(used.count(m.frame), 1u);
+    EXPECT_EQ(m.markHalo.has_value(), m.markHalo && used.count(*m.markHalo) == 1u);
+  }
 }
 
 TEST(MapPicture, ShowsOnlyWhatWasSeenAndAlwaysTheGoal) {
@@ -373,8 +403,8 @@ TEST(MapPicture, ShowsOnlyWhatWasSeenAndAlwaysTheGoal) {
   for (const auto& c : cases) EXPECT_EQ(LookOf(w, e, c.cell), c.look) << c.cell[0] << "," << c.cell[1];
   const MapLayout l = LayOutOverview(Dimension::Two, 120, 120, {});
   const Point here = *MapCellCorner(l, w.position);
-  EXPECT_EQ(img.At(here.x, here.y), map_colours::Player);
-  EXPECT_EQ(img.At(here.x + l.cell / 2, here.y + l.cell / 2), map_colours::Marker);
+  EXPECT_EQ(img.At(here.x, here.y), PaletteOf(PaletteKind::Standard).map.player);
+  EXPECT_EQ(img.At(here.x + l.cell / 2, here.y + l.cell / 2), PaletteOf(PaletteKind::Standard).map.facing);
   w.mode = Mode::Tower;  // the tower's goal is its staircase
   EXPECT_EQ(LookOf(w, e, {16, 16, 4, 4}), MapCellLook::Stairs);
 }
@@ -387,7 +417,7 @@ TEST(MapPicture, EveryLookTellsApartInGrey) {
                                MapCellLook::Wall,    MapCellLook::Goal,     MapCellLook::Stairs};
   const auto grey = [](MapCellLook look) {
     MapImage img{Cell, Cell, std::vector<Rgb>(Cell * Cell, 0)};
-    DrawCellLook(img, 0, 0, Cell, look);
+    DrawCellLook(img, 0, 0, Cell, look, PaletteOf(PaletteKind::Standard).map);
     std::vector<double> out;
     for (Rgb c : img.pixels) out.push_back(0.299 * RedOf(c) + 0.587 * GreenOf(c) + 0.114 * BlueOf(c));
     return out;
@@ -418,7 +448,8 @@ TEST(MapPicture, AMarkUnderThePlayerStaysInView) {
   int marked = 0, marker = 0;
   for (int y = here.y; y < here.y + l.cell; ++y)
     for (int x = here.x; x < here.x + l.cell; ++x)
-      marked += img.At(x, y) == map_colours::PlayerMark, marker += img.At(x, y) == map_colours::Marker;
+      marked += img.At(x, y) == PaletteOf(PaletteKind::Standard).map.mark,
+          marker += img.At(x, y) == PaletteOf(PaletteKind::Standard).map.facing;
   EXPECT_GE(marked, 4 * (l.cell - 2));  // a frame all round
   EXPECT_GT(marker, l.cell);            // and the facing arrow still there
 }

@@ -215,6 +215,10 @@
         <source>第4軸 − %1</source>
         <translation>%1 kata</translation>
     </message>
+    <message>
+        <source>色</source>
+        <translation>Colours</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AboutWindow</name>
@@ -465,6 +469,26 @@ You can copy it below.</translation>
         <source>一手戻る (Backspace)</source>
         <translation>Undo (Backspace)</translation>
     </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>色覚に配慮した色</source>
+        <translation>Colour-blind safe</translation>
+    </message>
+    <message>
+        <source>高コントラスト</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>パッド %1</source>
+        <translation>Pad %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::HelpWindow</name>
@@ -683,8 +707,8 @@ Swap the keys of &quot;%3&quot; and &quot;%2&quot;?
 近くの図: 真ん中が現在地の断面、上が z+1、下が z−1、左右が w∓1。断面の中は x が右、y が上。黄色の枠は向いている断面
 ホイール・Ctrl++ / Ctrl+− / Ctrl+0: 拡大・縮小・元の大きさ&#x3000;Tab: 全体図と近くの図</source>
         <translation>Seen cells: passages (dotted) and walls (hatched) the view has shown. Cells you walked are white; cells you know nothing about, dark grey
-The goal is chequered and the tower's stairs are steps; both always show. %1 or a click marks a cell or unmarks it
-Facing: ▶ an arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (also written beside your slice's name)
+The goal is chequered and the tower&apos;s stairs are steps; both always show. %1 or a click marks a cell or unmarks it
+Facing: ▶ an arrow within the slice, ● +z  ○ −z  ◆ +w  ◇ −w (also written beside your slice&apos;s name)
 Nearby: your slice in the middle, z+1 above, z−1 below, w−1 left and w+1 right; within a slice x runs right and y up. A yellow frame marks the slice you face
 Mouse wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, zoom out, normal size   Tab: whole map or nearby</translation>
     </message>

@@ -11,13 +11,13 @@ namespace {
 // and three divisions a block are worth saving.
 class ShadeCache {
  public:
-  explicit ShadeCache(const std::array<int16_t, 3>& wallColour) : wall_(wallColour) {
+  explicit ShadeCache(const MazeColours& colours) : colours_(colours) {
     for (Entry& e : entries_) e.key = -1;
   }
   Rgb Get(int16_t code, int32_t dist) {
     const int32_t key = dist * 2 + (code == CellGoal);
     Entry& e = entries_[static_cast<uint32_t>(key) % entries_.size()];
-    if (e.key != key) e = {key, BlockColour(wall_, code, dist)};
+    if (e.key != key) e = {key, MazeBlockColour(colours_, code, dist)};
     return e.colour;
   }
 
@@ -26,7 +26,7 @@ class ShadeCache {
     int32_t key;
     Rgb colour;
   };
-  const std::array<int16_t, 3>& wall_;
+  const MazeColours colours_;
   std::array<Entry, 512> entries_;
 };
 
@@ -37,7 +37,7 @@ void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache
   if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet: the tables may not even be filled
   constexpr int Side = BlockGridSide;
   FrameCaster caster(w, ds, cache, seenCells);
-  ShadeCache shades(w.wallColour);
+  ShadeCache shades(ColoursShown(w));
   std::array<Rgb, Side * Side> colours;
   for (int row = -BlockReach; row <= BlockReach; ++row)
     for (int col = -BlockReach; col <= BlockReach; ++col) {

@@ -46,7 +46,7 @@ std::optional<PaintedCell> PaintCell(const World& w, float width, float height, 
   if (!fade) return std::nullopt;
   PaintedCell p{CellAt(w, n, level.a, level.b), 0, {}, 0};
   const int16_t code = w.CellOrBorder(p.cell);
-  p.fill = FadedColour(w.wallColour, code == CellGoal, *fade);
+  p.fill = MazeFadedColour(ColoursShown(w), code == CellGoal, *fade);
   if (code == CellOpen) return p;
   const CellFaces f = FacesOf(width, height, side, level.a, level.b);
   const int a = level.a, b = level.b;

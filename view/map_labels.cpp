@@ -1,5 +1,6 @@
 // The words on the map: each slice's name in the band above it, its coordinates counted as the
 // strip counts cells (the start is 0), and on the player's slice the facing as well.
+#include <algorithm>
 #include <string>
 
 #include "view/map_picture.h"
@@ -51,11 +52,12 @@ std::string FacingText(FacingMark mark) {
 std::vector<MapLabel> MapLabels(const MapLayout& layout, const World& w) {
   std::vector<MapLabel> labels;
   const int band = layout.margins.top;
+  const int frame = FrameThickness(layout);  // a framed slice's frame lies in the gap above it
   for (const MapSlice& s : layout.slices) {
     std::string text = layout.kind == MapKind::Overview ? OverviewName(layout.dimension, s) : LocalName(layout, w, s);
     const bool player = HoldsPlayer(s, w) && MapCellCorner(layout, w.position).has_value();
     if (player) text += (text.empty() ? "" : "  ") + FacingText(FacingMarkOf(w.facing));
-    labels.push_back({text, s.corner.x, s.corner.y - band, s.columns * layout.cell, band, player});
+    labels.push_back({text, s.corner.x, std::max(0, s.corner.y - frame - band), s.columns * layout.cell, band, player});
   }
   return labels;
 }

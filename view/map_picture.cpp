@@ -67,37 +67,40 @@ bool InFacingMark(FacingMark mark, double u, double v, int cell) {
   return u >= 0.14 && std::abs(v - 0.5) <= 0.42 * (0.9 - u) / 0.76;
 }
 
-void DrawFacing(MapImage& img, const Clip& clip, Point corner, int cell, FacingMark mark) {
+void DrawFacing(MapImage& img, const Clip& clip, Point corner, int cell, FacingMark mark, const MapColours& m) {
   for (int j = 0; j < cell; ++j)
     for (int i = 0; i < cell; ++i)
       if (InFacingMark(mark, (i + 0.5) / cell, (j + 0.5) / cell, cell))
-        Plot(img, clip, corner.x + i, corner.y + j, map_colours::Marker);
+        Plot(img, clip, corner.x + i, corner.y + j, m.facing);
 }
 
-void DrawPlayerMark(MapImage& img, const Clip& clip, Point corner, int cell) {
+void DrawPlayerMark(MapImage& img, const Clip& clip, Point corner, int cell, const MapColours& m) {
   if (cell < SmallestDottedCell) {
-    FillRect(img, clip, corner.x, corner.y, cell, cell, map_colours::PlayerMark);
+    FillRect(img, clip, corner.x, corner.y, cell, cell, m.mark);
     return;
   }
-  const double radius = MarkDotRadius * cell, ring = radius + std::max(1.0, MarkRingWidth * cell);
+  // A palette with a halo draws it as a second ring as wide as the first, outside it.
+  const double radius = MarkDotRadius * cell, width = std::max(1.0, MarkRingWidth * cell), ring = radius + width;
+  const double outer = m.markHalo ? ring + width : ring;
   for (int j = 0; j < cell; ++j)
     for (int i = 0; i < cell; ++i) {
       const double dx = i + 0.5 - cell / 2.0, dy = j + 0.5 - cell / 2.0;
       const double d = std::sqrt(dx * dx + dy * dy);
-      if (d <= ring)
-        Plot(img, clip, corner.x + i, corner.y + j, d <= radius ? map_colours::PlayerMark : map_colours::Marker);
+      if (d > outer) continue;
+      const Rgb colour = d <= radius ? m.mark : d <= ring ? m.markRing : *m.markHalo;
+      Plot(img, clip, corner.x + i, corner.y + j, colour);
     }
 }
 
 // The frame around the slice the player faces into, in the gap around it.
-void FrameSlice(MapImage& img, const Clip& clip, const MapLayout& l, const MapSlice& s) {
-  const int t = std::max(1, l.gap / 2);
+void FrameSlice(MapImage& img, const Clip& clip, const MapLayout& l, const MapSlice& s, Rgb colour) {
+  const int t = FrameThickness(l);
   const int left = s.corner.x - t, top = s.corner.y - t;
   const int width = s.columns * l.cell + 2 * t, height = s.rows * l.cell + 2 * t;
-  FillRect(img, clip, left, top, width, t, map_colours::Player);
-  FillRect(img, clip, left, top + height - t, width, t, map_colours::Player);
-  FillRect(img, clip, left, top, t, height, map_colours::Player);
-  FillRect(img, clip, left + width - t, top, t, height, map_colours::Player);
+  FillRect(img, clip, left, top, width, t, colour);
+  FillRect(img, clip, left, top + height - t, width, t, colour);
+  FillRect(img, clip, left, top, t, height, colour);
+  FillRect(img, clip, left + width - t, top, t, height, colour);
 }
 
 // The maze's own cells: inside the box, and within the slice the maze uses.
@@ -109,22 +112,22 @@ bool InMaze(const World& w, const Vec4& cell) {
   return true;
 }
 
-Rgb BaseColour(MapCellLook look) {
+Rgb BaseColour(MapCellLook look, const MapColours& m) {
   switch (look) {
-    case MapCellLook::Outside: return map_colours::Background;
-    case MapCellLook::Unknown: return map_colours::Unexplored;
-    case MapCellLook::SeenOpen: return map_colours::SeenOpen;
-    case MapCellLook::Visited: return map_colours::StoodOn;
-    case MapCellLook::Wall: return map_colours::Wall;
+    case MapCellLook::Outside: return m.background;
+    case MapCellLook::Unknown: return m.unknown;
+    case MapCellLook::SeenOpen: return m.seenOpen;
+    case MapCellLook::Visited: return m.visited;
+    case MapCellLook::Wall: return m.wall;
     case MapCellLook::Goal:
     case MapCellLook::Stairs: break;
   }
-  return map_colours::Goal;
+  return m.goal;
 }
 
 // The patterns are drawn as runs and rectangles, never pixel by pixel: a zoomed map has cells of
 // hundreds of pixels, and it is drawn again on every move.
-void DrawSeenDot(MapImage& img, const Clip& clip, Point corner, int cell) {
+void DrawSeenDot(MapImage& img, const Clip& clip, Point corner, int cell, Rgb colour) {
   const double r = std::max(SeenDotRadius * cell, 0.9), centre = cell / 2.0;
   for (int j = static_cast<int>(centre - r); j <= static_cast<int>(centre + r); ++j) {
     const double dy = j + 0.5 - centre;
@@ -132,60 +135,67 @@ void DrawSeenDot(MapImage& img, const Clip& clip, Point corner, int cell) {
     const double half = std::sqrt(r * r - dy * dy);
     const int i0 = static_cast<int>(std::ceil(centre - half - 0.5)),
               i1 = static_cast<int>(std::floor(centre + half - 0.5));
-    if (i1 >= i0) FillRect(img, clip, corner.x + i0, corner.y + j, i1 - i0 + 1, 1, map_colours::SeenDot);
+    if (i1 >= i0) FillRect(img, clip, corner.x + i0, corner.y + j, i1 - i0 + 1, 1, colour);
   }
 }
 
 // Stripes rising to the right: on row j the pixels whose (i + j) mod period is below the stripe.
-void DrawHatch(MapImage& img, const Clip& clip, Point corner, int cell) {
+void DrawHatch(MapImage& img, const Clip& clip, Point corner, int cell, Rgb colour) {
   const int period = std::max(3, cell / HatchParts), stripe = std::max(1, period / 3);
   for (int j = 0; j < cell; ++j)
     for (int i = (period - j % period) % period - period; i < cell; i += period) {
       const int from = std::max(0, i), to = std::min(cell, i + stripe);
-      if (to > from) FillRect(img, clip, corner.x + from, corner.y + j, to - from, 1, map_colours::WallHatch);
+      if (to > from) FillRect(img, clip, corner.x + from, corner.y + j, to - from, 1, colour);
     }
 }
 
 // Where the k-th of n equal parts of a cell starts.
 int PartStart(int k, int n, int cell) { return k * cell / n; }
 
-void DrawChequer(MapImage& img, const Clip& clip, Point corner, int cell) {
+void DrawChequer(MapImage& img, const Clip& clip, Point corner, int cell, Rgb colour) {
   for (int row = 0; row < GoalChecks; ++row)
     for (int column = (row + 1) % 2; column < GoalChecks; column += 2) {
       const int x0 = PartStart(column, GoalChecks, cell), y0 = PartStart(row, GoalChecks, cell);
       FillRect(img, clip, corner.x + x0, corner.y + y0, PartStart(column + 1, GoalChecks, cell) - x0,
-               PartStart(row + 1, GoalChecks, cell) - y0, map_colours::GoalDark);
+               PartStart(row + 1, GoalChecks, cell) - y0, colour);
     }
 }
 
 // Steps rising to the right.
-void DrawSteps(MapImage& img, const Clip& clip, Point corner, int cell) {
+void DrawSteps(MapImage& img, const Clip& clip, Point corner, int cell, Rgb colour) {
   for (int step = 0; step < StairSteps; ++step) {
     const int x0 = PartStart(step, StairSteps, cell), x1 = PartStart(step + 1, StairSteps, cell);
     const int top = cell - PartStart(step + 1, StairSteps + 1, cell);
-    FillRect(img, clip, corner.x + x0, corner.y + top, x1 - x0, cell - top, map_colours::GoalDark);
+    FillRect(img, clip, corner.x + x0, corner.y + top, x1 - x0, cell - top, colour);
   }
 }
 
-void DrawLook(MapImage& img, const Clip& clip, Point corner, int cell, MapCellLook look) {
-  FillRect(img, clip, corner.x, corner.y, cell, cell, BaseColour(look));
+void DrawLook(MapImage& img, const Clip& clip, Point corner, int cell, MapCellLook look, const MapColours& m) {
+  FillRect(img, clip, corner.x, corner.y, cell, cell, BaseColour(look, m));
   if (cell < SmallestPatternCell) return;
   switch (look) {
-    case MapCellLook::SeenOpen: DrawSeenDot(img, clip, corner, cell); break;
-    case MapCellLook::Wall: DrawHatch(img, clip, corner, cell); break;
-    case MapCellLook::Goal: DrawChequer(img, clip, corner, cell); break;
-    case MapCellLook::Stairs: DrawSteps(img, clip, corner, cell); break;
+    case MapCellLook::SeenOpen: DrawSeenDot(img, clip, corner, cell, m.seenDot); break;
+    case MapCellLook::Wall: DrawHatch(img, clip, corner, cell, m.wallHatch); break;
+    case MapCellLook::Goal: DrawChequer(img, clip, corner, cell, m.goalDark); break;
+    case MapCellLook::Stairs: DrawSteps(img, clip, corner, cell, m.goalDark); break;
     default: break;
   }
 }
 
 // A mark on the player's own cell: a frame inside the cell, clear of the facing mark.
-void FramePlayersMark(MapImage& img, const Clip& clip, Point corner, int cell) {
+void FramePlayersMark(MapImage& img, const Clip& clip, Point corner, int cell, const MapColours& m) {
   const int t = std::max(2, cell / MarkFrameParts);
-  FillRect(img, clip, corner.x, corner.y, cell, t, map_colours::PlayerMark);
-  FillRect(img, clip, corner.x, corner.y + cell - t, cell, t, map_colours::PlayerMark);
-  FillRect(img, clip, corner.x, corner.y, t, cell, map_colours::PlayerMark);
-  FillRect(img, clip, corner.x + cell - t, corner.y, t, cell, map_colours::PlayerMark);
+  FillRect(img, clip, corner.x, corner.y, cell, t, m.mark);
+  FillRect(img, clip, corner.x, corner.y + cell - t, cell, t, m.mark);
+  FillRect(img, clip, corner.x, corner.y, t, cell, m.mark);
+  FillRect(img, clip, corner.x + cell - t, corner.y, t, cell, m.mark);
+  if (!m.markHalo) return;
+  // Edged palettes line the frame with the ring's colour, which stands out on the player's cell.
+  const int e = std::max(1, t / 2), in = cell - 2 * t;
+  FillRect(img, clip, corner.x + t, corner.y + t, in, e, m.markRing);
+  FillRect(img, clip, corner.x + t, corner.y + cell - t - e, in, e, m.markRing);
+  FillRect(img, clip, corner.x + t, corner.y + t, e, in, m.markRing);
+  FillRect(img, clip, corner.x + cell - t - e, corner.y + t, e, in, m.markRing);
 }
 
 }  // namespace
@@ -202,20 +212,20 @@ MapCellLook LookOf(const World& w, const Exploration& e, const Vec4& cell) {
   return code == CellOpen ? MapCellLook::SeenOpen : MapCellLook::Wall;
 }
 
-void DrawCellLook(MapImage& img, int left, int top, int cell, MapCellLook look) {
-  DrawLook(img, {0, 0, img.width, img.height}, {left, top}, cell, look);
+void DrawCellLook(MapImage& img, int left, int top, int cell, MapCellLook look, const MapColours& colours) {
+  DrawLook(img, {0, 0, img.width, img.height}, {left, top}, cell, look, colours);
 }
 
-void DrawPlayerCell(MapImage& img, int left, int top, int cell, FacingMark facing) {
+void DrawPlayerCell(MapImage& img, int left, int top, int cell, FacingMark facing, const MapColours& colours) {
   const Clip clip{0, 0, img.width, img.height};
-  FillRect(img, clip, left, top, cell, cell, map_colours::Player);
-  DrawFacing(img, clip, {left, top}, cell, facing);
+  FillRect(img, clip, left, top, cell, cell, colours.player);
+  DrawFacing(img, clip, {left, top}, cell, facing, colours);
 }
 
-void DrawMarkedCell(MapImage& img, int left, int top, int cell) {
+void DrawMarkedCell(MapImage& img, int left, int top, int cell, const MapColours& colours) {
   const Clip clip{0, 0, img.width, img.height};
-  DrawLook(img, clip, {left, top}, cell, MapCellLook::SeenOpen);
-  DrawPlayerMark(img, clip, {left, top}, cell);
+  DrawLook(img, clip, {left, top}, cell, MapCellLook::SeenOpen, colours);
+  DrawPlayerMark(img, clip, {left, top}, cell, colours);
 }
 
 FacingMark FacingMarkOf(const Mat4& facing) {
@@ -228,28 +238,28 @@ FacingMark FacingMarkOf(const Mat4& facing) {
   return FacingMark::Right;
 }
 
-MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout) {
+MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout, const MapColours& m) {
   MapImage img{layout.width, layout.height, {}};
-  img.pixels.assign(static_cast<size_t>(img.width) * img.height, map_colours::Background);
+  img.pixels.assign(static_cast<size_t>(img.width) * img.height, m.background);
   const Clip clip = ClipOf(layout);
   const int c = layout.cell;
   for (const MapSlice& s : layout.slices) {
     const bool holdsPlayer = s.origin[2] == w.position[2] && s.origin[3] == w.position[3];
     if (s.faced || (layout.kind == MapKind::Overview && holdsPlayer && layout.slices.size() > 1))
-      FrameSlice(img, clip, layout, s);
+      FrameSlice(img, clip, layout, s, m.frame);
     for (int row = 0; row < s.rows; ++row)
       for (int column = 0; column < s.columns; ++column) {
         const Vec4 cell{s.origin[0] + column, SliceRowOf(s, row), s.origin[2], s.origin[3]};
         const Point corner{s.corner.x + column * c, s.corner.y + row * c};
-        DrawLook(img, clip, corner, c, LookOf(w, e, cell));
-        if (IsMarked(e, cell)) DrawPlayerMark(img, clip, corner, c);
+        DrawLook(img, clip, corner, c, LookOf(w, e, cell), m);
+        if (IsMarked(e, cell)) DrawPlayerMark(img, clip, corner, c, m);
       }
   }
   const std::optional<Point> here = MapCellCorner(layout, w.position);
   if (!here || !InMaze(w, w.position)) return img;  // off the drawn slices: nothing to mark
-  FillRect(img, clip, here->x, here->y, c, c, map_colours::Player);
-  if (IsMarked(e, w.position)) FramePlayersMark(img, clip, *here, c);
-  DrawFacing(img, clip, *here, c, FacingMarkOf(w.facing));
+  FillRect(img, clip, here->x, here->y, c, c, m.player);
+  if (IsMarked(e, w.position)) FramePlayersMark(img, clip, *here, c, m);
+  DrawFacing(img, clip, *here, c, FacingMarkOf(w.facing), m);
   return img;
 }
 

@@ -4,11 +4,13 @@
 // and the exploration record to pixels; the map window shows the picture and writes the labels.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "view/palette.h"
 #include "world/exploration.h"
 #include "world/world.h"
 
@@ -68,6 +70,9 @@ int LocalMapSpan(int zoom);
 // into its y.
 int SliceRowOf(const MapSlice& s, int y);
 
+// The frame around the player's or the faced slice: this thick, in the gap around the slice.
+inline int FrameThickness(const MapLayout& layout) { return std::max(1, layout.gap / 2); }
+
 // Top-left pixel of a cell, when the layout draws it.
 std::optional<Point> MapCellCorner(const MapLayout& layout, const Vec4& cell);
 // The cell drawn at a pixel, if any.
@@ -95,34 +100,19 @@ std::string FacingText(FacingMark mark);
 enum class MapCellLook { Outside, Unknown, SeenOpen, Visited, Wall, Goal, Stairs };
 MapCellLook LookOf(const World& w, const Exploration& e, const Vec4& cell);
 
-// Colours chosen to stay apart for red-green colour blindness (luminance and blue-orange contrast).
-namespace map_colours {
-constexpr Rgb WallHatch = MakeRgb(0x4D, 0xA6, 0xE0);
-constexpr Rgb SeenDot = MakeRgb(0x5A, 0x5A, 0x5A);
-constexpr Rgb GoalDark = MakeRgb(0x4A, 0x33, 0x00);
-constexpr Rgb Background = MakeRgb(0x20, 0x20, 0x20);
-constexpr Rgb Unexplored = MakeRgb(0x44, 0x44, 0x44);
-constexpr Rgb Wall = MakeRgb(0x00, 0x72, 0xB2);
-constexpr Rgb SeenOpen = MakeRgb(0x9A, 0x9A, 0x9A);
-constexpr Rgb StoodOn = MakeRgb(0xF2, 0xF2, 0xF2);
-constexpr Rgb Goal = MakeRgb(0xE6, 0x9F, 0x00);
-constexpr Rgb Player = MakeRgb(0xF0, 0xE4, 0x42);
-constexpr Rgb Marker = MakeRgb(0x00, 0x00, 0x00);
-constexpr Rgb PlayerMark = MakeRgb(0xCC, 0x44, 0x99);  // the player's own marks: reddish purple
-}  // namespace map_colours
-
 struct MapImage {
   int width = 0, height = 0;
   std::vector<Rgb> pixels;  // row by row
   Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout);
+MapImage DrawMap(const World& w, const Exploration& e, const MapLayout& layout,
+                 const MapColours& colours = PaletteOf(PaletteKind::Standard).map);
 
 // One cell drawn into an image at (left, top) as the map draws it, for the legend and the
 // neighbours' figure: a cell of a given look, the player facing a way, a marked seen cell.
-void DrawCellLook(MapImage& img, int left, int top, int cell, MapCellLook look);
-void DrawPlayerCell(MapImage& img, int left, int top, int cell, FacingMark facing);
-void DrawMarkedCell(MapImage& img, int left, int top, int cell);
+void DrawCellLook(MapImage& img, int left, int top, int cell, MapCellLook look, const MapColours& colours);
+void DrawPlayerCell(MapImage& img, int left, int top, int cell, FacingMark facing, const MapColours& colours);
+void DrawMarkedCell(MapImage& img, int left, int top, int cell, const MapColours& colours);
 
 }  // namespace orvane

@@ -80,4 +80,9 @@ Rgb BlockColour(const std::array<int16_t, 3>& wallColour, int16_t code, int32_t 
   return MakeRgb(Nint32(r0 / sd), Nint32(g0 / sd), Nint32(b0 / sd));
 }
 
+Rgb MazeBlockColour(const MazeColours& colours, int16_t code, int32_t dist) {
+  if (code != CellGoal || !colours.goal) return BlockColour(colours.wall, code, dist);
+  return BlockColour(*colours.goal, CellWall, dist);
+}
+
 }  // namespace orvane

@@ -47,5 +47,7 @@ float ShadeDivisor(int32_t dist);
 // Block colour: the wall colour over the divisor, or for the goal each channel the sum of the
 // other two over it. Channels above 255 are drawn as 255.
 Rgb BlockColour(const std::array<int16_t, 3>& wallColour, int16_t code, int32_t dist);
+// The same in the maze's shown colours: a goal of its own colour is shaded as a wall is.
+Rgb MazeBlockColour(const MazeColours& colours, int16_t code, int32_t dist);
 
 }  // namespace orvane

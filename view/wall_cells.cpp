@@ -51,6 +51,11 @@ Rgb FadedColour(const std::array<int16_t, 3>& wallColour, bool goal, float fade)
   return MakeRgb(Nint32(r0 * f), Nint32(g0 * f), Nint32(b0 * f));
 }
 
+Rgb MazeFadedColour(const MazeColours& colours, bool goal, float fade) {
+  if (!goal || !colours.goal) return FadedColour(colours.wall, goal, fade);
+  return FadedColour(*colours.goal, false, fade);
+}
+
 CellFaces FacesOf(float width, float height, float side, int16_t a, int16_t b) {
   const double w = width, h = height, s = side;
   CellFaces f{};

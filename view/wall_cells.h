@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "world/world.h"
 
 namespace orvane {
 
@@ -33,6 +34,8 @@ std::optional<float> CellFade(int16_t n, int16_t a, int16_t b, int16_t m);
 // Fill colour of a faded cell: the wall colour scaled by the fade, or for the goal each channel
 // the mean of the other two. Channels above 255 are drawn as 255.
 Rgb FadedColour(const std::array<int16_t, 3>& wallColour, bool goal, float fade);
+// The same in the maze's shown colours: a goal of its own colour fades as a wall does.
+Rgb MazeFadedColour(const MazeColours& colours, bool goal, float fade);
 
 // Screen geometry of one cell's faces, for a view of w x h pixels.
 struct CellFaces {

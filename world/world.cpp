@@ -91,4 +91,6 @@ bool IsProperSignedPermutation(const Mat4& m) {
   return sign == 1;
 }
 
+MazeColours ColoursShown(const World& w) { return w.paletteColours.value_or(MazeColours{w.wallColour, {}}); }
+
 }  // namespace orvane

@@ -60,6 +60,14 @@ struct TowerStart {
 // The walls of practice mazes and figures: green.
 constexpr std::array<int16_t, 3> PracticeWallColour = {0, 255, 0};
 
+// The colours the view and the panel show the maze in: its walls, and the goal (the staircase),
+// which is mixed from the wall colour unless a colour of its own is given.
+struct MazeColours {
+  std::array<int16_t, 3> wall{};
+  std::optional<std::array<int16_t, 3>> goal;
+  bool operator==(const MazeColours&) const = default;
+};
+
 struct World {
   std::vector<int16_t> cells = std::vector<int16_t>(GridCells, 0);
   Vec4 position{};
@@ -68,6 +76,8 @@ struct World {
   TowerStart towerStart;
   Vec4 stairs{};                        // the staircase of a tower floor
   std::array<int16_t, 3> wallColour{};  // red, green, blue; a channel above 255 counts as 255
+  // A palette's colours, shown instead of the maze's own wall colour and the goal mixed from it.
+  std::optional<MazeColours> paletteColours;
   Dimension dimension = Dimension::Four;
   Mode mode = Mode::ChoosingMode;
   std::optional<Grade> grade;  // the practice grade last chosen
@@ -87,6 +97,9 @@ struct World {
     return Cell(p);
   }
 };
+
+// The colours the maze is shown in: the palette's, else its own wall colour and the goal mixed.
+MazeColours ColoursShown(const World& w);
 
 // The twelve quarter turns, as their 16-digit strings.
 extern const std::array<const char*, 12> TurnPatterns;

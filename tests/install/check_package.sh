@@ -39,7 +39,7 @@ grep -q "<release version=\"$version\" date=\"$released\"/>" "$root/usr/share/me
   fail "the AppStream release is not $version of $released"
 
 depends="$(dpkg-deb --field "$deb" Depends)"
-for package in libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 timgm6mb-soundfont fonts-ipafont-gothic \
+for package in libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 timgm6mb-soundfont fonts-ipafont-gothic \
   qt6-translations-l10n; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done

@@ -318,12 +318,14 @@ class GameWindowTest : public QObject {
     QMenu* settings = window().menu("設定");
     QVERIFY(settings);
     const auto items = settings->actions();
-    // The animation items, a rule, the sound switches and the goal hint; a rule, the keys, the language.
-    QCOMPARE(items.size(), 15);
+    // The animation items, a rule, the sound switches, the goal hint and the colours; a rule, the keys,
+    // the language.
+    QCOMPARE(items.size(), 16);
     QVERIFY(items[8]->isSeparator());
-    QVERIFY(items[12]->isSeparator());
-    QCOMPARE(items[13]->text(), QString("キー設定…"));
-    QVERIFY(items[14]->menu());
+    QVERIFY(items[12]->menu());
+    QVERIFY(items[13]->isSeparator());
+    QCOMPARE(items[14]->text(), QString("キー設定…"));
+    QVERIFY(items[15]->menu());
     QCOMPARE(items[11]->text(), QString("ゴールの方向"));
     QVERIFY(items[11]->isCheckable() && !items[11]->isChecked());
     QCOMPARE(items[9]->text(), QString("音楽"));
@@ -335,6 +337,39 @@ class GameWindowTest : public QObject {
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QByteArray text = ini.readAll();
     QVERIFY2(text.contains("Music=0") && text.contains("Effects=0"), text.constData());
+    program_.reset();
+  }
+
+  // A palette from the file is in force from the first frame; one chosen from the menu applies at
+  // once, to the view and the panel, and is kept.
+  void paletteComesFromTheFileAndAppliesAtOnce() {
+    TempFolder folder;
+    const QDir scratch(folder.Path());
+    QFile ini(scratch.filePath("Orvane.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Orvane]\r\nPalette=colourblind\r\n");
+    ini.close();
+    program_ = std::make_unique<Program>(scratch.path(), scratch.path());
+    program_->Begin(Mode::Practice);
+    const QList<QAction*> colours = window().menu("設定")->actions()[12]->menu()->actions();
+    QCOMPARE(colours.size(), 3);
+    QVERIFY(colours[1]->isChecked() && !colours[0]->isChecked());
+    const auto blindWall = PaletteOf(PaletteKind::ColourBlind).maze->wall;
+    QCOMPARE(ColoursShown(program_->game().world()).wall, blindWall);
+    colours[2]->trigger();
+    QVERIFY(colours[2]->isChecked() && !colours[1]->isChecked());
+    QCOMPARE(ColoursShown(program_->game().world()), *PaletteOf(PaletteKind::Contrast).maze);
+    // The view is drawn again at once: the nearest wall ahead is the palette's white, however dim.
+    const QImage view = window().canvas().Image().convertToFormat(QImage::Format_RGB32);
+    bool grey = false;
+    for (int y = 0; y < view.height() && !grey; y += 4)
+      for (int x = 0; x < view.width() && !grey; x += 4) {
+        const QRgb c = view.pixel(x, y);
+        grey = qRed(c) > 40 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+      }
+    QVERIFY(grey);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("Palette=contrast"));
     program_.reset();
   }
 

@@ -123,7 +123,9 @@ class MapWindowTest : public QObject {
       const QImage picture = view->Picture();
       QVERIFY(!picture.isNull());
       // The player's yellow cell is somewhere in the picture in every dimension.
-      const QRgb player = qRgb(RedOf(map_colours::Player), GreenOf(map_colours::Player), BlueOf(map_colours::Player));
+      const QRgb player =
+          qRgb(RedOf(PaletteOf(PaletteKind::Standard).map.player), GreenOf(PaletteOf(PaletteKind::Standard).map.player),
+               BlueOf(PaletteOf(PaletteKind::Standard).map.player));
       bool found = false;
       for (int y = 0; y < picture.height() && !found; ++y)
         for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixel(x, y) == player;

@@ -1,7 +1,7 @@
 // The help page, "orvane.html" in Japanese and "orvane_en.html" in English: one structure, the
-// page's head, its tables (keypad, keys, every other key, turns, menus, the settings file) and its
-// foot built here for both languages,
-// with the running text of each language from tools/assets/help_prose_*.cpp.
+// page's head, its tables (keypad, keys, every other key, the controller, turns, menus, the settings
+// file) and its foot built here for both languages, with the running text of each language from
+// tools/assets/help_prose_*.cpp.
 #include <initializer_list>
 #include <string>
 
@@ -79,6 +79,33 @@ constexpr Words Forward{"前進", "Forward"}, Back{"後退", "Back"}, Left{"左"
 constexpr Words Up{"上", "Up"}, Down{"下", "Down"}, RollLeft{"左振", "Roll ◀"}, RollRight{"右振", "Roll ▶"};
 constexpr Words Ana{"奥未", "Ana"}, Kata{"奥過", "Kata"}, LeftAna{"左未", "L→Ana"}, RightAna{"右未", "R→Ana"};
 constexpr Words UpAna{"上未", "U→Ana"}, DownAna{"下未", "D→Ana"}, Nothing{"―", "―"};
+
+// The controller: a control, what it does and the default key that does the same.
+struct PadRow {
+  Words control;
+  Words does;
+  const char* key;
+};
+
+constexpr PadRow PadRows[] = {
+    {{"十字キー・左スティック ← → ↑ ↓", "D-pad or left stick ← → ↑ ↓"},
+     {"左・右・上・下", "Left, Right, Up, Down"},
+     "A D R F"},
+    {{"LT か RT を引いたまま ← → ↑ ↓", "LT or RT held, ← → ↑ ↓"},
+     {"左未・右未・上未・下未", "L→Ana, R→Ana, U→Ana, D→Ana"},
+     "Shift+A D R F"},
+    {{"A", "A"}, {"前進", "Forward"}, "W"},
+    {{"LT か RT を引いたまま A", "LT or RT held, A"}, {"奥未", "Ana"}, "Shift+W"},
+    {{"B", "B"}, {"後退", "Back"}, "S"},
+    {{"LT か RT を引いたまま B", "LT or RT held, B"}, {"奥過", "Kata"}, "Shift+S"},
+    {{"LB / RB", "LB / RB"}, {"左振・右振", "Roll ◀, Roll ▶"}, "Q / E"},
+    {{"Y", "Y"}, {"地図を開く", "Open the map"}, "Ctrl+M"},
+    {{"X", "X"}, {"いまいる升に印をつける・消す", "Mark or unmark your cell"}, "M"},
+    {{"Back", "Back"}, {"スタート地点に戻る", "Back to the start"}, "F5"},
+    {{"Start", "Start"},
+     {"ボックスで「はい」「OK」、クリアの表示を閉じる", "\"Yes\" or \"OK\" in a box; closes the clear panel"},
+     "Enter"},
+};
 
 // One key of the keypad picture: digit, what it does alone, what it does with Shift, Ctrl or Alt.
 struct Key {
@@ -239,6 +266,13 @@ std::string OtherKeyTable(Page in) {
   return html + "</table>\n";
 }
 
+std::string PadTable(Page in) {
+  std::string html = "<table>\n" + Row("th", {in({"コントローラー", "Controller"}), in({"働き", "What it does"}),
+                                              in({"同じキー(既定)", "Same as the key (default)"})});
+  for (const PadRow& r : PadRows) html += Row("td", {in(r.control), in(r.does), r.key});
+  return html + "</table>\n";
+}
+
 std::string FileTable(Page in) {
   std::string html =
       "<table>\n" + Row("th", {in({"項目", "Entry"}), in({"値", "Values"}), in({"中身", "What it keeps"})});
@@ -283,9 +317,9 @@ std::string HelpPageHtml(HelpLanguage language) {
   const Page in{language};
   const HelpProse& prose = language == HelpLanguage::English ? EnglishProse() : JapaneseProse();
   return Head(prose) + prose.beforeKeypad + KeypadPicture(in) + prose.afterKeypad + MainKeyTable(in) +
-         prose.afterKeyTable + OtherKeyTable(in) + prose.afterOtherKeys + TurnTable(in) + prose.afterTurnTable +
-         MenuTable(in) + prose.afterMenuTable + FileTable(in) + prose.afterFileTable + "<hr>\n<p>Orvane " +
-         VersionText() + " — Pellion</p>\n</body>\n</html>\n";
+         prose.afterKeyTable + OtherKeyTable(in) + prose.gamepad + PadTable(in) + prose.afterOtherKeys + TurnTable(in) +
+         prose.afterTurnTable + MenuTable(in) + prose.afterMenuTable + FileTable(in) + prose.afterFileTable +
+         "<hr>\n<p>Orvane " + VersionText() + " — Pellion</p>\n</body>\n</html>\n";
 }
 
 }  // namespace orvane::assets

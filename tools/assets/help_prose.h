@@ -12,6 +12,7 @@ struct HelpProse {
   const char* beforeKeypad;    // what the game is, the two modes, the keypad's legend
   const char* afterKeypad;     // notes on the keypad, the keyboard without a keypad
   const char* afterKeyTable;   // up to the table of every other key
+  const char* gamepad;         // the controller, up to its table
   const char* afterOtherKeys;  // the twelve turns
   const char* afterTurnTable;  // the read-outs, the map, the clock, up to the menu table
   const char* afterMenuTable;  // language, key settings, up to the table of the settings file

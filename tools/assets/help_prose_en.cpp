@@ -46,6 +46,9 @@ const HelpProse& EnglishProse() {
       R"html(<h2>All the other keys</h2>
 <p>Besides the moves, these keys work in the game. Those marked "yes" can be changed in "Settings" → "Keys…".</p>
 )html",
+      R"html(<h2>Gamepad</h2>
+<p>Any controller that SDL knows as a game controller (Xbox, PlayStation and Switch Pro controllers and the like) plays the game as soon as it is plugged in, also in the middle of a game. The d-pad and the left stick do the same: the stick turns once each time you push it more than half way, and holding it does not repeat. Hold LT or RT and the turns and steps become their turns toward ana or kata, as Shift does on the keyboard. The buttons are named as on an Xbox controller (A is the lowest of the four buttons on the right). While a controller is attached, resting the mouse on a button on the screen shows its control too.</p>
+)html",
       R"html(
 <h2>The twelve turns</h2>
 <p>A turn is a quarter turn in the plane of two of your four directions (ahead = x, left = y, up = z, ana = w). There are six planes, each with two ways to turn: twelve turns in all. The two buttons of a plane turn opposite ways, and pressing the same button four times brings you back to where you faced. You can always turn, even in front of a wall. "Ana" turns you to face ana, "Kata" to face kata. "L→Ana", "R→Ana", "U→Ana" and "D→Ana" turn your left side, right side, top or bottom toward ana, so that what lay ana of you is then on your left, on your right, above or below you. "Roll ◀" and "Roll ▶" roll you to the left and to the right about the way you face. "Keys…" names the turns in full: "Turn left", "Turn to face ana", "Turn left side to ana", "Turn top to ana" and so on.</p>
@@ -88,7 +91,16 @@ const HelpProse& EnglishProse() {
 <p>The clock under "Time" shows how long you have been in this maze (in the tower, on this floor), in minutes and seconds.</p>
 <h3>Menus</h3>
 )html",
-      R"html(<h2>Language</h2>
+      R"html(<h2>Colours</h2>
+<p>"Settings" → "Colours" chooses the game's palette. It applies at once and is kept for later starts.</p>
+<ul>
+<li>Standard: the game's own colours. The colours this page names are these.</li>
+<li>Colour-blind safe: colours that stay apart for protanopia, deuteranopia and tritanopia alike. In the view the walls are blue and the goal and stairs orange. On the map unknown cells, seen floor and cells you stood on are greys of different lightness and white, walls are sky blue, your cell is black with a yellow arrow and your marks are blue dots.</li>
+<li>High contrast: white walls on black, and every text and mark stands out at least 7:1 from what it sits on. The goal and the stairs are orange, your cell is yellow and a mark is a dot in a black and a white ring.</li>
+</ul>
+<p>In every palette the kinds of cell on the map also differ by pattern (dot, stripes, chequers, steps).</p>
+
+<h2>Language</h2>
 <p>"Settings" → "Language" switches the game's words between "日本語" (Japanese) and "English". The tick shows the language in use. Your choice is saved in the settings file Orvane.ini as Language=ja or Language=en and takes effect the next time the game starts (the menu says so). To play one run in the other language, start the game as <code>orvane --lang en</code> or <code>orvane --lang ja</code>; the saved choice stays as it is. If the English translation (orvane_en.qm) is missing or damaged, the game says so and plays in Japanese. The Japanese help is orvane.html.</p>
 
 <h2>Keys</h2>
