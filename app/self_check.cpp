@@ -49,6 +49,8 @@ int RunSelfCheck(Program& program, const ProgramFolders& folders) {
   const std::string mixerFailure = MixerLibraryFailure();
   ok &= Report("sound library", mixerFailure.empty());
   if (!mixerFailure.empty()) std::printf("  %s\n", mixerFailure.c_str());
+  // A file the game finds damaged or cannot use is said on the error output: no box waits here.
+  program.RunUnattended();
   program.Begin(Mode::Tower);
   const World& world = program.game().world();
   ok &= Report("maze", world.Cell(world.stairs) == CellGoal);  // a floor with its staircase

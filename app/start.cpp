@@ -19,6 +19,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_signals.h"
+#include "platform/qt/qt_wait_room.h"
 #include "platform/qt/qt_words.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepads.h"
@@ -64,6 +65,7 @@ struct Program::Parts {
   QtClock clock;
   QtBeep beep;
   QtWords words;
+  QtWaitRoom waits;
   GameWindow window;
   std::unique_ptr<Game> game;
   // The controllers start on the opener thread too, after the sound: SDL starts one part at a time.
@@ -122,6 +124,7 @@ void Program::EndOnTerminationSignals() {
 
 void Program::EndFromOutside() {
   ending_ = true;
+  if (parts_) parts_->waits.StopWaiting();  // first: a wait for another game's lock may be what runs now
   dialogs_.StopAsking();
   CloseAllWindows();
   // The start-up is not in the event loop yet: it sees ending_ after the box it waits on.
@@ -135,13 +138,15 @@ bool Program::Begin(Mode mode) {
   parts_ = std::make_unique<Parts>();
   Parts& p = *parts_;
   dialogs_.SetParent(&p.window);
+  if (unattended_) dialogs_.StopAsking();
   SayLanguageFault();
   if (ending_) return false;
   QString folderError;
   if (!MakeWritableFolders(folders_.game, folderError)) dialogs_.Message("Orvane", folderError.toStdString());
   if (ending_) return false;
   p.game = std::make_unique<Game>(
-      GamePorts{p.canvas, p.audio, p.audio, p.shell, dialogs_, p.clock, p.beep, p.window, p.words}, folders_.game);
+      GamePorts{p.canvas, p.audio, p.audio, p.shell, dialogs_, p.clock, p.beep, p.window, p.words, p.waits},
+      folders_.game);
   p.window.SetRunningLanguage(language_);
   p.window.Attach(p.game.get());
   Game& g = *p.game;
@@ -174,6 +179,7 @@ void Program::OpenAudio() {
   p.opener = std::thread([this, &p, tune, library = mixerLibrary_, padLibrary = padLibrary_] {
     auto audio = std::make_unique<SdlAudio>([] { QApplication::beep(); }, library.c_str());
     audio->PreloadTune(tune);
+    audio->LeaveThread();
     p.opened = std::move(audio);
     p.openedPads = std::make_unique<SdlGamepads>(padLibrary.c_str());
     QMetaObject::invokeMethod(

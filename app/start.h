@@ -35,6 +35,9 @@ class Program {
   void EndOnTerminationSignals();
   // A termination signal has asked the game to end.
   bool Ending() const { return ending_; }
+  // Nobody is there to answer: no box waits (messages go to the error output, questions are
+  // answered No, names cancelled). Before Begin.
+  void RunUnattended() { unattended_ = true; }
 
   // Shows the title and returns when it is decided: practice, tower or quit.
   Mode ShowTitle();
@@ -79,6 +82,7 @@ class Program {
   std::unique_ptr<TerminationSignals> signals_;
   bool ending_ = false;
   bool running_ = false;  // inside Run's event loop
+  bool unattended_ = false;
 };
 
 }  // namespace orvane

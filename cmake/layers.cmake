@@ -48,7 +48,7 @@ endfunction()
 # Bottom to top. Nothing here includes Qt or SDL.
 orvane_layer(orvane_ports HEADERS platform/*.h)
 orvane_layer(orvane_fakes HEADERS platform/fake/*.h LINKS orvane_ports)
-orvane_layer(orvane_files HEADERS files/*.h SOURCES files/*.cpp)
+orvane_layer(orvane_files HEADERS files/*.h SOURCES files/*.cpp LINKS orvane_ports)
 orvane_layer(orvane_world HEADERS world/*.h SOURCES world/*.cpp)
 orvane_layer(orvane_view HEADERS view/*.h SOURCES view/*.cpp LINKS orvane_world orvane_ports)
 orvane_layer(orvane_play HEADERS play/*.h SOURCES play/*.cpp LINKS orvane_world orvane_ports)

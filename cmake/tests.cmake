@@ -52,6 +52,13 @@ if(ORVANE_APP)
 endif()
 
 if(ORVANE_APP)
+  # The game on hostile files where its files go: each run ends by itself, and under the sanitizers
+  # (the asan preset) without a report, leaks included; what outside libraries keep until exit is
+  # suppressed by name in the reviewed list.
+  add_test(NAME HostileFilesEndCleanly COMMAND ${CMAKE_SOURCE_DIR}/tests/sanitizers/hostile_files.sh ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(HostileFilesEndCleanly PROPERTIES TIMEOUT 900 ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/leak_suppressions.txt;${ORVANE_TEST_TMPDIR}")
+
   # Every text the game shows is translated into English: nothing new, vanished or unfinished.
   add_test(NAME EveryTextHasAFinishedEnglishTranslation
     COMMAND ${CMAKE_SOURCE_DIR}/tests/translations/check_complete.sh ${CMAKE_SOURCE_DIR}

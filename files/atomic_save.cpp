@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <random>
 
-#include "files/file_lock.h"
-
 namespace orvane {
 namespace {
 
@@ -72,7 +70,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 void SyncFolder(const fs::path& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  (void)fsync(fd);
+  (void)!fsync(fd);
   close(fd);
 }
 
@@ -100,8 +98,8 @@ FileStatus ReplaceFileAtomically(const std::string& path, const std::string& byt
   const int fd = CreateTemporary(target, temp, created);
   if (fd < 0) return created;
   if (exists) {
-    (void)fchown(fd, old.st_uid, old.st_gid);  // only root can, and only root needs to
-    (void)fchmod(fd, old.st_mode & PermissionBits);
+    (void)!fchown(fd, old.st_uid, old.st_gid);  // only root can, and only root needs to
+    (void)!fchmod(fd, old.st_mode & PermissionBits);
   }
   bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
   int err = errno;
@@ -121,6 +119,20 @@ FileStatus ReplaceFileAtomically(const std::string& path, const std::string& byt
   return FileStatus::Ok();
 }
 
+FileStatus CheckReplaceable(const std::string& path) {
+  fs::path target = path;
+  if (const FileStatus followed = FollowLinks(target); !followed.ok()) return followed;
+  struct stat old {};
+  bool exists = false;
+  if (const FileStatus writable = CheckWritable(target, old, exists); !writable.ok()) return writable;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0) return FileStatus::FromErrno(errno);
+  if (!S_ISDIR(st.st_mode)) return FileStatus::FromErrno(ENOTDIR);
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return FileStatus::FromErrno(errno);
+  return FileStatus::Ok();
+}
+
 bool IsTemporaryNameOf(const std::string& candidate, const std::string& fileName) {
   const size_t expected = fileName.size() + 1 + TempTagLength + std::strlen(TempSuffix);
   if (candidate.size() != expected || candidate.compare(0, fileName.size(), fileName) != 0) return false;
@@ -130,9 +142,6 @@ bool IsTemporaryNameOf(const std::string& candidate, const std::string& fileName
 }
 
 void RemoveLeftoverSaves(const std::string& path) {
-  // A lock file a game left as it died: taking the lock and letting go of it at once removes it.
-  // One another running game holds stays.
-  if (std::error_code ec; fs::exists(fs::symlink_status(path + ".lock", ec))) FileLock leftover(path, 0);
   // Only the game's own folder: where a link points is someone else's, whatever lies beside it.
   const fs::path file = path;
   const std::string name = file.filename().string();

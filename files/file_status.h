@@ -15,9 +15,14 @@ enum class FileFault {
   ReadOnly,        // the player marked it read-only: never replaced
   System,          // the system refused; systemError holds its errno
   Busy,            // another running game held the file's lock for too long
+  Interrupted,     // the wait for another game's lock was cut short: the program is ending
+  LockIsLink,      // a symbolic link stands where the lock file goes: never followed, saves refused
+  LockIsFolder,    // a folder stands there
+  LockNotOurs,     // another user's file no running game holds, or something that is not a file
 };
 
-struct FileStatus {
+// A status cannot be dropped unseen: a save the player is not told of is a save lost.
+struct [[nodiscard]] FileStatus {
   FileFault fault = FileFault::None;
   int systemError = 0;  // errno, for FileFault::System
 
@@ -27,5 +32,10 @@ struct FileStatus {
   constexpr bool ok() const { return fault == FileFault::None; }
   constexpr bool operator==(const FileStatus&) const = default;
 };
+
+// A lock file in the way: the player is told its own name and that removing it lets saves work.
+constexpr bool IsLockFileInTheWay(FileFault f) {
+  return f == FileFault::LockIsLink || f == FileFault::LockIsFolder || f == FileFault::LockNotOurs;
+}
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 #include "flow/game.h"
 
 #include "files/atomic_save.h"
+#include "files/file_lock.h"
 #include "files/paths.h"
 #include "flow/player_words.h"
 #include "flow/records.h"
@@ -21,15 +22,28 @@ std::string Game::TowerPath() const { return JoinPath(folders_.progress, TowerFi
 
 void Game::Startup() {
   settings_.SetFolder(folders_.settings);
+  settings_.UseWaitRoom(ports_.waits);
   RemoveLeftoverSaves(settings_.Path());
   RemoveLeftoverSaves(TowerPath());
+  ReportLockInTheWay(settings_.Path());
+  ReportLockInTheWay(TowerPath());
   InitWorld(world_);
+}
+
+// A lock file the game may not remove (a link, a folder, another user's) blocks every save of its
+// file until the player removes it: said once now, by its own name. For the settings file that
+// stands for every setting's failed save this session.
+void Game::ReportLockInTheWay(const std::string& path) {
+  const FileStatus lock = ClearLeftoverLock(path);
+  if (lock.ok()) return;
+  ports_.dialogs.Message(BoxCaption, words().LockInTheWayText(path, lock));
+  if (path == settings_.Path()) settingSaves_.told.fill(true);
 }
 
 void Game::ChooseMode(Mode mode) {
   world_.mode = mode;
   if (mode != Mode::Tower) return;
-  const TowerLoad load = LoadTower(TowerPath());
+  const TowerLoad load = LoadTower(TowerPath(), &ports_.waits);
   if (load.status == TowerLoadStatus::Loaded) {
     world_.floor = load.progress.floor;
     world_.towerStart = load.progress.start;

@@ -21,6 +21,7 @@
 #include "platform/desktop.h"
 #include "platform/game_display.h"
 #include "platform/translator.h"
+#include "platform/wait_room.h"
 #include "play/animation.h"
 #include "play/moves.h"
 #include "sound/sound.h"
@@ -42,6 +43,7 @@ struct GamePorts {
   SystemBeep& beep;
   GameDisplay& display;
   const Translator& translator;
+  WaitRoom& waits;  // where waits for another running game's lock on a shared file are spent
 };
 
 class Game {
@@ -51,8 +53,9 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Before the title: the settings file's place, leftovers of interrupted saves removed, the world
-  // set up (orientation, turn table, 4-D, title pending).
+  // Before the title: the settings file's place, leftovers of interrupted saves removed (a lock file
+  // in the way that the game may not remove is said), the world set up (orientation, turn table,
+  // 4-D, title pending).
   void Startup();
   // The title's choice; the tower reads the progress file.
   void ChooseMode(Mode mode);
@@ -142,6 +145,7 @@ class Game {
   void ApplyPalette(PaletteKind kind);
   void OpenSettingsFile();
   void ReportSettingSave(PlayerSetting setting, const FileStatus& saved);
+  void ReportLockInTheWay(const std::string& path);
 
   GamePorts ports_;
   World world_;

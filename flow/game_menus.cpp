@@ -130,9 +130,13 @@ void Game::ToggleMark(const Vec4& cell) {
 
 void Game::OpenRankingTable() {
   if (ports_.display.RaiseRanking()) return;
+  // The table's defaults go into the file once, in one change; where they cannot, the table shows
+  // them all the same, and no setting of the player's is lost.
+  (void)WriteRankingDefaults(settings_);
   FillRankingTable();
 }
 
+// Reading the records never writes.
 void Game::FillRankingTable() {
   const RankingTable table = LoadRanking(settings_);
   ports_.display.ShowRanking(table.times, table.names);

@@ -32,7 +32,7 @@ void Game::Climb(const Vec4& stairs) {
   const TowerStart previousStart = world_.towerStart;
   SnapshotStart(world_, stairs);
   const TowerProgress progress{static_cast<int16_t>(world_.floor + 1), world_.towerStart};
-  if (const FileStatus saved = SaveTower(TowerPath(), progress); !saved.ok()) {
+  if (const FileStatus saved = SaveTower(TowerPath(), progress, &ports_.waits); !saved.ok()) {
     world_.towerStart = previousStart;
     ports_.dialogs.Message(BoxCaption, words().TowerSaveFailedText(TowerPath(), saved));
     ports_.display.HideClearPanel();

@@ -14,7 +14,8 @@ inline constexpr const char* KeysSection = "Keys";
 KeyBindings ReadKeyBindings(const SettingsFile& settings);
 
 // Writes the actions whose key differs from the file's entry (a missing entry stands for the default),
-// so that the file then reads as these bindings; the first failure, if any, with the rest still tried.
+// so that the file then reads as these bindings: one change of the file, or none when it already
+// reads so.
 FileStatus WriteKeyBindings(SettingsFile& settings, const KeyBindings& bindings);
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "files/file_lock.h"
 #include "flow/records.h"
 #include "play/clock.h"
 
@@ -193,6 +194,10 @@ std::string Words::FileFaultText(const FileStatus& status) const {
     case FileFault::ReadOnly: return Say("読み取り専用のファイルです");
     case FileFault::System: return SystemErrorText(status.systemError);
     case FileFault::Busy: return Say("ほかに起動している Orvane が使っています");
+    case FileFault::Interrupted: return Say("ゲームの終了により保存を取りやめました");
+    case FileFault::LockIsLink: return Say("ロックファイルがシンボリックリンクです");
+    case FileFault::LockIsFolder: return Say("ロックファイルがフォルダです");
+    case FileFault::LockNotOurs: return Say("ロックファイルがほかのユーザーのものか、通常のファイルではありません");
   }
   return "";
 }
@@ -215,6 +220,10 @@ std::string Words::SettingsKeptAsideText(const std::string& path, const FileStat
 }
 
 std::string Words::RecordSaveFailedText(const std::string& path, const FileStatus& failure) const {
+  if (IsLockFileInTheWay(failure.fault))
+    return Fill(
+        Say("新記録を保存できませんでした（%1）。\nロックファイル「%2」を削除すると、また保存できるようになります。"),
+        {Reason(failure), LockPathOf(path)});
   return Fill(Say("新記録を保存できませんでした（%1）。\n設定ファイル「%2」に書き込めるかどうかお確かめください。"),
               {Reason(failure), path});
 }
@@ -222,6 +231,10 @@ std::string Words::RecordSaveFailedText(const std::string& path, const FileStatu
 std::string Words::SettingSaveFailedText(PlayerSetting setting, const std::string& path,
                                          const FileStatus& failure) const {
   const std::string name = translator_.Translate(ListContext, SettingNames[static_cast<size_t>(setting)]);
+  if (IsLockFileInTheWay(failure.fault))
+    return Fill(
+        Say("%1の設定を保存できませんでした（%2）。\nロックファイル「%3」を削除すると、また保存できるようになります。"),
+        {name, Reason(failure), LockPathOf(path)});
   return Fill(Say("%1の設定を保存できませんでした（%2）。\n設定ファイル「%3」に書き込めるかどうかお確かめください。"),
               {name, Reason(failure), path});
 }
@@ -241,9 +254,18 @@ std::string Words::TowerUnreadableText(const std::string& path, const FileStatus
 }
 
 std::string Words::TowerSaveFailedText(const std::string& path, const FileStatus& failure) const {
+  if (IsLockFileInTheWay(failure.fault))
+    return Fill(
+        Say("進行状況を保存できなかったため、この階にとどまります（%1）。\nロックファイル「%2」を削除すると、また保存できるようになります。"),
+        {Reason(failure), LockPathOf(path)});
   return Fill(
       Say("進行状況を保存できなかったため、この階にとどまります。\n塔の記録ファイル「%1」に保存できませんでした（%2）。"),
       {FileName(path), Reason(failure)});
+}
+
+std::string Words::LockInTheWayText(const std::string& path, const FileStatus& lock) const {
+  return Fill(Say("「%1」に保存できません（%2）。\nロックファイル「%3」を削除すると、保存できるようになります。"),
+              {FileName(path), Reason(lock), LockPathOf(path)});
 }
 
 std::string Words::SoundLibraryMissingText(const std::string& library, const std::string& detail) const {

@@ -77,6 +77,9 @@ class Words {
                                const FileStatus& keepFailure) const;
   std::string TowerUnreadableText(const std::string& path, const FileStatus& readFailure) const;
   std::string TowerSaveFailedText(const std::string& path, const FileStatus& failure) const;
+  // At the start: the lock file of the file at path is in the way (a link, a folder, another
+  // user's) and blocks every save of it until the player removes it.
+  std::string LockInTheWayText(const std::string& path, const FileStatus& lock) const;
 
   // The sound library could not be loaded (the system's reason below): the game goes on silent.
   std::string SoundLibraryMissingText(const std::string& library, const std::string& detail) const;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "files/text_encoding.h"
 #include "files/whole_number.h"
 #include "flow/player_words.h"
 #include "play/clock.h"
@@ -54,42 +53,91 @@ double RecordSeconds(const std::string& text) {
   return ValidSeconds(r) ? r : DefaultSeconds;
 }
 
+namespace {
+
+constexpr Dimension RecordDimensions[] = {Dimension::Two, Dimension::Three, Dimension::Four};
+
+// The 24 record keys with their defaults, in the table's order, each set only where it is missing.
+std::vector<SettingsText::Value> RankingDefaults() {
+  std::vector<SettingsText::Value> defaults;
+  defaults.reserve(2 * std::size(RecordDimensions) * GradeCount);
+  for (const Dimension d : RecordDimensions) {
+    for (int g = 0; g < GradeCount; ++g) {
+      const Grade grade = static_cast<Grade>(g);
+      defaults.push_back({RecordKey("Time", d, grade), DefaultTime, true});
+      defaults.push_back({RecordKey("Name", d, grade), DefaultName, true});
+    }
+  }
+  return defaults;
+}
+
+void SetRankingDefaults(SettingsText& text) { text.Change(SettingsSection, RankingDefaults()); }
+
+double StoredSeconds(const SettingsText& text, const std::string& timeKey) {
+  return RecordSeconds(text.Stored(SettingsSection, timeKey).value_or(DefaultTime));
+}
+
+}  // namespace
+
 ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, const Words& words, Dimension dimension, Grade grade,
                         double elapsed) {
   ClearRecord result;
   const std::string timeKey = RecordKey("Time", dimension, grade);
-  const double r = RecordSeconds(settings.Read(SettingsSection, timeKey, DefaultTime));
+  const double r = StoredSeconds(settings.Snapshot(), timeKey);
   if (elapsed >= r) return result;
   result.newRecord = true;
-  const int32_t w = WholeSeconds(elapsed);
-  result.saveFailure = settings.Write(SettingsSection, timeKey, std::to_string(w));
+  result.saveFailure = settings.Writable();
   if (!result.saveFailure.ok()) return result;
-  const std::string name = dialogs.Input(words.NewRecordPrompt(w, r), words.NameBoxTitle());
-  // A file that already holds CP932 names gets this one in CP932 too.
-  const std::string stored = settings.HoldsLegacyText() ? ToCp932(name) : name;
-  result.saveFailure = settings.Write(SettingsSection, RecordKey("Name", dimension, grade), stored);
+  const std::string name = dialogs.Input(words.NewRecordPrompt(WholeSeconds(elapsed), r), words.NameBoxTitle());
+  result.saveFailure = settings.Edit([&](SettingsText& text) { StoreRecord(text, dimension, grade, elapsed, name); });
   return result;
 }
 
-RankingTable LoadRanking(SettingsFile& settings) {
+void StoreRecord(SettingsText& text, Dimension dimension, Grade grade, double elapsed, const std::string& name) {
+  const std::string timeKey = RecordKey("Time", dimension, grade), nameKey = RecordKey("Name", dimension, grade);
+  std::vector<SettingsText::Value> values = RankingDefaults();
+  if (elapsed < StoredSeconds(text, timeKey)) {
+    for (SettingsText::Value& v : values) {
+      if (v.key == timeKey) v = {timeKey, std::to_string(WholeSeconds(elapsed))};
+      // A cancelled box stores an empty name, which reads as the default.
+      if (v.key == nameKey) v = {nameKey, name};
+    }
+  }
+  text.Change(SettingsSection, values);
+}
+
+RankingTable LoadRanking(const SettingsFile& settings) { return LoadRanking(settings.Snapshot()); }
+
+RankingTable LoadRanking(const SettingsText& text) {
   RankingTable table;
-  for (const Dimension d : {Dimension::Two, Dimension::Three, Dimension::Four}) {
+  for (const Dimension d : RecordDimensions) {
     for (int g = 0; g < GradeCount; ++g) {
       const int k = 4 * (AxisCount(d) - 2) + g;
       const Grade grade = static_cast<Grade>(g);
-      const double t = RecordSeconds(settings.Read(SettingsSection, RecordKey("Time", d, grade), DefaultTime));
+      const double t = StoredSeconds(text, RecordKey("Time", d, grade));
       table.times[k] = MinutesSeconds(static_cast<int32_t>(std::nearbyint(t)));
-      table.names[k] = DisplayText(settings.Read(SettingsSection, RecordKey("Name", d, grade), DefaultName));
+      table.names[k] = text.Shown(SettingsSection, RecordKey("Name", d, grade)).value_or(DefaultName);
     }
   }
   return table;
 }
 
+FileStatus WriteRankingDefaults(SettingsFile& settings) {
+  SettingsText text = settings.Snapshot();
+  const std::string before = text.bytes();
+  SetRankingDefaults(text);
+  if (text.bytes() == before) return FileStatus::Ok();  // nothing missing: no lock to wait for
+  return settings.Edit(SetRankingDefaults, 0);
+}
+
 AnimationSetting ReadAnimationSetting(SettingsFile& settings) {
+  return AnimationSettingOf(settings.Read(SettingsSection, "Animation", "3"));
+}
+
+AnimationSetting AnimationSettingOf(const std::string& stored) {
   constexpr AnimationSetting Default = AnimationSetting::Level(3);
-  const std::string text = settings.Read(SettingsSection, "Animation", "3");
   // Only a whole number counts; blanks around it are allowed, a fraction or a trailing word is not.
-  const std::optional<int16_t> v = ParseInt16(text);
+  const std::optional<int16_t> v = ParseInt16(stored);
   return (v && *v >= -1 && *v <= AnimationSetting::MaxLevel) ? AnimationSetting::Level(*v) : Default;
 }
 

@@ -32,23 +32,34 @@ struct ClearRecord {
   bool newRecord = false;
   FileStatus saveFailure;  // not ok: the new record could not be stored; tell the player once
 };
-// After the beep: read the record, compare the unrounded time, write the new time, ask the name
-// (Dialogs::Input), write the name. When the time cannot be stored the name is not asked, so a
-// name never lands beside a time that is not its own.
+// After the beep: the stored record is read (never written) and the unrounded time compared with it.
+// On a new record the name is asked (Dialogs::Input), and then the time, the name and the defaults the
+// ranking table shows are kept in one change of the file. A time another running game stored in the
+// meantime that is better still stands. When the file surely cannot take the record, the name is not
+// asked, so nobody types a name for nothing.
 ClearRecord RecordClear(SettingsFile& settings, Dialogs& dialogs, const Words& words, Dimension dimension, Grade grade,
                         double elapsed);
+// What that one edit does to the file's text: the ranking table's missing defaults, then the time
+// (whole seconds) and the name, unless the stored time is already as good.
+void StoreRecord(SettingsText& text, Dimension dimension, Grade grade, double elapsed, const std::string& name);
 
 // Cell k = 4 d + g (d = 0..2 for 2-D..4-D, g the grade index): the time as m:ss and the name.
 struct RankingTable {
   std::array<std::string, 12> times;
   std::array<std::string, 12> names;
+  bool operator==(const RankingTable&) const = default;
 };
-// Reads the twelve records in the order Time10, Name10, Time11, ...; missing ones are written back
-// with their defaults.
-RankingTable LoadRanking(SettingsFile& settings);
+// Reads the twelve records; missing ones show their defaults. Never writes.
+RankingTable LoadRanking(const SettingsFile& settings);
+RankingTable LoadRanking(const SettingsText& text);
+// The records missing from the file (or empty) get their defaults, in the order Time10, Name10,
+// Time11, ..., in one change of the file; nothing is written when none is missing, and nothing when
+// another game holds the file's lock: defaults are not worth a wait, they read the same unwritten.
+FileStatus WriteRankingDefaults(SettingsFile& settings);
 
 // The animation setting: a whole number -1..6 in the file, anything else gives the default 3.
 AnimationSetting ReadAnimationSetting(SettingsFile& settings);
+AnimationSetting AnimationSettingOf(const std::string& stored);
 FileStatus WriteAnimationSetting(SettingsFile& settings, AnimationSetting animation);
 
 // The "設定" menu's sound switches, keys "Music" and "Effects": "1" on (the default), "0" off; any

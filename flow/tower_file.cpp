@@ -70,20 +70,29 @@ TowerLoad ParseTower(const std::string& text) {
   return {TowerLoadStatus::Loaded, p, "", {}, {}};
 }
 
-TowerLoad LoadTower(const std::string& path) {
-  const FileLock lock(path);  // without it (a read-only folder) the file is still read
+namespace {
+
+TowerLoad ReadTower(const std::string& path) {
   std::string text;
   const FileStatus read = ReadWholeFile(path, text, MaxTowerFileBytes);
   if (read.fault == FileFault::Missing) return {TowerLoadStatus::Missing, NewTowerProgress(), "", {}, {}};
   if (read.fault == FileFault::NotRegularFile || read.fault == FileFault::System)
     return {TowerLoadStatus::Unreadable, NewTowerProgress(), "", {}, read};
-  TowerLoad load = read.ok() ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}, {}};
+  return read.ok() ? ParseTower(text) : TowerLoad{TowerLoadStatus::Damaged, NewTowerProgress(), "", {}, {}};
+}
+
+}  // namespace
+
+TowerLoad LoadTower(const std::string& path, WaitRoom* room) {
+  if (const TowerLoad first = ReadTower(path); first.status != TowerLoadStatus::Damaged) return first;
+  const FileLock lock(path, room);  // without it (a read-only folder) the file is still read
+  TowerLoad load = ReadTower(path);
   if (load.status == TowerLoadStatus::Damaged) load.keepFailure = KeepAside(path, DamagedSuffix, load.keptAs);
   return load;
 }
 
-FileStatus SaveTower(const std::string& path, const TowerProgress& p) {
-  const FileLock lock(path);
+FileStatus SaveTower(const std::string& path, const TowerProgress& p, WaitRoom* room) {
+  const FileLock lock(path, room);
   if (!lock.status().ok()) return lock.status();
   return ReplaceFileAtomically(path, FormatTower(p));
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/file_status.h"
+#include "platform/wait_room.h"
 #include "world/world.h"
 
 namespace orvane {
@@ -48,10 +49,12 @@ TowerLoad ParseTower(const std::string& text);
 // Missing file: a new tower. Damaged file (one bigger than MaxTowerFileBytes is not even read): a
 // new tower, and the file is kept under the first free name of "<path>.bad", "<path>.bad.1", ... so
 // neither the next climb nor a later damaged file overwrites it. A file that cannot be read is not
-// touched: a new tower, and the reason. Reading and keeping aside hold the file's lock, so a good
-// file another game writes meanwhile is never the one moved away.
-TowerLoad LoadTower(const std::string& path);
+// touched: a new tower, and the reason. A damaged file is read again holding the file's lock before it
+// is kept aside, so a good file another game wrote meanwhile is never the one moved away; a good
+// file is read without waiting for anyone (it is always one save's whole text). A wait for the lock
+// is spent in the room (none: this thread waits).
+TowerLoad LoadTower(const std::string& path, WaitRoom* room = nullptr);
 // Replaces the file atomically, holding its lock; on failure the old file is intact.
-FileStatus SaveTower(const std::string& path, const TowerProgress& p);
+FileStatus SaveTower(const std::string& path, const TowerProgress& p, WaitRoom* room = nullptr);
 
 }  // namespace orvane

@@ -1,7 +1,8 @@
 // Feeds arbitrary settings text to the reader and the in-place editor. Checks that a written value
-// of up to 300 bytes reads back (without one pair of double or single quotes around it), that its
-// cut to 254 bytes is a prefix and never splits a UTF-8 letter, that a second identical write
-// changes nothing, and that every other line of the file survives whatever its line ends.
+// of up to 300 bytes reads back (without control characters and one pair of double or single quotes
+// around it), that its cut to 254 bytes is a prefix and never splits a UTF-8 or CP932 letter, that a
+// second identical write changes nothing, and that every other line of the file survives whatever
+// its line ends.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,14 @@ namespace {
 // Values longer than the 254 bytes a read returns, so the cut is fuzzed too.
 constexpr size_t LongestValue = 300;
 
-std::string Trimmed(std::string v) {
-  for (char& c : v)
-    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+// What a read gives for a written value: line breaks and NULs became blanks, other control
+// characters went, blanks around it and one pair of quotes come off.
+std::string Trimmed(const std::string& written) {
+  std::string v;
+  for (const char c : written) {
+    if (c == '\r' || c == '\n' || c == '\0') v += ' ';
+    else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) v += c;
+  }
   size_t b = v.find_first_not_of(" \t");
   if (b == std::string::npos) return "";
   v = v.substr(b, v.find_last_not_of(" \t") + 1 - b);
@@ -29,11 +35,35 @@ std::string Trimmed(std::string v) {
   return v;
 }
 
-// The cut is a prefix of at most 254 bytes, and a letter that was whole stays whole.
+// The cut is a prefix of at most 254 bytes, and a letter that was whole stays whole, in either
+// encoding.
 void CheckCut(const std::string& value) {
-  const std::string cut = orvane::CutIniValue(value);
-  if (cut.size() > orvane::IniValueLimit || value.compare(0, cut.size(), cut) != 0) std::abort();
-  if (orvane::IsValidUtf8(value) && !orvane::IsValidUtf8(cut)) std::abort();
+  for (const auto encoding : {orvane::TextEncoding::Utf8, orvane::TextEncoding::Cp932}) {
+    const std::string cut = orvane::CutIniValue(value, encoding);
+    if (cut.size() > orvane::IniValueLimit || value.compare(0, cut.size(), cut) != 0) std::abort();
+  }
+  if (orvane::IsValidUtf8(value) && !orvane::IsValidUtf8(orvane::CutIniValue(value))) std::abort();
+  if (orvane::IsValidCp932(value) && !orvane::IsValidCp932(orvane::CutIniValue(value, orvane::TextEncoding::Cp932)))
+    std::abort();
+}
+
+// The settings text the game reads and edits (which finds each line once, and each key through an
+// index) agrees with the editor's plain functions: the same value read, the same text written.
+void CheckSettingsText(const std::string& text, const std::string& section, const std::string& key,
+                       const std::string& value) {
+  if (orvane::SettingsTextFault(text) != orvane::FileFault::None) return;
+  orvane::SettingsText settings(text);
+  std::string expected =
+      orvane::CutIniValue(orvane::FindIniValue(text, section, key).value_or(""), settings.encoding());
+  if (settings.Stored(section, key).value_or("") != expected) std::abort();
+  // ASCII goes in as it is in either encoding, and never needs a byte-order mark.
+  std::string ascii;
+  for (const char c : value)
+    if ((c & 0x80) == 0) ascii += c;
+  settings.Set(section, key, ascii);
+  if (settings.bytes() != orvane::SetIniValue(text, section, key, ascii)) std::abort();
+  if (settings.Stored(section, key).value_or("") != orvane::CutIniValue(Trimmed(ascii), settings.encoding()))
+    std::abort();
 }
 
 }  // namespace
@@ -57,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckCut(*stored);
   if (orvane::SetIniValue(out, section, key, value) != out) std::abort();
   if (!orvane::OnlyOneKeyChanged(text, out)) std::abort();
+  CheckSettingsText(text, section, key, value);
   return 0;
 }

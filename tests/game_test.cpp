@@ -436,7 +436,8 @@ TEST_F(GameTest, SoundSwitchesActAtOnceAndAreKeptForTheNextRun) {
   FakeMusic music;
   FakeGameDisplay display;
   const SourceTexts texts;
-  Game next(GamePorts{canvas_, music, waves_, shell_, dialogs_, clock_, beep_, display, texts},
+  BlockingWaitRoom waits;
+  Game next(GamePorts{canvas_, music, waves_, shell_, dialogs_, clock_, beep_, display, texts, waits},
             GameFolders{dir_.string(), "", dir_.string(), dir_.string(), (dir_ / "orvane.html").string()});
   next.Startup();
   next.ChooseMode(Mode::Tower);

@@ -51,12 +51,18 @@ TEST_F(KeysFile, OnlyChangedKeysAreWrittenAndAClashIsWrittenOver) {
 // Names no key has, typed into the file: each reads as its action's default, the rest as written.
 TEST_F(KeysFile, HostileNamesReadAsTheirDefaults) {
   dir.Write("Orvane.ini",
-            "[Keys]\r\nForward=\xc0\x80\r\nBack=\xe2\x80\xae\r\nLeft=\xc2\x85\r\nRight=\xe2\x80\x8b"
+            "[Keys]\r\nBack=\xe2\x80\xae\r\nLeft=\xc2\x85\r\nRight=\xe2\x80\x8b"
             "D\r\n"
-            "Up=\xed\xa0\x80\r\nDown=\xc2\xa0\r\nMap=Ctrl+\xef\xbb\xbf\r\nMark=\xc3\x89\r\n");
+            "Down=\xc2\xa0\r\nMap=Ctrl+\xef\xbb\xbf\r\nMark=\xc3\x89\r\n");
   KeyBindings expected = DefaultKeyBindings();
   expected[KeyAction::Mark] = "\xc3\x89";  // É is a key
   EXPECT_EQ(ReadKeyBindings(ini), expected);
+  // Bytes that are no UTF-8 (an overlong NUL, a surrogate; a CP932 letter): in a CP932 file a key
+  // name is still UTF-8 or nothing, and a file that is neither encoding is no text at all.
+  for (const std::string name : {"\xc0\x80", "\xed\xa0\x80", "\x83\x41"}) {
+    dir.Write("Orvane.ini", "[Keys]\r\nForward=" + name + "\r\nMark=X\r\n");
+    EXPECT_EQ(ReadKeyBindings(ini)[KeyAction::Forward], DefaultKeyBindings()[KeyAction::Forward]);
+  }
 }
 
 TEST_F(KeysFile, AFailedWriteIsReportedAndTheFileKept) {

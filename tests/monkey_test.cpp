@@ -5,6 +5,8 @@
 // this also catches any memory fault or undefined behaviour on the way.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,6 +88,8 @@ class Monkey {
   }
 
   int climbs() const { return climbs_; }
+  // Staircases the monkey planted and stepped onto: each was climbed exactly when it should be.
+  int stairsReached() const { return stairsReached_; }
   int clears() const { return beep_.count; }
 
  private:
@@ -104,13 +108,25 @@ class Monkey {
     // A staircase stands on the even cells a floor grows from; a goal anywhere else is a practice thing.
     if (w.mode == Mode::Tower && !IsLatticeCell(ahead)) return;
     w.Cell(ahead) = CellGoal;
-    if (w.mode == Mode::Tower && std::uniform_int_distribution<int>(0, 9)(random) == 0) {
+    if (w.mode != Mode::Tower) {
+      game_.Submit(StepDirection::Forward);
+      return;
+    }
+    if (std::uniform_int_distribution<int>(0, 9)(random) == 0) {
       w.floor = 99;  // the ending comes first
       floor_ = 99;
     }
+    // The climb question gets this answer; the climb happens exactly when it is yes and the
+    // progress file can be written.
+    const bool yes = std::uniform_int_distribution<int>(0, 3)(random) != 0;
+    dialogs_.yesNo.clear();
+    dialogs_.yesNo.push_back(yes);
     const std::string before = FileAt("tower");
+    const int16_t floorBefore = w.floor;
     game_.Submit(StepDirection::Forward);
-    if (w.mode == Mode::Tower && w.floor == floor_) {
+    ++stairsReached_;
+    ASSERT_EQ(w.floor != floorBefore, yes && progressWritable_) << "floor " << floorBefore;
+    if (w.floor == floorBefore) {
       EXPECT_EQ(FileAt("tower"), before);  // no climb: no change
     }
   }
@@ -120,6 +136,7 @@ class Monkey {
     std::error_code ec;
     fs::permissions(tower, fs::perms(0644), ec);
     fs::remove_all(tower, ec);
+    progressWritable_ = kind != 2 && kind != 3;  // a folder, a read-only file
     switch (kind) {
       case 0: break;  // none
       case 1: std::ofstream(tower) << "garbage\r\n"; break;
@@ -159,7 +176,8 @@ class Monkey {
 
   std::string FileAt(const std::string& name) const {
     std::string text;
-    ReadWholeFile((dir_.Path() / name).string(), text, 1 << 20);
+    // A file that is not there reads as nothing, which is what the checks compare.
+    (void)ReadWholeFile((dir_.Path() / name).string(), text, 1 << 20);
     return text;
   }
 
@@ -205,6 +223,8 @@ class Monkey {
   std::optional<Vec4> goal_;  // where the goal of the maze now played must be; none in a figure
   int16_t floor_ = 0;         // the tower floor at the last check
   int climbs_ = 0;
+  int stairsReached_ = 0;
+  bool progressWritable_ = true;
 };
 
 TEST(Monkey, PracticeSurvivesRandomCommands) {
@@ -214,11 +234,21 @@ TEST(Monkey, PracticeSurvivesRandomCommands) {
   EXPECT_GT(monkey.clears(), 50);
 }
 
+// The commands go on until the monkey has reached a number of staircases, whatever the seed (a
+// seed that turns it away from the stairs more often only takes more commands); each one was
+// climbed exactly when it should have been.
 TEST(Monkey, TowerSurvivesRandomCommands) {
-  std::mt19937 random(99);
+  constexpr int Commands = 3000, StairsWanted = 20, MostCommands = 30000;
+  const char* seedText = std::getenv("ORVANE_MONKEY_SEED");
+  std::mt19937 random(seedText ? static_cast<unsigned>(std::atoi(seedText)) : 99);
   Monkey monkey(Mode::Tower);
-  for (int i = 0; i < 3000 && !::testing::Test::HasFatalFailure(); ++i) monkey.Act(random);
-  EXPECT_GT(monkey.climbs(), 10);
+  for (int i = 0; (i < Commands || monkey.stairsReached() < StairsWanted) && i < MostCommands &&
+                  !::testing::Test::HasFatalFailure();
+       ++i)
+    monkey.Act(random);
+  EXPECT_GE(monkey.stairsReached(), StairsWanted);
+  EXPECT_GT(monkey.climbs(), 0);
+  if (seedText) std::printf("seed %s: %d staircases, %d climbs\n", seedText, monkey.stairsReached(), monkey.climbs());
 }
 
 }  // namespace

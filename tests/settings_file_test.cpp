@@ -49,6 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(254, 'a'), "[Orvane]\r\nName10=" + Long300 + "\r\n"},
         IniCase{"CutNeverSplitsALetter", true, "[Orvane]\r\nName10=" + Straddle + "\r\n", "Name10", "P",
                 std::string(253, 'b'), "[Orvane]\r\nName10=" + Straddle + "\r\n"},
+        IniCase{"CutNeverSplitsACp932Letter", true, "[Orvane]\r\nName10=" + std::string(253, 'b') + "\x8E\x52\r\n",
+                "Name10", "P", std::string(253, 'b'), "[Orvane]\r\nName10=" + std::string(253, 'b') + "\x8E\x52\r\n"},
+        IniCase{"ControlCharactersReadAsNothing", true,
+                "[Orvane]\r\nName10= Bo\x1B"
+                "b\x07 \r\n",
+                "Name10", "P", "Bob",
+                "[Orvane]\r\nName10= Bo\x1B"
+                "b\x07 \r\n"},
+        IniCase{"OnlyControlCharactersIsEmpty", true, "[Orvane]\r\nName10=\x1B\x08\r\n", "Name10", "Pellion", "Pellion",
+                "[Orvane]\r\nName10=Pellion\r\n"},
         IniCase{"JapaneseName", true, "[Orvane]\r\nName33=山田太郎\r\n", "Name33", "Pellion", "山田太郎",
                 "[Orvane]\r\nName33=山田太郎\r\n"},
         IniCase{"LfFileKeepsLf", true, "[Orvane]\nTime10=95\n", "Name10", "Pellion", "Pellion",
@@ -169,6 +179,11 @@ std::vector<NotTextCase> NotTextFiles() {
                        "ELF\x02\x01\x01\0\0\0[Orvane]\r\nTime10=95\x03\x1B",
                        25),
            FileFault::NotText},
+          {"neither UTF-8 nor CP932",
+           "[Orvane]\r\nName10=a\xFF"
+           "b\r\n",
+           FileFault::NotText},
+          {"a CP932 letter cut off", "[Orvane]\r\nName10=\x8E\r\n", FileFault::NotText},
           {"over 16 MB", text + std::string(MaxSettingsFileBytes, ';'), FileFault::TooLarge}};
 }
 

@@ -1095,6 +1095,46 @@ Your time: %1 min %2 s. The record to beat was %3 min %4 s.</translation>
 %2</translation>
     </message>
     <message>
+        <source>ゲームの終了により保存を取りやめました</source>
+        <translation>the game was ending, so the save was given up</translation>
+    </message>
+    <message>
+        <source>ロックファイルがシンボリックリンクです</source>
+        <translation>the lock file is a symbolic link</translation>
+    </message>
+    <message>
+        <source>ロックファイルがフォルダです</source>
+        <translation>the lock file is a folder</translation>
+    </message>
+    <message>
+        <source>ロックファイルがほかのユーザーのものか、通常のファイルではありません</source>
+        <translation>the lock file belongs to another user or is not a regular file</translation>
+    </message>
+    <message>
+        <source>新記録を保存できませんでした（%1）。
+ロックファイル「%2」を削除すると、また保存できるようになります。</source>
+        <translation>The new record could not be saved (%1).
+Remove the lock file &quot;%2&quot; and saving works again.</translation>
+    </message>
+    <message>
+        <source>%1の設定を保存できませんでした（%2）。
+ロックファイル「%3」を削除すると、また保存できるようになります。</source>
+        <translation>The %1 setting could not be saved (%2).
+Remove the lock file &quot;%3&quot; and saving works again.</translation>
+    </message>
+    <message>
+        <source>進行状況を保存できなかったため、この階にとどまります（%1）。
+ロックファイル「%2」を削除すると、また保存できるようになります。</source>
+        <translation>Your progress could not be saved, so you stay on this floor (%1).
+Remove the lock file &quot;%2&quot; and saving works again.</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できません（%2）。
+ロックファイル「%3」を削除すると、保存できるようになります。</source>
+        <translation>Nothing can be saved to &quot;%1&quot; (%2).
+Remove the lock file &quot;%3&quot; and saving works.</translation>
+    </message>
+    <message>
         <source>・</source>
         <translation>, </translation>
     </message>

@@ -16,6 +16,15 @@ QString DialogText(const std::string& text) {
   return s;
 }
 
+QString WithoutControlCharacters(const QString& text) {
+  QList<uint> kept;
+  for (const uint letter : text.toUcs4()) {
+    const QChar::Category category = QChar::category(char32_t(letter));
+    if (category != QChar::Other_Control && category != QChar::Other_Format) kept.append(letter);
+  }
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
 namespace {
 
 // A box whose text is never read as markup.
@@ -40,7 +49,7 @@ std::string QtDialogs::Input(const std::string& prompt, const std::string& title
   bool ok = false;
   const QString name = QInputDialog::getText(parent_, QString::fromStdString(title), DialogText(prompt),
                                              QLineEdit::Normal, QString(), &ok);
-  return ok ? name.toStdString() : std::string();
+  return ok ? WithoutControlCharacters(name).toStdString() : std::string();
 }
 
 void QtDialogs::Message(const std::string& caption, const std::string& text) {

@@ -44,5 +44,9 @@ class QtBeep : public SystemBeep {
 
 // Text with bare CRs (the game's own line breaks) as Qt shows line breaks.
 QString DialogText(const std::string& text);
+// A typed or pasted name without control characters (escape, bell, backspace, line breaks, tabs)
+// and format characters (direction marks and overrides, zero-width letters): what the name box
+// hands on to be kept.
+QString WithoutControlCharacters(const QString& text);
 
 }  // namespace orvane

@@ -10,6 +10,8 @@ struct MixerCalls {
   decltype(&SDL_SetHint) setHint;
   decltype(&SDL_InitSubSystem) initSubSystem;
   decltype(&SDL_QuitSubSystem) quitSubSystem;
+  decltype(&SDL_Quit) quitSdl;
+  decltype(&SDL_TLSCleanup) cleanUpThread;  // none before SDL 2.0.16
   decltype(&Mix_Init) init;
   decltype(&Mix_Quit) quit;
   decltype(&Mix_OpenAudio) openAudio;

@@ -52,14 +52,21 @@ SdlAudio::SdlAudio(std::function<void()> fallbackBeep, const char* mixerLibrary)
 }
 
 SdlAudio::~SdlAudio() {
-  if (mix_ == nullptr) return;
-  SetTuneStopped(nullptr);
-  music_.Close();
-  music_.DropPreloaded();
-  waves_.Release();
-  mix_->closeAudio();
-  mix_->quit();
-  mix_->quitSubSystem(SDL_INIT_AUDIO);
+  if (mix_ != nullptr) {
+    SetTuneStopped(nullptr);
+    music_.Close();
+    music_.DropPreloaded();
+    waves_.Release();
+    mix_->closeAudio();
+    mix_->quit();
+    mix_->quitSubSystem(SDL_INIT_AUDIO);
+  }
+  // What SDL keeps beside its subsystems (the hints set above) goes too, so nothing of it is left.
+  if (library_) library_->quitSdl();
+}
+
+void SdlAudio::LeaveThread() const {
+  if (library_ && library_->cleanUpThread) library_->cleanUpThread();
 }
 
 Music& SdlAudio::music() { return music_; }

@@ -28,6 +28,9 @@ class SdlAudio {
   // Open of the same path takes it at once. May run on another thread before the audio is used.
   void PreloadTune(const std::string& path) { music_.Preload(path); }
   bool IsOpen() const { return mix_ != nullptr; }
+  // What SDL keeps for the calling thread (its last error text) goes: for a thread of the game's
+  // own that made or used the audio, before it ends. The thread that closes the audio needs none.
+  void LeaveThread() const;
   // Why the mixer library could not be loaded, in the system's words; empty when it was (the
   // game may still be silent: no audio device).
   const std::string& LibraryFailure() const { return libraryFailure_; }

@@ -3,7 +3,8 @@
 # under /usr with the program in /usr/games, whose desktop entry starts it by that path; unpacked,
 # the program answers --version and finds its data from /usr/games; the changelog's newest entry
 # and the AppStream release carry this version and the same date; it declares the libraries found
-# by dpkg-shlibdeps and the packages named by hand; and lintian finds no error and no warning.
+# by dpkg-shlibdeps and the packages named by hand; and lintian finds no error and no warning, and
+# not even a pedantic or informational tag about hardening.
 #   check_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build="$1" id="$2" version="$3"
@@ -44,4 +45,7 @@ for package in libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 timgm
 done
 
 lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 || fail "lintian: $(cat "$scratch/lintian")"
+# Down to the pedantic and informational tags: none says the program lacks hardening.
+lintian --pedantic -I --fail-on none "$deb" >"$scratch/lintian-all" 2>&1 || fail "lintian: $(cat "$scratch/lintian-all")"
+! grep -E "hardening-" "$scratch/lintian-all" || fail "lintian finds the program not hardened"
 echo "$(basename "$deb"): $(dpkg-deb --field "$deb" Installed-Size) KiB installed; Depends: $depends"

@@ -54,6 +54,7 @@ class RankingWindowTest : public QObject {
     QVERIFY(ini.Write("Orvane", "Name23", "山田<b>太郎</b>").ok());
 
     RankingWindow w;
+    QVERIFY(WriteRankingDefaults(ini).ok());  // as the game does when it opens the table
     w.Fill(LoadRanking(ini));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
