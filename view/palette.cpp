@@ -147,9 +147,11 @@ std::vector<ColourPair> MarksOnGrounds(const Palette& p) {
       {"mark on its ring", m.mark, m.markRing},      {"slice frame on background", m.frame, m.background},
       {"label on background", m.label, m.background}};
   const EdgedMark ring{m.markRing, m.markHalo};
-  const std::vector<std::pair<std::string, Rgb>> grounds = {{"unknown", m.unknown}, {"seen", m.seenOpen},
-                                                            {"visited", m.visited}, {"wall", m.wall},
-                                                            {"goal", m.goal},       {"player", m.player}};
+  const std::vector<std::pair<std::string, Rgb>> grounds = {
+      {"unknown", m.unknown}, {"seen", m.seenOpen}, {"visited", m.visited}, {"wall", m.wall}, {"goal", m.goal}};
+  // On the player's own cell a mark is a frame, lined with the ring's colour where marks are edged.
+  const EdgedMark frame{m.mark, m.markHalo ? std::optional(m.markRing) : std::nullopt};
+  pairs.push_back({"mark's frame on the player", SeenPart(frame, m.player), m.player});
   for (const auto& [name, ground] : grounds) {
     pairs.push_back({"mark's ring on " + name, SeenPart(ring, ground), ground});
     if (name == "seen" || name == "wall" || name == "goal") {
