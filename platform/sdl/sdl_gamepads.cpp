@@ -6,21 +6,10 @@
 #include <optional>
 
 #include "platform/sdl/gamepad_calls.h"
+#include "platform/sdl/library_symbols.h"
 
 namespace orvane {
 namespace {
-
-// Looks `name` up in the loaded SDL; false when it lacks it.
-template <typename Call>
-bool LookUp(void* library, const char* name, Call& call) {
-  call = reinterpret_cast<Call>(dlsym(library, name));
-  return call != nullptr;
-}
-
-std::string DynamicLoaderFailure() {
-  const char* reason = dlerror();
-  return reason != nullptr ? reason : "unknown reason";
-}
 
 std::optional<PadButton> PadButtonOf(uint8_t button) {
   switch (button) {
@@ -56,19 +45,19 @@ SdlGamepads::SdlGamepads(const char* library) {
   // The library stays loaded whatever happens: SDL may hold threads and memory of it to the end.
   void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    failure_ = DynamicLoaderFailure();
+    failure_ = LoaderFailure();
     return;
   }
   auto c = std::make_unique<GamepadCalls>();
   const bool complete =
-      LookUp(handle, "SDL_SetHint", c->setHint) && LookUp(handle, "SDL_InitSubSystem", c->initSubSystem) &&
-      LookUp(handle, "SDL_QuitSubSystem", c->quitSubSystem) && LookUp(handle, "SDL_PollEvent", c->pollEvent) &&
-      LookUp(handle, "SDL_IsGameController", c->isGameController) &&
-      LookUp(handle, "SDL_GameControllerOpen", c->open) && LookUp(handle, "SDL_GameControllerClose", c->close) &&
-      LookUp(handle, "SDL_GameControllerGetJoystick", c->joystickOf) &&
-      LookUp(handle, "SDL_JoystickInstanceID", c->instanceOf);
+      FindCall(handle, "SDL_SetHint", c->setHint) && FindCall(handle, "SDL_InitSubSystem", c->initSubSystem) &&
+      FindCall(handle, "SDL_QuitSubSystem", c->quitSubSystem) && FindCall(handle, "SDL_PollEvent", c->pollEvent) &&
+      FindCall(handle, "SDL_IsGameController", c->isGameController) &&
+      FindCall(handle, "SDL_GameControllerOpen", c->open) && FindCall(handle, "SDL_GameControllerClose", c->close) &&
+      FindCall(handle, "SDL_GameControllerGetJoystick", c->joystickOf) &&
+      FindCall(handle, "SDL_JoystickInstanceID", c->instanceOf);
   if (!complete) {
-    failure_ = DynamicLoaderFailure();
+    failure_ = LoaderFailure();
     return;
   }
   // SDL would take SIGINT and SIGTERM for an event queue nobody reads for them: the game would run
