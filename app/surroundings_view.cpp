@@ -5,6 +5,7 @@
 #include "app/key_events.h"
 #include "flow/game.h"
 #include "flow/player_words.h"
+#include "play/dead_ends.h"
 #include "play/neighbour_moves.h"
 #include "play/readouts.h"
 #include "play/surroundings.h"
@@ -140,7 +141,10 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
     p.fillRect(used.adjusted(-2, 0, 2, 0), Colour(fill));
     p.setPen(Colour(TextOn(fill)));
     p.drawText(text, Qt::AlignCenter, lines);
-    if (toGoal && n.kind != CellKind::Wall && BringsNearer(*toGoal, n.direction)) OutlineNearer(p, box, colours.nearer);
+    // Nearer the goal as the crow flies, and not a way the player already knows to lead nowhere.
+    if (toGoal && n.kind != CellKind::Wall && BringsNearer(*toGoal, n.direction) &&
+        !KnownDeadEnd(w, e, w.position, n.cell))
+      OutlineNearer(p, box, colours.nearer);
   }
 }
 
