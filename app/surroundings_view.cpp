@@ -5,7 +5,7 @@
 #include "app/key_events.h"
 #include "flow/game.h"
 #include "flow/player_words.h"
-#include "play/dead_ends.h"
+#include "play/goal_route.h"
 #include "play/neighbour_moves.h"
 #include "play/readouts.h"
 #include "play/surroundings.h"
@@ -112,8 +112,9 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
   const Words words = game_.words();
   const bool tower = w.mode == Mode::Tower;
   const MapColours& colours = game_.palette().map;
-  const std::optional<ViewOffset> toGoal =
-      game_.menus().goalHintOn && e.goal ? std::optional(OffsetInView(w, *e.goal)) : std::nullopt;
+  // The ways worth trying towards the goal: the first steps of the shortest way the map allows.
+  const std::optional<PlannedRoute> route =
+      game_.menus().goalHintOn && e.goal ? std::optional(PlanTowardGoal(w, e, *e.goal)) : std::nullopt;
   const QSize size = BoxSize();
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, tr("まわり"));
@@ -141,10 +142,7 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
     p.fillRect(used.adjusted(-2, 0, 2, 0), Colour(fill));
     p.setPen(Colour(TextOn(fill)));
     p.drawText(text, Qt::AlignCenter, lines);
-    // Nearer the goal as the crow flies, and not a way the player already knows to lead nowhere.
-    if (toGoal && n.kind != CellKind::Wall && BringsNearer(*toGoal, n.direction) &&
-        !KnownDeadEnd(w, e, w.position, n.cell))
-      OutlineNearer(p, box, colours.nearer);
+    if (route && route->firstStep[static_cast<size_t>(n.direction)]) OutlineNearer(p, box, colours.nearer);
   }
 }
 

@@ -2,8 +2,8 @@
 // 前 in the middle, 左 右 上 下 around it, 後 and the fourth view axis's two ways in the corners.
 // Each says what is there (open, wall, goal) in the map's colour and pattern, the world axis the
 // panel names for it, the keys that take the player there with the keys in force, and whether the
-// player went there, saw it or has neither. With the goal hint on, the ways nearer the goal are
-// outlined.
+// player went there, saw it or has neither. With the goal hint on, the ways that begin the shortest
+// way to the goal the map allows (walls seen block, cells not seen may be open) are outlined.
 #pragma once
 
 #include <QWidget>

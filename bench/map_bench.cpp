@@ -1,9 +1,10 @@
 // The map's picture of tower floor 1 with every cell seen (every pattern drawn), at the map window's
-// sizes: the local map at each zoom and the overview.
+// sizes: the local map at each zoom and the overview; and the way to the goal まわり outlines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
+#include "play/goal_route.h"
 #include "testkit/maze_rig.h"
 #include "view/map_picture.h"
 
@@ -41,6 +42,16 @@ BENCHMARK(BM_MapPicture)
     ->ArgsProduct({{600, 1200}, {0}, {0, 2, 4}})
     ->ArgsProduct({{600, 1200}, {1}, {0}})
     ->Unit(benchmark::kMicrosecond);
+
+// The way to the stairs of tower floor 1 that まわり outlines, worked out at each move and each
+// repaint: 0 nothing seen yet (every cell may be crossed), 1 everything seen.
+void BM_PlanTowardGoal(benchmark::State& state) {
+  static const Walked walked = FloorOneAfterAWalk();
+  Exploration e = walked.e;
+  if (state.range(0) == 0) std::fill(e.shown.begin(), e.shown.end(), uint8_t{0});
+  for (auto _ : state) benchmark::DoNotOptimize(PlanTowardGoal(walked.w, e, walked.w.stairs).cells);
+}
+BENCHMARK(BM_PlanTowardGoal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvane

@@ -1,6 +1,6 @@
 find_package(benchmark REQUIRED)
 file(GLOB ORVANE_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
-set(ORVANE_BENCH_LIBS orvane_world orvane_view orvane_testkit benchmark::benchmark benchmark::benchmark_main)
+set(ORVANE_BENCH_LIBS orvane_world orvane_view orvane_play orvane_testkit benchmark::benchmark benchmark::benchmark_main)
 if(ORVANE_APP)
   list(APPEND ORVANE_BENCH_LIBS orvane_app)
 else()

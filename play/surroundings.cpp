@@ -57,18 +57,4 @@ int CellsAway(const ViewOffset& o) {
   return std::abs(o.forward) + std::abs(o.right) + std::abs(o.up) + std::abs(o.fourth);
 }
 
-bool BringsNearer(const ViewOffset& o, ViewDirection direction) {
-  switch (direction) {
-    case ViewDirection::Forward: return o.forward > 0;
-    case ViewDirection::Back: return o.forward < 0;
-    case ViewDirection::Left: return o.right < 0;
-    case ViewDirection::Right: return o.right > 0;
-    case ViewDirection::Up: return o.up > 0;
-    case ViewDirection::Down: return o.up < 0;
-    case ViewDirection::FourthPlus: return o.fourth > 0;
-    case ViewDirection::FourthMinus: break;
-  }
-  return o.fourth < 0;
-}
-
 }  // namespace orvane

@@ -35,7 +35,5 @@ ViewOffset OffsetInView(const World& w, const Vec4& target);
 
 // Cells to go along the grid's axes, walls aside: the sum of the offset's sizes.
 int CellsAway(const ViewOffset& offset);
-// Whether one cell that way brings the player nearer a target at this offset.
-bool BringsNearer(const ViewOffset& offset, ViewDirection direction);
 
 }  // namespace orvane
