@@ -317,7 +317,7 @@ std::string Words::KnowledgeWord(Knowledge knowledge) const {
     case Knowledge::Seen: return Say("見た");
     case Knowledge::Unknown: break;
   }
-  return Say("新しい");
+  return Say("いま見えた");
 }
 
 std::string Words::ViewDirectionName(ViewDirection direction) const {

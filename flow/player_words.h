@@ -98,7 +98,8 @@ class Words {
   // "ゴールまで 8 マス（前 4・左 2・第4軸 + 2）": how far the goal is, and which ways, in the
   // player's terms without signs (a way it does not lie along is left out).
   std::string GoalDirectionText(const ViewOffset& offset) const;
-  // What the player knew of a neighbour: "通った", "見た", "新しい".
+  // What the player knew of a neighbour: "通った", "見た", "いま見えた" (known only since
+  // the player came here: the map already draws it as seen).
   std::string KnowledgeWord(Knowledge knowledge) const;
   // The player's eight directions as the neighbours' figure names them: 前, 後, 左, 右, 上, 下 and
   // the fourth view axis's two ways, "第4軸 +" and "第4軸 −".

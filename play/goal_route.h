@@ -1,7 +1,9 @@
-// The way to the goal a player can plan from what the map shows: every wall they have seen blocks,
-// every cell they have not seen may be open. Its first steps are the ways worth trying: never into a
-// dead end the map already shows, and in a maze with loops round the side that looks shortest rather
-// than straight at the goal.
+// The way to the goal a player can plan from what the screen shows: every wall they have seen blocks,
+// every cell they have not seen may be open, unless no route of the shortest route's length (the
+// status line shows it) can pass it. Among ways of one length the one with the fewest cells not yet
+// seen wins. Its first steps are the ways worth trying: never into a dead end the map already shows,
+// round a blocked way rather than straight at the goal, and back out of a part that cannot hold the
+// shortest route.
 #pragma once
 
 #include <array>

@@ -68,6 +68,52 @@ TEST(PlanTowardGoal, FollowsWhatTheMapShows) {
   EXPECT_EQ(t.Length(), 8) << "everything seen: the real way";
 }
 
+// Two guesses of one length: the way the view has shown more of wins.
+TEST(PlanTowardGoal, AWaySeenOpenBeatsAGuessOfTheSameLength) {
+  Detour t;
+  t.Show({At2(9, 8), At2(10, 8)});
+  ASSERT_EQ(t.FirstSteps(), (std::vector<D>{D::Left, D::Right}));
+  t.Show({At2(8, 10)});  // the left-hand way's first bend, open
+  EXPECT_EQ(t.FirstSteps(), std::vector<D>{D::Left});
+  EXPECT_EQ(t.Length(), 8);
+}
+
+// The player walked four cells east from the start (8, 8) to (12, 8); the goal is at (10, 12) and the
+// shortest route from the start, six cells, goes north from the start. Beside the player (12, 9) is
+// open and the cells beyond it unknown: as the crow flies that is the way, but no route of six cells
+// from the start can pass there, so the plan turns back.
+TEST(PlanTowardGoal, TurnsBackOutOfWhatNoShortestRouteCanPass) {
+  MazeRig rig;
+  World& w = rig.w;
+  w.dimension = Dimension::Two;
+  w.facing = IdentityDir();
+  for (int x = BoxLow; x <= BoxHigh; ++x)
+    for (int y = BoxLow; y <= BoxHigh; ++y) w.Cell(At2(x, y)) = CellWall;
+  for (const Vec4& c : {At2(8, 8), At2(9, 8), At2(10, 8), At2(11, 8), At2(12, 8), At2(12, 9), At2(8, 9), At2(8, 10),
+                        At2(8, 11), At2(8, 12), At2(9, 12)})
+    w.Cell(c) = CellOpen;
+  const Vec4 goal = At2(10, 12);
+  w.Cell(goal) = CellGoal;
+  Exploration e;
+  StartExploring(e, w, goal);
+  e.start = At2(8, 8);
+  w.position = e.start;
+  NoteStandingOn(e, e.start);
+  for (int x = 9; x <= 12; ++x) NoteStep(e, At2(x, 8));
+  w.position = At2(12, 8);
+  const auto firstSteps = [&] {
+    const PlannedRoute route = PlanTowardGoal(w, e, goal);
+    std::vector<D> out;
+    for (int d = 0; d < ViewDirectionCount; ++d)
+      if (route.firstStep[static_cast<size_t>(d)]) out.push_back(static_cast<D>(d));
+    return out;
+  };
+  EXPECT_EQ(firstSteps(), std::vector<D>{D::Left}) << "no shortest route known: the crow's way";
+  e.shortestRoute = 6;
+  EXPECT_EQ(firstSteps(), std::vector<D>{D::Back});
+  EXPECT_EQ(PlanTowardGoal(w, e, goal).cells, 10);
+}
+
 TEST(PlanTowardGoal, NothingWhenTheMapRulesOutEveryWay) {
   Detour t;
   t.rig.w.Cell(At2(12, 9)) = CellWall;  // the real way is cut off as well

@@ -1151,8 +1151,8 @@ Remove the lock file &quot;%3&quot; and saving works.</translation>
         <translation>Seen</translation>
     </message>
     <message>
-        <source>新しい</source>
-        <translation>New</translation>
+        <source>いま見えた</source>
+        <translation>Just seen</translation>
     </message>
 </context>
 </TS>
