@@ -104,6 +104,13 @@ QString SurroundingsView::KeysTo(int direction) const {
   return keys.join(QLatin1Char(' '));
 }
 
+const PlannedRoute& SurroundingsView::PlanToGoal(const World& w, const Exploration& e) {
+  const PlanInputs inputs{e.maze, w.position, *e.goal, w.facing, e.shownCells, e.steps, e.shortestRoute};
+  if (planInputs_ != inputs) plan_ = PlanTowardGoal(w, e, *e.goal);
+  planInputs_ = inputs;
+  return plan_;
+}
+
 void SurroundingsView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
@@ -113,8 +120,7 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
   const bool tower = w.mode == Mode::Tower;
   const MapColours& colours = game_.palette().map;
   // The ways worth trying towards the goal: the first steps of the shortest way the map allows.
-  const std::optional<PlannedRoute> route =
-      game_.menus().goalHintOn && e.goal ? std::optional(PlanTowardGoal(w, e, *e.goal)) : std::nullopt;
+  const PlannedRoute* route = game_.menus().goalHintOn && e.goal ? &PlanToGoal(w, e) : nullptr;
   const QSize size = BoxSize();
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, tr("まわり"));

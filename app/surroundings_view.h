@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include "play/goal_route.h"
 #include "play/key_bindings.h"
 
 namespace orvane {
@@ -30,8 +31,21 @@ class SurroundingsView : public QWidget {
  private:
   QSize BoxSize() const;
   QString KeysTo(int direction) const;
+  // The way to the goal, worked out again only when what it depends on changed (a repaint alone
+  // does not).
+  const PlannedRoute& PlanToGoal(const World& w, const Exploration& e);
 
+  struct PlanInputs {
+    unsigned maze = 0;
+    Vec4 position{}, goal{};
+    Mat4 facing{};
+    int shownCells = 0, steps = 0;
+    std::optional<int> shortestRoute;
+    bool operator==(const PlanInputs&) const = default;
+  };
   const Game& game_;
+  std::optional<PlanInputs> planInputs_;
+  PlannedRoute plan_;
   KeyBindings keys_ = DefaultKeyBindings();
 };
 

@@ -47,9 +47,12 @@ BENCHMARK(BM_MapPicture)
 // repaint: 0 nothing seen yet (every cell may be crossed), 1 everything seen.
 void BM_PlanTowardGoal(benchmark::State& state) {
   static const Walked walked = FloorOneAfterAWalk();
+  World w = walked.w;
   Exploration e = walked.e;
+  FindShortestRoute(e, w);  // the game knows it from the maze's first frame on
+  w.position = e.start;
   if (state.range(0) == 0) std::fill(e.shown.begin(), e.shown.end(), uint8_t{0});
-  for (auto _ : state) benchmark::DoNotOptimize(PlanTowardGoal(walked.w, e, walked.w.stairs).cells);
+  for (auto _ : state) benchmark::DoNotOptimize(PlanTowardGoal(w, e, w.stairs).cells);
 }
 BENCHMARK(BM_PlanTowardGoal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

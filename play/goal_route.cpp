@@ -14,7 +14,7 @@ constexpr int16_t NotReached = -1;
 constexpr int Side = BoxCells + 2;
 constexpr std::array<int, 4> Stride = {1, Side, Side* Side, Side* Side* Side};
 constexpr int FramedCells = Side * Side * Side * Side;
-constexpr int NoCount = std::numeric_limits<int>::max();
+constexpr int16_t NoCount = std::numeric_limits<int16_t>::max();  // a box holds fewer cells
 
 bool InsideBox(const World& w, const Vec4& cell) {
   for (int axis = 0; axis < 4; ++axis)
@@ -101,7 +101,7 @@ void KeepToShortestRoutes(const World& w, const Exploration& e, int goal, MapCel
 // view has already shown open beats a guess of the same length.
 struct GoalDistances {
   std::vector<int16_t> cells = std::vector<int16_t>(FramedCells, NotReached);
-  std::vector<int> unknownOnWay = std::vector<int>(FramedCells, NoCount);
+  std::vector<int16_t> unknownOnWay = std::vector<int16_t>(FramedCells, NoCount);
 };
 
 GoalDistances FromGoal(const World& w, const MapCells& map, int goal) {
@@ -119,7 +119,8 @@ GoalDistances FromGoal(const World& w, const MapCells& map, int goal) {
           queue.push_back(next);
         }
         if (d.cells[next] == d.cells[cell] + 1)
-          d.unknownOnWay[next] = std::min(d.unknownOnWay[next], d.unknownOnWay[cell] + map.unknown[next]);
+          d.unknownOnWay[next] =
+              std::min(d.unknownOnWay[next], static_cast<int16_t>(d.unknownOnWay[cell] + map.unknown[next]));
       }
   }
   return d;
@@ -139,7 +140,7 @@ PlannedRoute PlanTowardGoal(const World& w, const Exploration& e, const Vec4& go
   const auto onPlan = [&](const Neighbour& n) {
     return n.kind != CellKind::Wall && InsideBox(w, n.cell) && d.cells[FramedIndex(n.cell)] == here - 1;
   };
-  int fewestUnknown = NoCount;
+  int16_t fewestUnknown = NoCount;
   const auto neighbours = Surroundings(w);
   for (const Neighbour& n : neighbours)
     if (onPlan(n)) fewestUnknown = std::min(fewestUnknown, d.unknownOnWay[FramedIndex(n.cell)]);
