@@ -310,7 +310,6 @@ std::string SettingsText::Encoded(const std::string& value) const {
 
 void SettingsText::Change(const std::string& section, const std::vector<Value>& values) {
   std::vector<KeyChange> changes;
-  bool ascii = true;
   Where w;
   changes.reserve(values.size());
   for (const Value& v : values) {
@@ -318,15 +317,14 @@ void SettingsText::Change(const std::string& section, const std::vector<Value>& 
     // Missing: no line, or one whose value reads as empty.
     if (v.onlyIfMissing && w.keyLine && !CutIniValue(ValueAt(*w.keyLine), encoding_).empty()) continue;
     changes.push_back({v.key, Encoded(v.value), w.keyLine});
-    ascii = ascii && IsAscii(changes.back().value);
   }
   if (changes.empty()) return;
   bytes_ = SetIn(Lines(), w.header, w.lastFilled, bytes_.size(), section, changes);
-  // A UTF-8 name made only of letters that are pairs of half-width katakana in CP932 (Greek,
-  // Armenian, Arabic ones) would read back as katakana: such a file starts with the byte-order mark
-  // only UTF-8 has, so the name reads as it was written. (ASCII never makes UTF-8 pass for CP932.)
-  if (encoding_ == TextEncoding::Utf8 && !ascii && GuessEncoding(bytes_) != TextEncoding::Utf8)
-    bytes_.insert(0, Utf8Bom);
+  // A UTF-8 file whose letters beyond ASCII are all pairs of half-width katakana in CP932 (Greek,
+  // Armenian, Arabic ones) would read back as katakana. An edit can make it so by adding such a
+  // name or by replacing the one value that showed it was UTF-8 (an emoji in an old time): the file
+  // then starts with the byte-order mark only UTF-8 has, so every name reads as it was written.
+  if (encoding_ == TextEncoding::Utf8 && GuessEncoding(bytes_) != TextEncoding::Utf8) bytes_.insert(0, Utf8Bom);
   Split();
 }
 

@@ -263,6 +263,14 @@ TEST_F(Records, ANameThatCouldPassForKatakanaReadsBackAsWritten) {
   ASSERT_TRUE(RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Beginner, 1.5).saveFailure.ok());
   EXPECT_EQ(GuessEncoding(dir.Read("Orvane.ini")), TextEncoding::Utf8);
   EXPECT_EQ(LoadRanking(ini).names[0], "[Orv@ \xD8\xA8n=\" 4 \"");
+  // The fuzzer's second finding (fuzz/seeds/settings/record_replaces_the_utf8_evidence): an ASCII
+  // name whose new time replaces the one value that showed the file was UTF-8.
+  dir.Write("Orvane.ini", "[Orvane]\r\nName23=\xCE\xB9\r\nTime10=3600\xF0\x9F\x98\x80\r\n");
+  dialogs.inputs.push_back("Bob");
+  ASSERT_TRUE(RecordClear(ini, dialogs, JapaneseWords(), Dimension::Two, Grade::Beginner, 42.0).saveFailure.ok());
+  EXPECT_EQ(GuessEncoding(dir.Read("Orvane.ini")), TextEncoding::Utf8);
+  EXPECT_EQ(LoadRanking(ini).names[7], "\xCE\xB9");
+  EXPECT_EQ(Stored("Name10"), "Bob");
   // A name that could not pass for katakana needs no mark.
   std::filesystem::remove(dir.File("Orvane.ini"));
   dialogs.inputs.push_back("José");
