@@ -115,6 +115,27 @@ TEST(Exploration, SeesTheCellsNextToWhereThePlayerStoodAlongTheMazesAxes) {
     EXPECT_FALSE(HasSeen(e, rig.w, c)) << c[0] << c[1] << c[2];
 }
 
+// まわり's words: a neighbour first known by stepping beside it is new to the player; back on a
+// cell stood on before, what lies beside it was known already.
+TEST(Exploration, WhatThePlayerKnewBeforeStandingHere) {
+  MazeRig rig;
+  rig.Practice(Dimension::Three, Grade::Beginner, 3);
+  Exploration e;
+  StartExploring(e, rig.w, std::nullopt);
+  const Vec4 start{4, 4, 4, 4}, east{5, 4, 4, 4}, above{4, 4, 5, 4}, aboveEast{5, 4, 5, 4};
+  EXPECT_EQ(KnowledgeBefore(e, rig.w, above, start), Knowledge::Unknown) << "known only by standing here now";
+  NoteStep(e, east);
+  EXPECT_EQ(KnowledgeBefore(e, rig.w, start, east), Knowledge::Visited);
+  EXPECT_EQ(KnowledgeBefore(e, rig.w, aboveEast, east), Knowledge::Unknown);
+  EXPECT_EQ(KnowledgeBefore(e, rig.w, above, east), Knowledge::Seen) << "beside the start, where the player stood";
+  NoteStep(e, start);  // back where the player stood before
+  EXPECT_EQ(KnowledgeBefore(e, rig.w, above, start), Knowledge::Seen) << "known from the first stay here";
+  NoteStandingOn(e, start);  // and again (F5): still a cell stood on before
+  EXPECT_EQ(KnowledgeBefore(e, rig.w, above, start), Knowledge::Seen);
+  e.shown[CellIndex(5, 4, 5, 4)] = 1;
+  EXPECT_EQ(KnowledgeBefore(e, rig.w, aboveEast, east), Knowledge::Seen) << "the view showed it";
+}
+
 // The overview's pictures at the sizes the map window gives it (device pixels): at 1280 x 900 and
 // scale 1 the window's first sizes, at scale 2 the same windows twice as large, and two that are
 // too small. Every slice of the box (or of the 4-D layer) inside the picture, below its label band,

@@ -31,7 +31,9 @@ void FindShortestRoute(Exploration& e, const World& w) {
 void NoteStandingOn(Exploration& e, const Vec4& cell) {
   for (int32_t c : cell)
     if (!InGrid(c)) return;
-  e.stoodOn[CellIndex(cell[0], cell[1], cell[2], cell[3])] = true;
+  const int i = CellIndex(cell[0], cell[1], cell[2], cell[3]);
+  e.cameBack = e.stoodOn[i];
+  e.stoodOn[i] = true;
 }
 
 void NoteStep(Exploration& e, const Vec4& cell) {
@@ -90,7 +92,8 @@ bool NextToWhereStood(const Exploration& e, const World& w, const Vec4& cell, co
 
 Knowledge KnowledgeBefore(const Exploration& e, const World& w, const Vec4& cell, const Vec4& here) {
   if (HasStoodOn(e, cell)) return Knowledge::Visited;
-  return WasShown(e, cell) || NextToWhereStood(e, w, cell, here) ? Knowledge::Seen : Knowledge::Unknown;
+  const std::optional<Vec4> besideHereCounts = e.cameBack ? std::nullopt : std::optional(here);
+  return WasShown(e, cell) || NextToWhereStood(e, w, cell, besideHereCounts) ? Knowledge::Seen : Knowledge::Unknown;
 }
 
 bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {

@@ -13,6 +13,8 @@ namespace orvane {
 
 struct Exploration {
   std::vector<bool> stoodOn = std::vector<bool>(GridCells, false);
+  // The cell stood on now had been stood on before this stay: what lies beside it was known already.
+  bool cameBack = false;
   // Cells the view has drawn, by linear index, 1 once shown: the renderer writes them as it walks.
   std::vector<uint8_t> shown = std::vector<uint8_t>(GridCells, 0);
   int shownCells = 0;  // how many of them, as last counted (ShownCount)
@@ -62,8 +64,9 @@ bool WasShown(const Exploration& e, const Vec4& cell);
 enum class Knowledge { Unknown, Seen, Visited };
 Knowledge KnowledgeOf(const Exploration& e, const World& w, const Vec4& cell);
 
-// What the player knew of a cell before standing where they stand now (`here`): being next to
-// `here` does not count, so a neighbour first known by stepping beside it is still Unknown.
+// What the player knew of a cell before standing where they stand now (`here`, the cell last noted
+// as stood on): being next to `here` counts only when the player came back to it, so a neighbour
+// first known by stepping beside it is still Unknown, and one known from an earlier stay is Seen.
 Knowledge KnowledgeBefore(const Exploration& e, const World& w, const Vec4& cell, const Vec4& here);
 
 // Counts the cells the view has shown into shownCells; true when there are more than before (the
