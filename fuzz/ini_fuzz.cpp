@@ -56,12 +56,18 @@ void CheckSettingsText(const std::string& text, const std::string& section, cons
   std::string expected =
       orvane::CutIniValue(orvane::FindIniValue(text, section, key).value_or(""), settings.encoding());
   if (settings.Stored(section, key).value_or("") != expected) std::abort();
-  // ASCII goes in as it is in either encoding, and never needs a byte-order mark.
+  // ASCII goes in as it is in either encoding. It needs the byte-order mark only where it replaces
+  // the one value that showed the text was UTF-8, which would leave the rest passing for CP932.
   std::string ascii;
   for (const char c : value)
     if ((c & 0x80) == 0) ascii += c;
   settings.Set(section, key, ascii);
-  if (settings.bytes() != orvane::SetIniValue(text, section, key, ascii)) std::abort();
+  std::string expectedBytes = orvane::SetIniValue(text, section, key, ascii);
+  const bool utf8 = settings.encoding() == orvane::TextEncoding::Utf8;
+  if (utf8 && orvane::GuessEncoding(expectedBytes) != orvane::TextEncoding::Utf8)
+    expectedBytes.insert(0, orvane::Utf8Bom);
+  if (settings.bytes() != expectedBytes) std::abort();
+  if (utf8 && orvane::GuessEncoding(settings.bytes()) != orvane::TextEncoding::Utf8) std::abort();
   if (settings.Stored(section, key).value_or("") != orvane::CutIniValue(Trimmed(ascii), settings.encoding()))
     std::abort();
 }

@@ -62,7 +62,12 @@ void CheckTimeWrite(const SettingsText& text, const std::string& timeKey) {
   SettingsText written = text;
   written.Set(SettingsSection, timeKey, "95");
   if (written.Stored(SettingsSection, timeKey) != "95") std::abort();
-  if (!OnlyOneKeyChanged(text.bytes(), written.bytes())) std::abort();
+  // The byte-order mark may come first where the old time was the file's one sign of UTF-8.
+  std::string after = written.bytes();
+  if (!text.bytes().starts_with(Utf8Bom) && after.starts_with(Utf8Bom)) after.erase(0, Utf8Bom.size());
+  if (!OnlyOneKeyChanged(text.bytes(), after)) std::abort();
+  if (text.encoding() == TextEncoding::Utf8 && SettingsText(written.bytes()).encoding() != TextEncoding::Utf8)
+    std::abort();
 }
 
 // The record's edit leaves text the game reads whole, with the name shown as the player may see it:
