@@ -13,6 +13,23 @@ using D = ViewDirection;
 
 Vec4 At2(int x, int y) { return {x, y, Flat, Flat}; }
 
+// A 2-D maze facing +x (left is +y), all wall but these cells.
+void OpenOnly(World& w, std::initializer_list<Vec4> open) {
+  w.dimension = Dimension::Two;
+  w.facing = IdentityDir();
+  for (int x = BoxLow; x <= BoxHigh; ++x)
+    for (int y = BoxLow; y <= BoxHigh; ++y) w.Cell(At2(x, y)) = CellWall;
+  for (const Vec4& c : open) w.Cell(c) = CellOpen;
+}
+
+// The outlined ways, in the figure's order.
+std::vector<D> Outlined(const PlannedRoute& route) {
+  std::vector<D> out;
+  for (int d = 0; d < ViewDirectionCount; ++d)
+    if (route.firstStep[static_cast<size_t>(d)]) out.push_back(static_cast<D>(d));
+  return out;
+}
+
 // A 2-D box of walls, the player at (8, 8) facing +x (left is +y). The goal lies four cells ahead at
 // (12, 8); the way straight at it is a pocket ending in a wall at (11, 8). The real way goes round
 // through a corridor on the left: (8, 9) … (8, 10), east along y = 10 and down to the goal. On the
@@ -24,13 +41,8 @@ struct Detour {
 
   Detour() {
     World& w = rig.w;
-    w.dimension = Dimension::Two;
-    w.facing = IdentityDir();
-    for (int x = BoxLow; x <= BoxHigh; ++x)
-      for (int y = BoxLow; y <= BoxHigh; ++y) w.Cell(At2(x, y)) = CellWall;
-    for (const Vec4& c : {At2(8, 8), At2(9, 8), At2(10, 8), At2(8, 7), At2(8, 6), At2(8, 9), At2(8, 10), At2(9, 10),
-                          At2(10, 10), At2(11, 10), At2(12, 10), At2(12, 9)})
-      w.Cell(c) = CellOpen;
+    OpenOnly(w, {At2(8, 8), At2(9, 8), At2(10, 8), At2(8, 7), At2(8, 6), At2(8, 9), At2(8, 10), At2(9, 10), At2(10, 10),
+                 At2(11, 10), At2(12, 10), At2(12, 9)});
     w.Cell(goal) = CellGoal;
     w.position = At2(8, 8);
     StartExploring(e, w, goal);
@@ -42,13 +54,7 @@ struct Detour {
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) e.shown[CellIndex(c[0] + dx, c[1] + dy, Flat, Flat)] = 1;
   }
-  std::vector<D> FirstSteps() const {
-    const PlannedRoute route = PlanTowardGoal(rig.w, e, goal);
-    std::vector<D> out;
-    for (int d = 0; d < ViewDirectionCount; ++d)
-      if (route.firstStep[static_cast<size_t>(d)]) out.push_back(static_cast<D>(d));
-    return out;
-  }
+  std::vector<D> FirstSteps() const { return Outlined(PlanTowardGoal(rig.w, e, goal)); }
   std::optional<int> Length() const { return PlanTowardGoal(rig.w, e, goal).cells; }
 };
 
@@ -85,13 +91,8 @@ TEST(PlanTowardGoal, AWaySeenOpenBeatsAGuessOfTheSameLength) {
 TEST(PlanTowardGoal, TurnsBackOutOfWhatNoShortestRouteCanPass) {
   MazeRig rig;
   World& w = rig.w;
-  w.dimension = Dimension::Two;
-  w.facing = IdentityDir();
-  for (int x = BoxLow; x <= BoxHigh; ++x)
-    for (int y = BoxLow; y <= BoxHigh; ++y) w.Cell(At2(x, y)) = CellWall;
-  for (const Vec4& c : {At2(8, 8), At2(9, 8), At2(10, 8), At2(11, 8), At2(12, 8), At2(12, 9), At2(8, 9), At2(8, 10),
-                        At2(8, 11), At2(8, 12), At2(9, 12)})
-    w.Cell(c) = CellOpen;
+  OpenOnly(w, {At2(8, 8), At2(9, 8), At2(10, 8), At2(11, 8), At2(12, 8), At2(12, 9), At2(8, 9), At2(8, 10), At2(8, 11),
+               At2(8, 12), At2(9, 12)});
   const Vec4 goal = At2(10, 12);
   w.Cell(goal) = CellGoal;
   Exploration e;
@@ -101,16 +102,9 @@ TEST(PlanTowardGoal, TurnsBackOutOfWhatNoShortestRouteCanPass) {
   NoteStandingOn(e, e.start);
   for (int x = 9; x <= 12; ++x) NoteStep(e, At2(x, 8));
   w.position = At2(12, 8);
-  const auto firstSteps = [&] {
-    const PlannedRoute route = PlanTowardGoal(w, e, goal);
-    std::vector<D> out;
-    for (int d = 0; d < ViewDirectionCount; ++d)
-      if (route.firstStep[static_cast<size_t>(d)]) out.push_back(static_cast<D>(d));
-    return out;
-  };
-  EXPECT_EQ(firstSteps(), std::vector<D>{D::Left}) << "no shortest route known: the crow's way";
+  EXPECT_EQ(Outlined(PlanTowardGoal(w, e, goal)), std::vector<D>{D::Left}) << "no shortest route known: the crow's way";
   e.shortestRoute = 6;
-  EXPECT_EQ(firstSteps(), std::vector<D>{D::Back});
+  EXPECT_EQ(Outlined(PlanTowardGoal(w, e, goal)), std::vector<D>{D::Back});
   EXPECT_EQ(PlanTowardGoal(w, e, goal).cells, 10);
 }
 
