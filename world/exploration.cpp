@@ -92,8 +92,9 @@ bool NextToWhereStood(const Exploration& e, const World& w, const Vec4& cell, co
 
 Knowledge KnowledgeBefore(const Exploration& e, const World& w, const Vec4& cell, const Vec4& here) {
   if (HasStoodOn(e, cell)) return Knowledge::Visited;
-  const std::optional<Vec4> besideHereCounts = e.cameBack ? std::nullopt : std::optional(here);
-  return WasShown(e, cell) || NextToWhereStood(e, w, cell, besideHereCounts) ? Knowledge::Seen : Knowledge::Unknown;
+  // Standing beside `here` now tells nothing of before, unless the player stood here before.
+  const std::optional<Vec4> leftOut = e.cameBack ? std::nullopt : std::optional(here);
+  return WasShown(e, cell) || NextToWhereStood(e, w, cell, leftOut) ? Knowledge::Seen : Knowledge::Unknown;
 }
 
 bool HasSeen(const Exploration& e, const World& w, const Vec4& cell) {
