@@ -16,12 +16,6 @@ constexpr std::array<int, 4> Stride = {1, Side, Side* Side, Side* Side* Side};
 constexpr int FramedCells = Side * Side * Side * Side;
 constexpr int16_t NoCount = std::numeric_limits<int16_t>::max();  // a box holds fewer cells
 
-bool InsideBox(const World& w, const Vec4& cell) {
-  for (int axis = 0; axis < 4; ++axis)
-    if (axis < AxisCount(w.dimension) ? !InBox(cell[axis]) : cell[axis] != BoxLow) return false;
-  return true;
-}
-
 int FramedIndex(const Vec4& cell) {
   int i = 0;
   for (int axis = 0; axis < 4; ++axis) i += (cell[axis] - BoxLow + 1) * Stride[axis];
@@ -88,7 +82,7 @@ std::vector<int16_t> CellsFrom(const World& w, const std::vector<uint8_t>& cross
 // leaves it out, so it never sends the player deeper into a part the map already rules out. The
 // shortest route itself always stays open to it.
 void KeepToShortestRoutes(const World& w, const Exploration& e, int goal, MapCells& map) {
-  if (!e.shortestRoute || !InsideBox(w, e.start)) return;
+  if (!e.shortestRoute || !InMaze(w, e.start)) return;
   const std::vector<int16_t> fromStart = CellsFrom(w, map.crossable, FramedIndex(e.start));
   const std::vector<int16_t> fromGoal = CellsFrom(w, map.crossable, goal);
   for (int i = 0; i < FramedCells; ++i)
@@ -130,7 +124,7 @@ GoalDistances FromGoal(const World& w, const MapCells& map, int goal) {
 
 PlannedRoute PlanTowardGoal(const World& w, const Exploration& e, const Vec4& goal) {
   PlannedRoute route;
-  if (!InsideBox(w, goal) || !InsideBox(w, w.position)) return route;
+  if (!InMaze(w, goal) || !InMaze(w, w.position)) return route;
   MapCells map = ReadMap(w, e);
   KeepToShortestRoutes(w, e, FramedIndex(goal), map);
   const GoalDistances d = FromGoal(w, map, FramedIndex(goal));
@@ -138,7 +132,7 @@ PlannedRoute PlanTowardGoal(const World& w, const Exploration& e, const Vec4& go
   if (here == NotReached) return route;
   route.cells = here;
   const auto onPlan = [&](const Neighbour& n) {
-    return n.kind != CellKind::Wall && InsideBox(w, n.cell) && d.cells[FramedIndex(n.cell)] == here - 1;
+    return n.kind != CellKind::Wall && InMaze(w, n.cell) && d.cells[FramedIndex(n.cell)] == here - 1;
   };
   int16_t fewestUnknown = NoCount;
   const auto neighbours = Surroundings(w);

@@ -103,15 +103,6 @@ void FrameSlice(MapImage& img, const Clip& clip, const MapLayout& l, const MapSl
   FillRect(img, clip, left + width - t, top, t, height, colour);
 }
 
-// The maze's own cells: inside the box, and within the slice the maze uses.
-bool InMaze(const World& w, const Vec4& cell) {
-  for (int axis = 0; axis < 4; ++axis) {
-    const bool inside = axis < AxisCount(w.dimension) ? InBox(cell[axis]) : cell[axis] == BoxLow;
-    if (!inside) return false;
-  }
-  return true;
-}
-
 Rgb BaseColour(MapCellLook look, const MapColours& m) {
   switch (look) {
     case MapCellLook::Outside: return m.background;

@@ -60,10 +60,7 @@ bool IsMarked(const Exploration& e, const Vec4& cell) {
 }
 
 void ToggleMark(Exploration& e, const World& w, const Vec4& cell) {
-  for (int axis = 0; axis < 4; ++axis) {
-    const bool inSlice = axis < AxisCount(w.dimension) ? InBox(cell[axis]) : cell[axis] == BoxLow;
-    if (!inSlice) return;
-  }
+  if (!InMaze(w, cell)) return;
   const int i = CellIndex(cell[0], cell[1], cell[2], cell[3]);
   e.marked[i] = !e.marked[i];
   e.marks += e.marked[i] ? 1 : -1;

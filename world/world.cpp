@@ -93,4 +93,12 @@ bool IsProperSignedPermutation(const Mat4& m) {
 
 MazeColours ColoursShown(const World& w) { return w.paletteColours.value_or(MazeColours{w.wallColour, {}}); }
 
+bool InMaze(const World& w, const Vec4& cell) {
+  for (int axis = 0; axis < 4; ++axis) {
+    const bool inside = axis < AxisCount(w.dimension) ? InBox(cell[axis]) : cell[axis] == BoxLow;
+    if (!inside) return false;
+  }
+  return true;
+}
+
 }  // namespace orvane

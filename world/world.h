@@ -107,6 +107,9 @@ extern const std::array<const char*, 12> TurnPatterns;
 // Start-up: identity orientation, turn table, 4-D, title pending, start cell.
 void InitWorld(World& w);
 
+// The maze's own cells: inside the box along the maze's axes, on its first layer along the others.
+bool InMaze(const World& w, const Vec4& cell);
+
 // The start cell: the tower's saved start, else the practice start.
 Vec4 StartCell(const World& w);
 
