@@ -87,26 +87,37 @@ QSize SurroundingsView::BoxSize() const {
   return {width + 2 * BoxPadding, BoxLines * fm.height() + 2 * BoxPadding};
 }
 
+// The figure, and the line for the look under it.
 QSize SurroundingsView::sizeHint() const {
   const QSize box = BoxSize();
   return {FigureCells * box.width() + (FigureCells - 1) * BoxGap,
-          FigureCells * box.height() + (FigureCells - 1) * BoxGap};
+          FigureCells * (box.height() + BoxGap) + fontMetrics().height()};
 }
 
 // "A W", "⇧S W": the main keyboard's key of each move, a Shift written as ⇧.
 QString SurroundingsView::KeysTo(int direction) const {
   QStringList keys;
-  for (const std::string& portable : KeysToNeighbour(game_.world(), static_cast<ViewDirection>(direction), keys_)) {
-    QString key = KeyNameForPlayer(portable);
-    if (key.startsWith(QStringLiteral("Shift+"))) key = QStringLiteral("⇧") + key.mid(6);
-    keys << key;
-  }
+  for (const std::string& portable : KeysToNeighbour(game_.world(), static_cast<ViewDirection>(direction), keys_))
+    keys << KeyLabel(portable);
   return keys.join(QLatin1Char(' '));
 }
 
+QString SurroundingsView::KeyLabel(const std::string& portable) const {
+  QString key = KeyNameForPlayer(portable);
+  if (key.startsWith(QStringLiteral("Shift+"))) key = QStringLiteral("⇧") + key.mid(6);
+  return key;
+}
+
 const PlannedRoute& SurroundingsView::PlanToGoal(const World& w, const Exploration& e) {
-  const PlanInputs inputs{e.maze, w.position, *e.goal, w.facing, e.shownCells, e.steps, e.shortestRoute};
-  if (planInputs_ != inputs) plan_ = PlanTowardGoal(w, e, *e.goal);
+  const PlanInputs inputs{e.maze,         w.position, *e.goal,     w.facing,
+                          e.shownCells,   e.steps,    e.turnsHere, !game_.animation().IsOff(),
+                          e.shortestRoute};
+  if (planInputs_ == inputs) return plan_;
+  plan_ = PlanTowardGoal(w, e, *e.goal);
+  const StillViewShows shows = [this](const World& turned, std::vector<uint8_t>& shown) {
+    game_.NoteCellsAStillViewShows(turned, shown);
+  };
+  look_ = BestLook(w, e, plan_, shows, lookScratch_);
   planInputs_ = inputs;
   return plan_;
 }
@@ -150,6 +161,16 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
     p.drawText(text, Qt::AlignCenter, lines);
     if (route && route->firstStep[static_cast<size_t>(n.direction)]) OutlineNearer(p, box, colours.nearer);
   }
+  if (route) PaintLookHint(p, FigureCells * (size.height() + BoxGap));
+}
+
+// "見回す ⇧D → まだ見ていない 5 マス": the turn's keys and what its view would add to the way.
+void SurroundingsView::PaintLookHint(QPainter& p, int top) {
+  if (!look_) return;
+  const QString keys = KeyLabel(MainKeysForMove(keys_, look_->turn).front());
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(QRect(0, top, width(), fontMetrics().height()), Qt::AlignCenter,
+             tr("見回す %1 → まだ見ていない %2 マス").arg(keys).arg(look_->unseenCells));
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/settings_file.h"
 #include "flow/game_folders.h"
@@ -122,6 +123,9 @@ class Game {
   // The map's record; its shortest route is worked out on the first asking after a build, so
   // that no maze's first frame waits for it.
   const Exploration& exploration() const;
+  // Marks in `shown` the cells a still view of `w` shows with the renderer in use, without
+  // drawing: what a turn in place would show.
+  void NoteCellsAStillViewShows(const World& w, std::vector<uint8_t>& shown) const;
 
  private:
   std::string TowerPath() const;

@@ -47,6 +47,7 @@ void Game::RunMove(const Move& move, bool undoing) {
     NoteStep(explored_, world_.position);
   } else {
     frames = PlanTurn(world_, std::get<TurnId>(move), animation());
+    NoteTurn(explored_);
   }
   if (!undoing) trail_.moves.push_back(move);
   if (frames.empty()) {

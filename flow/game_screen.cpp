@@ -24,4 +24,14 @@ void Game::DrawStillView() {
                         explored_.shown);
 }
 
+void Game::NoteCellsAStillViewShows(const World& w, std::vector<uint8_t>& shown) const {
+  if (animation().IsOff()) {
+    NoteCellsShownByWalls(w, ports_.canvas.ScaleWidth(), ports_.canvas.ScaleHeight(), PolygonViewDepth, shown);
+    return;
+  }
+  DrawState rays;
+  FillRayTables(rays);
+  NoteCellsShownByBlocks(w, rays, shown);
+}
+
 }  // namespace orvane

@@ -120,6 +120,19 @@ GoalDistances FromGoal(const World& w, const MapCells& map, int goal) {
   return d;
 }
 
+// The unknown cells some shortest way from `here` passes: as far from here as the goal is near.
+std::vector<Vec4> UnseenOnWays(const World& w, const MapCells& map, const GoalDistances& d, int here) {
+  const std::vector<int16_t> fromHere = CellsFrom(w, map.crossable, here);
+  std::vector<Vec4> cells;
+  ForEachMazeCell(w, [&](const Vec4& cell) {
+    const int i = FramedIndex(cell);
+    if (map.unknown[i] && map.crossable[i] && d.cells[i] != NotReached && fromHere[i] != NotReached &&
+        d.cells[i] + fromHere[i] == d.cells[here])
+      cells.push_back(cell);
+  });
+  return cells;
+}
+
 }  // namespace
 
 PlannedRoute PlanTowardGoal(const World& w, const Exploration& e, const Vec4& goal) {
@@ -134,6 +147,7 @@ PlannedRoute PlanTowardGoal(const World& w, const Exploration& e, const Vec4& go
   const auto onPlan = [&](const Neighbour& n) {
     return n.kind != CellKind::Wall && InMaze(w, n.cell) && d.cells[FramedIndex(n.cell)] == here - 1;
   };
+  route.unseenOnWay = UnseenOnWays(w, map, d, FramedIndex(w.position));
   int16_t fewestUnknown = NoCount;
   const auto neighbours = Surroundings(w);
   for (const Neighbour& n : neighbours)

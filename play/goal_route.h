@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "play/surroundings.h"
 #include "world/exploration.h"
@@ -17,6 +18,9 @@ namespace orvane {
 struct PlannedRoute {
   std::optional<int> cells;  // the length of the shortest such way; none when the map rules out every way
   std::array<bool, ViewDirectionCount> firstStep{};  // by ViewDirection: the neighbours it may start with
+  // The cells not yet seen that lie on some way of that length from the player: what is worth
+  // looking at before walking.
+  std::vector<Vec4> unseenOnWay;
 };
 
 PlannedRoute PlanTowardGoal(const World& w, const Exploration& e, const Vec4& goal);

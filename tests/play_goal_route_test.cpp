@@ -74,6 +74,21 @@ TEST(PlanTowardGoal, FollowsWhatTheMapShows) {
   EXPECT_EQ(t.Length(), 8) << "everything seen: the real way";
 }
 
+// The cells not seen on the ways of the plan's length, as far as the map can tell: the pocket's
+// far end and the goal at first, none once the real way is seen.
+TEST(PlanTowardGoal, ListsTheCellsNotSeenOnItsWays) {
+  Detour t;
+  auto unseen = [&t] {
+    std::vector<Vec4> cells = PlanTowardGoal(t.rig.w, t.e, t.goal).unseenOnWay;
+    std::sort(cells.begin(), cells.end());
+    return cells;
+  };
+  EXPECT_EQ(unseen(), (std::vector<Vec4>{At2(10, 8), At2(11, 8), t.goal})) << "(9, 8) is known from standing beside it";
+  t.Show({At2(8, 9), At2(8, 10), At2(9, 10), At2(10, 10), At2(11, 10), At2(12, 10), At2(12, 9), At2(9, 8), At2(10, 8),
+          At2(8, 6)});
+  EXPECT_EQ(unseen(), std::vector<Vec4>{}) << "the real way and both pockets seen";
+}
+
 // Two guesses of one length: the way the view has shown more of wins.
 TEST(PlanTowardGoal, AWaySeenOpenBeatsAGuessOfTheSameLength) {
   Detour t;

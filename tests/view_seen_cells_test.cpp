@@ -217,5 +217,21 @@ TEST(ViewSeenCells, DrawBlockViewRecordsAndAddsToEarlierFrames) {
   EXPECT_EQ(Differences(tooShort, ReferenceSeen(v.w, ds)), "");
 }
 
+// What a turn in place would show, worked out without drawing: the cells a still frame of that
+// facing records, whatever orientation and glide the state last drew with.
+TEST(ViewSeenCells, AStillViewNotedWithoutDrawingIsTheFrameItWouldDraw) {
+  ViewWorld v;
+  v.Practice(4, 2, 5);
+  for (const int turn : {0, 4, 8, 10}) {
+    World turned = v.w;
+    turned.facing = Turned(v.w, v.w.facing, turn);
+    DrawState drawnBefore = StillView(v.w);
+    drawnBefore.glide[0] = 5000;  // mid-step in the old facing: neither may leak into the new view
+    std::vector<uint8_t> noted(GridCells, 0);
+    NoteCellsShownByBlocks(turned, drawnBefore, noted);
+    EXPECT_EQ(Differences(noted, ReferenceSeen(turned, StillView(turned))), "") << "turn " << turn;
+  }
+}
+
 }  // namespace
 }  // namespace orvane

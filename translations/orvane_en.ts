@@ -872,6 +872,10 @@ Mouse wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, zoom out, normal size   Tab: w
         <source>壁</source>
         <translation>Wall</translation>
     </message>
+    <message>
+        <source>見回す %1 → まだ見ていない %2 マス</source>
+        <translation>Look %1 → %2 cells not seen yet</translation>
+    </message>
 </context>
 <context>
     <name>orvane::TitleWindow</name>

@@ -55,6 +55,16 @@ void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache
   c.Refresh();
 }
 
+void NoteCellsShownByBlocks(const World& w, const DrawState& ds, std::vector<uint8_t>& seenCells) {
+  if (w.Cell(0, 0, 0, 0) == CellOpen) return;  // no maze yet
+  DrawState still = ds;
+  for (size_t i = 0; i < still.view.size(); ++i) still.view[i] = w.facing[i] * FixedOne;
+  still.glide = {};
+  FrameCaster caster(w, still, nullptr, &seenCells);
+  for (int row = -BlockReach; row <= BlockReach; ++row)
+    for (int col = -BlockReach; col <= BlockReach; ++col) caster.Cast(col, row);
+}
+
 void FitBlockGrid(const World& w, DrawState& ds, const Canvas& c) {
   for (size_t i = 0; i < ds.view.size(); ++i) ds.view[i] = w.facing[i] * FixedOne;
   const int32_t width = Nint32(c.ScaleWidth());

@@ -35,6 +35,11 @@ void NoteCellsShownByWalls(const World& w, float width, float height, int16_t n,
 void DrawBlockView(const World& w, const DrawState& ds, Canvas& c, CrossingCache* cache = nullptr,
                    std::vector<uint8_t>* seenCells = nullptr);
 
+// The cells a still ray-cast frame of the world's facing shows, noted in `seenCells` as
+// DrawBlockView notes them, without drawing: what the view would show after a turn in place.
+// `ds` supplies the ray tables; its orientation and glide are not read.
+void NoteCellsShownByBlocks(const World& w, const DrawState& ds, std::vector<uint8_t>& seenCells);
+
 // Before a still ray-cast frame: the drawn orientation is the facing x 10000, and the block grid's
 // origin and block size come from the canvas size.
 void FitBlockGrid(const World& w, DrawState& ds, const Canvas& c);

@@ -29,12 +29,15 @@ void FindShortestRoute(Exploration& e, const World& w) {
 }
 
 void NoteStandingOn(Exploration& e, const Vec4& cell) {
+  e.turnsHere = 0;
   for (int32_t c : cell)
     if (!InGrid(c)) return;
   const int i = CellIndex(cell[0], cell[1], cell[2], cell[3]);
   e.cameBack = e.stoodOn[i];
   e.stoodOn[i] = true;
 }
+
+void NoteTurn(Exploration& e) { ++e.turnsHere; }
 
 void NoteStep(Exploration& e, const Vec4& cell) {
   NoteStandingOn(e, cell);

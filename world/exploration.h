@@ -15,6 +15,7 @@ struct Exploration {
   std::vector<bool> stoodOn = std::vector<bool>(GridCells, false);
   // The cell stood on now had been stood on before this stay: what lies beside it was known already.
   bool cameBack = false;
+  int turnsHere = 0;  // quarter turns made since the player came to the cell stood on now
   // Cells the view has drawn, by linear index, 1 once shown: the renderer writes them as it walks.
   std::vector<uint8_t> shown = std::vector<uint8_t>(GridCells, 0);
   int shownCells = 0;  // how many of them, as last counted (ShownCount)
@@ -42,6 +43,9 @@ void NoteStep(Exploration& e, const Vec4& cell);
 
 // The player stood somewhere without stepping (back at the start): remembered, but not a step.
 void NoteStandingOn(Exploration& e, const Vec4& cell);
+
+// A quarter turn in place.
+void NoteTurn(Exploration& e);
 
 // A step onto the goal or the staircase: it counts, and the count stands from then on.
 void NoteGoalReached(Exploration& e);
