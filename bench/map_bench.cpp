@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "play/goal_route.h"
+#include "play/look_hint.h"
 #include "testkit/maze_rig.h"
 #include "view/map_picture.h"
+#include "view/renderers.h"
 
 namespace orvane {
 namespace {
@@ -55,6 +57,32 @@ void BM_PlanTowardGoal(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PlanTowardGoal(w, e, w.stairs).cells);
 }
 BENCHMARK(BM_PlanTowardGoal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The look まわり names at the start of tower floor 1, once the first view is on the map: twelve
+// still views of the renderer, 0 the ray-caster, 1 the polygon view at 390 x 390, without drawing.
+// Worked out once for each change of place, facing or seen cells, as the plan is.
+void BM_BestLook(benchmark::State& state) {
+  MazeRig rig;
+  rig.Tower(1);
+  World& w = rig.w;
+  Exploration e;
+  StartExploring(e, w, w.stairs);
+  FindShortestRoute(e, w);
+  w.position = e.start;
+  DrawState rays;
+  FillRayTables(rays);
+  const bool polygons = state.range(0) != 0;
+  const StillViewShows shows = [&](const World& seen, std::vector<uint8_t>& shown) {
+    if (polygons) NoteCellsShownByWalls(seen, 390, 390, 4, shown);
+    else NoteCellsShownByBlocks(seen, rays, shown);
+  };
+  shows(w, e.shown);
+  const PlannedRoute route = PlanTowardGoal(w, e, w.stairs);
+  std::vector<uint8_t> scratch;
+  for (auto _ : state) benchmark::DoNotOptimize(BestLook(w, e, route, shows, scratch));
+  state.counters["unseen_on_way"] = static_cast<double>(route.unseenOnWay.size());
+}
+BENCHMARK(BM_BestLook)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvane
