@@ -25,8 +25,9 @@ constexpr Slot Slots[] = {{ViewDirection::Up, 1, 0},    {ViewDirection::FourthPl
                           {ViewDirection::Down, 1, 2},  {ViewDirection::FourthMinus, 2, 2}};
 constexpr int BoxGap = 3, BoxPadding = 4, BoxLines = 2;
 constexpr int FigureCells = 3;
-constexpr int NearerFrame = 3;  // the outline of a way nearer the goal
-constexpr int NearerEdge = 2;   // and its edge, in palettes that edge it
+constexpr int NearerFrame = 3;                     // the outline of a way nearer the goal
+constexpr int NearerEdge = 2;                      // and its edge, in palettes that edge it
+constexpr int LookPlatePadding = NearerFrame + 3;  // room inside the look line's frame
 
 QColor Colour(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -91,7 +92,7 @@ QSize SurroundingsView::BoxSize() const {
 QSize SurroundingsView::sizeHint() const {
   const QSize box = BoxSize();
   return {FigureCells * box.width() + (FigureCells - 1) * BoxGap,
-          FigureCells * (box.height() + BoxGap) + fontMetrics().height()};
+          FigureCells * (box.height() + BoxGap) + LookLineHeight()};
 }
 
 // "A W", "⇧S W": the main keyboard's key of each move, a Shift written as ⇧.
@@ -164,13 +165,24 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
   if (route) PaintLookHint(p, FigureCells * (size.height() + BoxGap));
 }
 
-// "見回す ⇧D → まだ見ていない 5 マス": the turn's keys and what its view would add to the way.
+int SurroundingsView::LookLineHeight() const { return fontMetrics().height() + 2 * LookPlatePadding; }
+
+// "まず見回す ⇧D → まだ見ていない 5 マス": the turn's keys and what its view would add to the way, in
+// bold and framed like the ways to the goal, so that it is read before them.
 void SurroundingsView::PaintLookHint(QPainter& p, int top) {
   if (!look_) return;
   const QString keys = KeyLabel(MainKeysForMove(keys_, look_->turn).front());
+  const QString text = tr("まず見回す %1 → まだ見ていない %2 マス").arg(keys).arg(look_->unseenCells);
+  QFont bold = font();
+  bold.setBold(true);
+  p.setFont(bold);
+  const int textWidth = QFontMetrics(bold).horizontalAdvance(text);
+  const QRect plate((width() - textWidth) / 2 - LookPlatePadding, top, textWidth + 2 * LookPlatePadding,
+                    LookLineHeight());
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(QRect(0, top, width(), fontMetrics().height()), Qt::AlignCenter,
-             tr("見回す %1 → まだ見ていない %2 マス").arg(keys).arg(look_->unseenCells));
+  p.drawText(plate, Qt::AlignCenter, text);
+  OutlineNearer(p, plate, game_.palette().map.nearer);
+  p.setFont(font());
 }
 
 }  // namespace orvane

@@ -38,6 +38,7 @@ class SurroundingsView : public QWidget {
   QString KeysTo(int direction) const;
   QString KeyLabel(const std::string& portable) const;
   void PaintLookHint(QPainter& p, int top);
+  int LookLineHeight() const;
   // The way to the goal, worked out again only when what it depends on changed (a repaint alone
   // does not).
   const PlannedRoute& PlanToGoal(const World& w, const Exploration& e);

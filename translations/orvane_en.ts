@@ -873,8 +873,8 @@ Mouse wheel, Ctrl++ / Ctrl+− / Ctrl+0: zoom in, zoom out, normal size   Tab: w
         <translation>Wall</translation>
     </message>
     <message>
-        <source>見回す %1 → まだ見ていない %2 マス</source>
-        <translation>Look %1 → %2 cells not seen yet</translation>
+        <source>まず見回す %1 → まだ見ていない %2 マス</source>
+        <translation>First look %1 → %2 cells not seen yet</translation>
     </message>
 </context>
 <context>
