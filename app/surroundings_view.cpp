@@ -27,6 +27,7 @@ constexpr int BoxGap = 3, BoxPadding = 4, BoxLines = 2;
 constexpr int FigureCells = 3;
 constexpr int NearerFrame = 3;                     // the outline of a way nearer the goal
 constexpr int NearerEdge = 2;                      // and its edge, in palettes that edge it
+constexpr int WaitingFrame = 2;                    // the outline of a way while a look comes first
 constexpr int LookPlatePadding = NearerFrame + 3;  // room inside the look line's frame
 
 QColor Colour(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -58,6 +59,13 @@ void OutlineNearer(QPainter& p, const QRect& box, const EdgedMark& nearer) {
   if (!nearer.edge) return;
   p.setPen(QPen(Colour(*nearer.edge), NearerEdge));
   p.drawRect(box.adjusted(NearerFrame, NearerFrame, -NearerFrame - 1, -NearerFrame - 1));
+}
+
+// While a look is worth its key the ways wait for it: thin and dashed, so the look is read first.
+void OutlineAfterLooking(QPainter& p, const QRect& box, const EdgedMark& nearer) {
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Colour(nearer.colour), WaitingFrame, Qt::DashLine));
+  p.drawRect(box.adjusted(1, 1, -2, -2));
 }
 
 }  // namespace
@@ -160,7 +168,10 @@ void SurroundingsView::paintEvent(QPaintEvent*) {
     p.fillRect(used.adjusted(-2, 0, 2, 0), Colour(fill));
     p.setPen(Colour(TextOn(fill)));
     p.drawText(text, Qt::AlignCenter, lines);
-    if (route && route->firstStep[static_cast<size_t>(n.direction)]) OutlineNearer(p, box, colours.nearer);
+    if (route && route->firstStep[static_cast<size_t>(n.direction)]) {
+      if (look_) OutlineAfterLooking(p, box, colours.nearer);
+      else OutlineNearer(p, box, colours.nearer);
+    }
   }
   if (route) PaintLookHint(p, FigureCells * (size.height() + BoxGap));
 }

@@ -4,7 +4,8 @@
 // panel names for it, the keys that take the player there with the keys in force, and whether the
 // player went there, saw it or has neither. With the goal hint on, the ways that begin the shortest
 // way to the goal the map allows (walls seen block, cells not seen may be open) are outlined, and a
-// line under the figure names the turn in place whose view would show most of that way unseen.
+// line under the figure names the turn in place whose view would show most of that way unseen
+// (while it does, the ways' outlines are dashed: the look comes first).
 #pragma once
 
 #include <QWidget>
